@@ -22,8 +22,7 @@ template <typename T, int Lo, int Hi> struct TArrayOf {
 
 private:
     static int Index(int i) {
-        if (i < Lo || i > Hi)
-            throw std::out_of_range("array index out of bounds");
+        if (i < Lo || i > Hi) throw std::out_of_range("array index out of bounds");
         return i - Lo;
     }
 };

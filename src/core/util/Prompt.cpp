@@ -24,23 +24,23 @@ int YesAnswer(unsigned flags) {
 
 int DefaultAnswer(unsigned flags) {
     static const int buttons[][3] = {
-        {id::OK, id::OK, id::OK},                 // OK
-        {id::OK, id::Cancel, id::Cancel},         // OKCancel
-        {id::Abort, id::Retry, id::Ignore},       // AbortRetryIgnore
-        {id::Yes, id::No, id::Cancel},            // YesNoCancel
-        {id::Yes, id::No, id::No},                // YesNo
-        {id::Retry, id::Cancel, id::Cancel},      // RetryCancel
+        {id::OK, id::OK, id::OK},            // OK
+        {id::OK, id::Cancel, id::Cancel},    // OKCancel
+        {id::Abort, id::Retry, id::Ignore},  // AbortRetryIgnore
+        {id::Yes, id::No, id::Cancel},       // YesNoCancel
+        {id::Yes, id::No, id::No},           // YesNo
+        {id::Retry, id::Cancel, id::Cancel}, // RetryCancel
     };
     unsigned kind = flags & mb::ButtonMask;
-    if (kind > 5)
-        kind = 0;
+    if (kind > 5) kind = 0;
     unsigned def = (flags & mb::DefButtonMask) >> 8;
-    if (def > 2)
-        def = 0;
+    if (def > 2) def = 0;
     return buttons[kind][def];
 }
 
-TPrompt& Prompt() { return gPrompt ? *gPrompt : DefaultPrompt(); }
+TPrompt& Prompt() {
+    return gPrompt ? *gPrompt : DefaultPrompt();
+}
 
 TPrompt* SetPrompt(TPrompt* prompt) {
     TPrompt* previous = gPrompt;
@@ -48,27 +48,28 @@ TPrompt* SetPrompt(TPrompt* prompt) {
     return previous;
 }
 
-QString ApplicationTitle() { return gApplicationTitle; }
-void SetApplicationTitle(const QString& title) { gApplicationTitle = title; }
+QString ApplicationTitle() {
+    return gApplicationTitle;
+}
+void SetApplicationTitle(const QString& title) {
+    gApplicationTitle = title;
+}
 
 int TScriptedPrompt::ShowMessage(const QString& text, const QString& caption, unsigned flags) {
     Shown.append({text, caption, flags});
-    if (!Answers.isEmpty())
-        return Answers.takeFirst();
+    if (!Answers.isEmpty()) return Answers.takeFirst();
     return AnswerYes ? YesAnswer(flags) : DefaultAnswer(flags);
 }
 
 bool TScriptedPrompt::AskText(const QString&, const QString& prompt, QString& value, bool) {
     Asked.append(prompt);
-    if (TextAnswers.isEmpty())
-        return false;
+    if (TextAnswers.isEmpty()) return false;
     value = TextAnswers.takeFirst();
     return true;
 }
 
 bool TScriptedPrompt::SelectFolder(const QString&, QString& folder) {
-    if (FolderAnswers.isEmpty())
-        return false;
+    if (FolderAnswers.isEmpty()) return false;
     folder = FolderAnswers.takeFirst();
     return true;
 }

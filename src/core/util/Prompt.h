@@ -95,7 +95,7 @@ public:
     QStringList FolderAnswers; // next SelectFolder answers; an empty queue cancels
     bool AnswerYes = false;    // with an empty queue: OK/Yes instead of the default button
     QList<TShownBox> Shown;
-    QStringList Asked;         // prompts of AskText, in order
+    QStringList Asked; // prompts of AskText, in order
     int WaitDepth = 0;
 };
 

@@ -1,0 +1,354 @@
+#include "storage/RecordSet.h"
+
+#include "storage/ShareLock.h"
+#include "util/Exceptions.h"
+#include "util/MsgBox.h"
+
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool IsBlankText(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+ShareLock::TAccess AccessOf(TFileOpenMode openMode, TFileShareMode shareMode) {
+    ShareLock::TAccess a;
+    a.Read = openMode != omOpenWrite;
+    a.Write = openMode != omOpenRead;
+    switch (shareMode) {
+    case smShareCompat:
+    case smShareExclusive:
+        a.DenyRead = a.DenyWrite = true;
+        break;
+    case smShareDenyWrite:
+        a.DenyWrite = true;
+        break;
+    case smShareDenyRead:
+        a.DenyRead = true;
+        break;
+    case smShareDenyNone:
+        break;
+    }
+    return a;
+}
+
+int OpenFlags(TFileOpenMode openMode) {
+    switch (openMode) {
+    case omOpenRead:
+        return O_RDONLY;
+    case omOpenWrite:
+        return O_WRONLY;
+    default:
+        return O_RDWR;
+    }
+}
+
+} // namespace
+
+TRecordSet::TRecordSet()
+    : OpenErrText(QStringLiteral("Unable to open database file")),
+      NewErrText(QStringLiteral("Unable to create new record.~You have reached the maximum "
+                                "number of records that~can be created with this version of "
+                                "the program.")),
+      DelErrText(QStringLiteral("Unable to delete current record~you cannot delete the first "
+                                "record when~its the only record in the database.")),
+      DelMsgText(QStringLiteral("Confirm request~Delete current record from database?")),
+      FBuffer(32, 0) {}
+
+TRecordSet::~TRecordSet() {
+    CloseHandle();
+}
+
+void TRecordSet::SetRecSize(int size) {
+    if (size == FRecSize || size < 32) return;
+    FRecSize = size;
+    FBuffer.assign(std::size_t(size), 0);
+}
+
+bool TRecordSet::Fire(const TRecordSetEvent& event) {
+    if (event) event(*this);
+    if (FCancel) {
+        FCancel = false;
+        return false;
+    }
+    return true;
+}
+
+void TRecordSet::ShowOpenError() {
+    MsgBox(OpenErrText, OpenErrCaption, mb::OK | mb::IconError);
+}
+
+bool TRecordSet::OpenHandle(TFileOpenMode openMode, TFileShareMode shareMode, bool create) {
+    const QByteArray path = QFile::encodeName(FFileName);
+    // Client files hold social security and bank numbers: readable by the user only.
+    const int flags = OpenFlags(openMode) | O_CLOEXEC | (create ? O_CREAT | O_EXCL : 0);
+    int fd = ::open(path.constData(), flags, S_IRUSR | S_IWUSR);
+    if (fd < 0) return false;
+    int lockFd = fd;
+    if (openMode == omOpenWrite) {
+        lockFd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (lockFd < 0) {
+            ::close(fd);
+            return false;
+        }
+    }
+    if (!ShareLock::Acquire(lockFd, AccessOf(openMode, shareMode))) {
+        if (lockFd != fd) ::close(lockFd);
+        ::close(fd);
+        return false;
+    }
+    FFileHandle = fd;
+    FLockHandle = lockFd != fd ? lockFd : -1;
+    return true;
+}
+
+void TRecordSet::CloseHandle() {
+    if (FLockHandle >= 0) ::close(FLockHandle);
+    if (FFileHandle >= 0) ::close(FFileHandle);
+    FFileHandle = FLockHandle = -1;
+}
+
+void TRecordSet::OpenRecSet() {
+    if (FActive) return;
+    if (IsBlankText(OpenErrCaption)) OpenErrCaption = ApplicationTitle();
+    if (IsBlankText(AppTitle)) AppTitle = ApplicationTitle();
+    if (!Fire(OnBeforeOpen)) return;
+    if (IsBlankText(FFileName)) {
+        ShowOpenError();
+        return;
+    }
+    FBrowseOnly = false;
+    if (QFileInfo::exists(FFileName)) {
+        if (OpenHandle(FFileOpenMode, FFileShareMode, false)) {
+            // opened as asked
+        } else if (FFileShareMode == smShareDenyWrite &&
+                   OpenHandle(omOpenRead, smShareDenyNone, false)) {
+            FBrowseOnly = true;
+        } else {
+            ShowOpenError();
+            return;
+        }
+        FActive = true;
+        FCurRec = 1;
+        FLastRec = RecordCount();
+        if (FBrowseOnly && FShowOpenMode)
+            MsgBox(FFileName +
+                       QStringLiteral(" is already in use!~~The file has been opened in "
+                                      "browse only") +
+                       QStringLiteral(" mode. You will not be able to record any changes."),
+                   AppTitle, mb::OK | mb::IconInformation);
+    } else {
+        if (!FAutoCreate || !OpenHandle(omOpenReadWrite, FFileShareMode, true)) {
+            ShowOpenError();
+            return;
+        }
+        FActive = true;
+        FCurRec = FLastRec = 1;
+        NewRecData();
+        try {
+            WriteRecord(1, FBuffer.data());
+        } catch (...) {
+            // A file we could not even give its first record is no file at all.
+            CloseHandle();
+            FActive = false;
+            ::unlink(QFile::encodeName(FFileName).constData());
+            throw;
+        }
+        if (OnCreateFile) OnCreateFile(*this);
+    }
+    if (OnAfterOpen) OnAfterOpen(*this);
+}
+
+void TRecordSet::CloseRecSet() {
+    if (!FActive) return;
+    if (!Fire(OnBeforeClose)) return;
+    CloseHandle();
+    FActive = false;
+    if (OnAfterClose) OnAfterClose(*this);
+}
+
+int TRecordSet::RecordCount() const {
+    if (!FActive) return 0;
+    struct stat st;
+    if (::fstat(FFileHandle, &st) != 0) return 0;
+    const off_t count = st.st_size / FRecSize;
+    return count > INT32_MAX ? INT32_MAX : int(count);
+}
+
+void TRecordSet::SetCurrentRecord(int record) {
+    if (FActive && record >= 1 && record <= FLastRec) FCurRec = record;
+}
+
+void TRecordSet::RaiseIoError(const QString& what, int error) const {
+    throw ERecordSetException(TildeToLineBreak(what + QStringLiteral(" ") + FFileName +
+                                               QStringLiteral(":~") +
+                                               QString::fromLocal8Bit(std::strerror(error))));
+}
+
+void TRecordSet::ReadRecord(int record, std::uint8_t* into) {
+    const off_t at = off_t(record - 1) * FRecSize;
+    std::size_t done = 0;
+    while (done < std::size_t(FRecSize)) {
+        const ssize_t n = ::pread(FFileHandle, into + done, FRecSize - done, at + off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) RaiseIoError(QStringLiteral("Unable to read record %1 of").arg(record), errno);
+        if (n == 0) {
+            // The file was cut short behind our back; never hand out stale bytes.
+            std::memset(into + done, 0, FRecSize - done);
+            RaiseIoError(QStringLiteral("Unable to read record %1 of").arg(record), EIO);
+        }
+        done += std::size_t(n);
+    }
+}
+
+void TRecordSet::WriteRecord(int record, const std::uint8_t* from) {
+    const off_t at = off_t(record - 1) * FRecSize;
+    std::size_t done = 0;
+    while (done < std::size_t(FRecSize)) {
+        const ssize_t n = ::pwrite(FFileHandle, from + done, FRecSize - done, at + off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            RaiseIoError(QStringLiteral("Unable to write record %1 of").arg(record),
+                         n < 0 ? errno : ENOSPC);
+        done += std::size_t(n);
+    }
+}
+
+void TRecordSet::GetRec() {
+    if (!FActive) return;
+    if (FCurRec >= 1 && FCurRec <= FLastRec)
+        ReadRecord(FCurRec, FBuffer.data());
+    else
+        NewRecData(); // before the first record (after RootRec) or an empty file
+    if (OnAfterRead) OnAfterRead(*this);
+}
+
+void TRecordSet::PostRec() {
+    if (!FActive) return;
+    if (!Fire(OnBeforePost)) return;
+    // An empty file gets its first record; nothing else may be written past the end.
+    if (FCurRec < 1 || FCurRec > FLastRec + 1 || (FCurRec > FLastRec && FLastRec > 0))
+        throw ERecordSetException(
+            QStringLiteral("Unable to write record %1 of %2: there is no such record.")
+                .arg(FCurRec)
+                .arg(FFileName));
+    WriteRecord(FCurRec, FBuffer.data());
+    FLastRec = std::max(FLastRec, FCurRec);
+    if (OnAfterPost) OnAfterPost(*this);
+}
+
+void TRecordSet::NewRec() {
+    if (!FActive) return;
+    if (FLastRec >= FMaxRec) {
+        if (IsBlankText(NewErrCaption)) NewErrCaption = ApplicationTitle();
+        MsgBox(NewErrText, NewErrCaption, mb::OK | mb::IconError);
+        return;
+    }
+    if (!Fire(OnBeforeNewRec)) return;
+    const int previousCur = FCurRec;
+    const int previousLast = FLastRec;
+    const int record = FLastRec + 1;
+    NewRecData();
+    WriteRecord(record, FBuffer.data());
+    FLastRec = record;
+    FCurRec = record;
+    try {
+        GetRec();
+        if (OnAfterNewRec) OnAfterNewRec(*this);
+    } catch (...) {
+        // The owner refused the new record: take it back off the file.
+        if (::ftruncate(FFileHandle, off_t(previousLast) * FRecSize) == 0) {
+            FLastRec = previousLast;
+            FCurRec = previousCur;
+        }
+        throw;
+    }
+}
+
+void TRecordSet::FirstRec() {
+    if (!FActive) return;
+    FCurRec = FFirstRec;
+    GetRec();
+}
+
+void TRecordSet::LastRec() {
+    if (!FActive) return;
+    FCurRec = FLastRec;
+    GetRec();
+}
+
+void TRecordSet::NextRec() {
+    if (!FActive) return;
+    FCurRec = FCurRec + 1 > FLastRec ? FFirstRec : FCurRec + 1;
+    GetRec();
+}
+
+void TRecordSet::PriorRec() {
+    if (!FActive) return;
+    FCurRec = FCurRec - 1 < FFirstRec ? FLastRec : FCurRec - 1;
+    GetRec();
+}
+
+void TRecordSet::PushRec() {
+    if (FActive) FPriorRec = unsigned(std::max(FCurRec, 0));
+}
+
+void TRecordSet::PopRec() {
+    if (!FActive) return;
+    FCurRec = int(FPriorRec);
+    GetRec();
+}
+
+void TRecordSet::RootRec() {
+    if (!FActive) return;
+    PushRec();
+    FCurRec = 0;
+}
+
+void TRecordSet::NewRecData() {
+    std::fill(FBuffer.begin(), FBuffer.end(), 0);
+}
+
+void TRecordSet::DeleteRec() {
+    if (!FActive) return;
+    if (RecordCount() <= 1) {
+        if (IsBlankText(DelErrCaption)) DelErrCaption = ApplicationTitle();
+        MsgBox(DelErrText, DelErrCaption, mb::OK | mb::IconError);
+        return;
+    }
+    if (IsBlankText(DelMsgCaption)) DelMsgCaption = ApplicationTitle();
+    if (MsgBox(DelMsgText, DelMsgCaption, mb::OKCancel | mb::IconQuestion | mb::DefButton2) !=
+        id::OK)
+        return;
+    if (!Fire(OnBeforeDelete)) return;
+
+    int d = FCurRec;
+    if (d < FFirstRec || d > FLastRec)
+        throw ERecordSetException(
+            QStringLiteral("Unable to delete from %1: there is no current record.").arg(FFileName));
+    TWaitCursor wait;
+    // Read every record that moves (each read reaches the owner as usual)
+    // before the first write, so a handler that raises leaves the file whole.
+    std::vector<std::uint8_t> moved;
+    moved.reserve(std::size_t(std::max(FLastRec - d, 0)) * std::size_t(FRecSize));
+    for (int i = d; i < FLastRec; ++i) {
+        FCurRec = i + 1;
+        GetRec();
+        moved.insert(moved.end(), FBuffer.begin(), FBuffer.end());
+    }
+    for (int i = d; i < FLastRec; ++i)
+        WriteRecord(i, moved.data() + std::size_t(i - d) * std::size_t(FRecSize));
+    if (::ftruncate(FFileHandle, off_t(FLastRec - 1) * FRecSize) != 0)
+        RaiseIoError(QStringLiteral("Unable to shorten"), errno);
+    FLastRec = RecordCount();
+    if (d > FLastRec) d = 1;
+    FCurRec = d;
+    GetRec();
+    if (OnAfterDelete) OnAfterDelete(*this);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+enum TFileOpenMode { omOpenRead, omOpenWrite, omOpenReadWrite };
+enum TFileShareMode {
+    smShareCompat,
+    smShareExclusive,
+    smShareDenyWrite,
+    smShareDenyRead,
+    smShareDenyNone
+};
+
+class TRecordSet;
+using TRecordSetEvent = std::function<void(TRecordSet& sender)>;
+
+// Record-at-a-time access to a file of fixed-size records numbered from 1.
+// The file has no header: record n is the n-th RecSize bytes. One buffer, a
+// current record number and a one-level saved position; events around every
+// operation let the owner copy its record in and out of the buffer.
+//
+// Share modes are advisory locks held for as long as the file is open, so a
+// second program (or a second open in this one) that asks for write access to
+// a file opened with smShareDenyWrite falls back to browse-only.
+class TRecordSet {
+public:
+    TRecordSet();
+    virtual ~TRecordSet();
+    TRecordSet(const TRecordSet&) = delete;
+    TRecordSet& operator=(const TRecordSet&) = delete;
+
+    virtual void OpenRecSet();
+    virtual void CloseRecSet();
+    virtual void RootRec();
+    virtual void PostRec();
+    virtual void NewRec();
+    virtual void GetRec();
+    virtual void FirstRec();
+    virtual void LastRec();
+    virtual void NextRec();
+    virtual void PriorRec();
+    virtual void PushRec();
+    virtual void PopRec();
+    virtual void NewRecData();
+    virtual void DeleteRec();
+
+    void Cancel() { FCancel = true; }
+
+    int RecSize() const { return FRecSize; }
+    void SetRecSize(int size);
+    const QString& FileName() const { return FFileName; }
+    void SetFileName(const QString& name) { FFileName = name; }
+    TFileOpenMode FileOpenMode() const { return FFileOpenMode; }
+    void SetFileOpenMode(TFileOpenMode mode) { FFileOpenMode = mode; }
+    TFileShareMode FileShareMode() const { return FFileShareMode; }
+    void SetFileShareMode(TFileShareMode mode) { FFileShareMode = mode; }
+    int MaxRec() const { return FMaxRec; }
+    void SetMaxRec(int max) { FMaxRec = max; }
+    bool AutoCreate() const { return FAutoCreate; }
+    void SetAutoCreate(bool on) { FAutoCreate = on; }
+    bool ShowOpenMode() const { return FShowOpenMode; }
+    void SetShowOpenMode(bool on) { FShowOpenMode = on; }
+
+    QString OpenErrText, OpenErrCaption;
+    QString NewErrText, NewErrCaption;
+    QString DelErrText, DelErrCaption;
+    QString DelMsgText, DelMsgCaption;
+    QString AppTitle;
+
+    TRecordSetEvent OnCreateFile, OnAfterClose, OnAfterDelete, OnAfterNewRec, OnAfterOpen,
+        OnAfterPost, OnAfterRead, OnBeforeClose, OnBeforeDelete, OnBeforeNewRec, OnBeforeOpen,
+        OnBeforePost;
+
+    std::uint8_t* RecordBuffer() { return FBuffer.data(); }
+    const std::uint8_t* RecordBuffer() const { return FBuffer.data(); }
+    int CurrentRecord() const { return FCurRec; }
+    void SetCurrentRecord(int record);
+    int FirstRecord() const { return FFirstRec; }
+    unsigned PriorRecord() const { return FPriorRec; }
+    int LastRecord() const { return FLastRec; }
+    int RecordCount() const;
+    bool Active() const { return FActive; }
+    bool BrowseOnly() const { return FBrowseOnly; }
+    bool IsFirstRecord() const { return FCurRec == FFirstRec; }
+    bool IsLastRecord() const { return FCurRec == FLastRec; }
+
+private:
+    bool Fire(const TRecordSetEvent& event); // false when the handler cancelled
+    bool OpenHandle(TFileOpenMode openMode, TFileShareMode shareMode, bool create);
+    void CloseHandle();
+    void ReadRecord(int record, std::uint8_t* into);
+    void WriteRecord(int record, const std::uint8_t* from);
+    void RaiseIoError(const QString& what, int error) const;
+    void ShowOpenError();
+
+    int FRecSize = 32;
+    std::vector<std::uint8_t> FBuffer;
+    QString FFileName;
+    TFileOpenMode FFileOpenMode = omOpenReadWrite;
+    TFileShareMode FFileShareMode = smShareDenyNone;
+    int FFileHandle = -1; // -1 when closed
+    int FLockHandle =
+        -1; // a readable descriptor for the share locks when FFileHandle is write-only
+    int FFirstRec = 1;
+    unsigned FPriorRec = 0;
+    int FLastRec = 0;
+    int FCurRec = 0;
+    int FMaxRec = 10000;
+    bool FActive = false;
+    bool FAutoCreate = true;
+    bool FCancel = false;
+    bool FShowOpenMode = true;
+    bool FBrowseOnly = false;
+};
