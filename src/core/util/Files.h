@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Set when the last CopyFileOrRaise failed; cleared when a copy starts.
+extern bool CopyFailed;
+
+// Copies source to target; with failIfExists an existing target is refused.
+// The copy is written beside the target and renamed into place, so a failed
+// copy never leaves a truncated target; it is readable by the user only and
+// keeps the source's modification time. Raises ECopyFileException with the
+// system's text for the error.
+void CopyFileOrRaise(const QString& source, const QString& target, bool failIfExists);
+
+// Directory entries of any kind (hidden, folders and links included) that
+// match a mask "folder/pattern" with the wildcards * and ?, compared ignoring
+// case; "*.*" matches every name. A mask without a folder is relative.
+int CountFiles(const QString& mask);
+
+// The folder picker; false when cancelled, folder then unchanged.
+bool SelectFolder(const QString& caption, QString& folder);
