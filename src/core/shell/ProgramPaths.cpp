@@ -1,0 +1,109 @@
+#include "shell/ProgramPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+namespace {
+
+QString Chosen(const QString& option, const char* variable) {
+    return option.isEmpty() ? qEnvironmentVariable(variable) : option;
+}
+
+// The program changes its current directory, so relative folders are fixed now.
+QString Absolute(const QString& folder) {
+    return QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+QString ExecutableFolder() {
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    // Tools and tests may run without an application object.
+    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
+    return exe.exists() ? QFileInfo(exe.canonicalFilePath()).absolutePath() : QDir::currentPath();
+}
+
+QString WithSlash(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+TProgramPaths::TProgramPaths(const TPathOptions& options) {
+    const QString program = Chosen(options.ProgramFolder, "SALVORA_PROGRAM_FOLDER");
+    FProgramFolder = WithSlash(program.isEmpty() ? ExecutableFolder() : Absolute(program));
+
+    const QString documents = Chosen(options.DocumentsFolder, "SALVORA_DOCUMENTS");
+    FDocumentsFolder = documents.isEmpty()
+                           ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                           : Absolute(documents);
+    if (FDocumentsFolder.size() > 1 && FDocumentsFolder.endsWith(QLatin1Char('/')))
+        FDocumentsFolder.chop(1);
+}
+
+QString TProgramPaths::DataFolder() const {
+    return FDocumentsFolder + QStringLiteral("/Salvora/2025/Data/");
+}
+
+QString TProgramPaths::BackupFolder() const {
+    return DataFolder() + QStringLiteral("Backup/");
+}
+
+QString TProgramPaths::QuarterlyFolder() const {
+    return DataFolder() + QStringLiteral("Quarterly_Data/");
+}
+
+QString TProgramPaths::FederalTableFile() const {
+    return FProgramFolder + QStringLiteral("SALVORA.FTT");
+}
+
+QString TProgramPaths::StateTableFile() const {
+    return FProgramFolder + QStringLiteral("SALVORA.ST");
+}
+
+QString TProgramPaths::CityTableFile() const {
+    return FProgramFolder + QStringLiteral("SALVORA.CIT");
+}
+
+QString TProgramPaths::SampleFile() const {
+    return DataFolder() + QStringLiteral("Tovik PAYROLL") + QStringLiteral(".P25");
+}
+
+QString TProgramPaths::ReportProjectFile() const {
+    return FProgramFolder + QStringLiteral("TAXFORMS.RAV");
+}
+
+QString TProgramPaths::W2SFile() const {
+    return FProgramFolder + QStringLiteral("Salvora.W2S");
+}
+
+QString TProgramPaths::UpdateProgramFile() const {
+    return FProgramFolder + QStringLiteral("SALVORA25.EXE");
+}
+
+QString TProgramPaths::UpdateIniFile() const {
+    return FProgramFolder + QStringLiteral("update.ini");
+}
+
+void TProgramPaths::CreateFolders() const {
+    // Without a documents folder the tree would land in the file system root.
+    if (FDocumentsFolder.isEmpty()) return;
+    const QString levels[] = {
+        FDocumentsFolder + QStringLiteral("/Salvora/"),
+        FDocumentsFolder + QStringLiteral("/Salvora/2025"),
+        DataFolder(),
+        BackupFolder(),
+        QuarterlyFolder(),
+    };
+    for (const QString& folder : levels) {
+        // Client files hold social security and bank numbers.
+        if (!QFileInfo(folder).isDir()) ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    }
+}
+
+bool TProgramPaths::EnterProgramFolder() const {
+    return QDir::setCurrent(FProgramFolder);
+}
