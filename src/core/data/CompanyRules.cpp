@@ -1,0 +1,138 @@
+#include "data/CompanyRules.h"
+
+#include "data/EmployeeRules.h"
+#include "util/EmailValidator.h"
+#include "util/Exceptions.h"
+#include "util/States.h"
+#include "util/Text.h"
+#include "util/Validators.h"
+
+namespace {
+
+constexpr int ForeignCityStateZipWidth = 50;
+constexpr int ForeignCityLineWidth = 65;
+constexpr int DomesticWidth = 36; // city-state-ZIP and the whole line
+
+// The state shown in the panel; 0 when a damaged record names none, and then
+// the panel rules have nothing to check.
+int PanelState(const TCompanyRec& rec) {
+    return rec.CurrentStateNum >= 1 && rec.CurrentStateNum <= kStateCount ? rec.CurrentStateNum : 0;
+}
+
+bool PanelStateIDBlank(const TCompanyRec& rec) {
+    const int s = PanelState(rec);
+    return s != 0 && IsBlank(rec.StateID[s]);
+}
+
+bool PanelRatesSet(const TCompanyRec& rec) {
+    const int s = PanelState(rec);
+    return s != 0 && (rec.UnempTaxRate[s] > 0 || rec.DisbTaxRate[s] > 0);
+}
+
+bool PanelWageBasesSet(const TCompanyRec& rec) {
+    const int s = PanelState(rec);
+    return s != 0 && (rec.UnempMaxWage[s] > 0 || rec.DisbMaxWage[s] > 0);
+}
+
+bool ShortPIN(const TCompanyRec& rec) {
+    return TrimText(rec.DesigneePIN).size() < 5;
+}
+
+struct TRule {
+    bool (*Fails)(const TCompanyRec&);
+    const char* Message;
+    const char* Field;
+};
+
+const TRule Rules[] = {
+    {[](const TCompanyRec& r) { return IsBlank(r.Name); }, "Company name is missing", "Name"},
+    {[](const TCompanyRec& r) { return IsBlank(r.Address); }, "Address is missing", "Address"},
+    {[](const TCompanyRec& r) { return IsBlank(r.City); }, "City name is missing", "City"},
+    {[](const TCompanyRec& r) {
+         return !r.ForeignAdr && StateIndex(TrimText(r.State)) >= kStateCount;
+     },
+     "State name is missing", "State"},
+    {[](const TCompanyRec& r) { return !r.ForeignAdr && !IsValidZip(r.ZipCode); },
+     "Zip code is invalid", "ZipCode"},
+    {[](const TCompanyRec& r) { return !IsValidPhone(r.PhoneNumber); },
+     "Telephone number is invalid", "PhoneNumber"},
+    {[](const TCompanyRec& r) { return !IsValidEIN(r.FederalID); },
+     "Federal I.D. number is invalid", "FederalID"},
+    {[](const TCompanyRec& r) {
+         return !IsBlank(r.EmailAddress) && !IsValidEmail(TrimText(r.EmailAddress));
+     },
+     "E-mail address is invalid", "EmailAddress"},
+    {[](const TCompanyRec& r) { return IsBlank(r.FourCharID); },
+     "Four character I.D. is missing~Press F1 for help on this field", "FourCharID"},
+    {[](const TCompanyRec& r) { return r.ForeignAdr && IsBlank(r.ForeignCountry); },
+     "Foreign Country code is missing", "ForeignCountry"},
+    {[](const TCompanyRec& r) { return r.ForeignAdr && IsBlank(r.ForeignProvCo); },
+     "Foreign county/province name is missing", "ForeignProvCo"},
+    {[](const TCompanyRec& r) { return r.ForeignAdr && IsBlank(r.ForeignZipCode); },
+     "Foreign postal code is missing", "ForeignZipCode"},
+    {[](const TCompanyRec& r) { return r.DirDeposit && IsBlank(r.AccountID); },
+     "Company Account I.D. is missing", "AccountID"},
+    {[](const TCompanyRec& r) { return r.Designee && IsBlank(r.DesigneeName); },
+     "Designee name is missing", "DesigneeName"},
+    {[](const TCompanyRec& r) { return r.Designee && !IsValidPhone(r.DesigneePhone); },
+     "Designee phone number is invalid", "DesigneePhone"},
+    {[](const TCompanyRec& r) { return r.Designee && ShortPIN(r); }, "Designee PIN is invalid",
+     "DesigneePIN"},
+    {[](const TCompanyRec& r) { return !IsBlank(r.SignerName) && IsBlank(r.SignerTitle); },
+     "Signer title is missing", "SignerTitle"},
+    {[](const TCompanyRec& r) { return r.SignForm && IsBlank(r.SignerName); },
+     "Signer name is missing.", "SignerName"},
+    {[](const TCompanyRec& r) { return PanelStateIDBlank(r) && PanelRatesSet(r); },
+     "State I.D. number is missing", "StateID"},
+    {[](const TCompanyRec& r) { return PanelStateIDBlank(r) && PanelWageBasesSet(r); },
+     "State I.D. number is missing", "StateID"},
+};
+
+} // namespace
+
+namespace CompanyRules {
+
+void Validate(const TCompanyRec& rec) {
+    for (const TRule& rule : Rules)
+        if (rule.Fails(rec))
+            throw EFieldException(QString::fromUtf8(rule.Message), QString::fromUtf8(rule.Field));
+}
+
+bool IsDataComplete(const TCompanyRec& r) {
+    const bool problem =
+        IsBlank(r.Name) || IsBlank(r.Address) || IsBlank(r.City) || IsBlank(r.State) ||
+        !IsValidZip(r.ZipCode) || !IsValidPhone(r.PhoneNumber) || !IsValidEIN(r.FederalID) ||
+        IsBlank(r.FourCharID) || (r.DirDeposit && IsBlank(r.AccountID)) ||
+        (r.Designee &&
+         (IsBlank(r.DesigneeName) || !IsValidPhone(r.DesigneePhone) || ShortPIN(r))) ||
+        (PanelStateIDBlank(r) && PanelRatesSet(r));
+    return !problem;
+}
+
+QString ComposeCityStateZip(const TCompanyRec& rec) {
+    if (rec.ForeignAdr)
+        return (rec.ForeignCountry.Str() + u' ' + rec.ForeignProvCo.Str() + u' ' +
+                rec.ForeignZipCode.Str())
+            .left(ForeignCityStateZipWidth);
+    return (rec.City.Str() + u' ' + rec.State.Str() + u' ' + rec.ZipCode.Str()).left(DomesticWidth);
+}
+
+void ApplyDerivedFields(TCompanyRec& rec) {
+    rec.CityStateZip = ComposeCityStateZip(rec);
+}
+
+void RecalcGrossAndNetPay(TEmployeeRec& employee, bool includeTips) {
+    for (int e = iCur; e <= iYtd; ++e) {
+        employee.ToDate(tdGrossWages, e) = EmployeeRules::GrossWagesOf(employee, e, includeTips);
+        employee.ToDate(tdNetPay, e) =
+            employee.ToDate(tdGrossWages, e) - employee.ToDate(tdTotalDeduct, e);
+    }
+}
+
+} // namespace CompanyRules
+
+QString ComposeCompanyCityLine(const TCompanyRec& rec) {
+    const QString cityStateZip = CompanyRules::ComposeCityStateZip(rec);
+    if (rec.ForeignAdr) return (rec.City.Str() + u' ' + cityStateZip).left(ForeignCityLineWidth);
+    return cityStateZip;
+}

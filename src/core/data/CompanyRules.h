@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/CompanyRec.h"
+#include "data/EmployeeRec.h"
+
+#include <QString>
+
+namespace CompanyRules {
+
+// Checks the company record before the company window stores it. Raises
+// EFieldException with the message of the first failing rule and the name of
+// the offending field. The state panel rules look at state CurrentStateNum.
+void Validate(const TCompanyRec& rec);
+
+// True when the record holds everything the company window requires, so that
+// opening a file can send the user there first when it does not. Unlike the
+// window it makes no exception for a foreign address.
+bool IsDataComplete(const TCompanyRec& rec);
+
+// The composed address line kept in the record (CityStateZip).
+QString ComposeCityStateZip(const TCompanyRec& rec);
+
+// Sets CityStateZip as a store from the company window does.
+void ApplyDerivedFields(TCompanyRec& rec);
+
+// Brings one employee's stored gross and net pay in line with the company's
+// tips setting, in all four columns. TotalDeduct is taken as it is.
+void RecalcGrossAndNetPay(TEmployeeRec& employee, bool includeTips);
+
+} // namespace CompanyRules
+
+// The company's city line of the tax forms: at most 65 characters for a
+// foreign address and 36 for a domestic one.
+QString ComposeCompanyCityLine(const TCompanyRec& rec);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/CompanyRec.h"
+#include "data/EmployeeRec.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the employee rules need beyond the record and its company. The
+// callers fill it from the open files, so the rules themselves stay free of
+// record sets and can check an imported record the same way as a typed one.
+struct TEmployeeContext {
+    // Social security numbers of every other employee of the file; the record
+    // being edited is left out.
+    QStringList OtherSocSecNums;
+    // The number was changed since the record was loaded. Re-storing an
+    // employee whose number nobody touched must not fail on a duplicate that
+    // already exists in the file.
+    bool SocSecNumEdited = true;
+    // Names of the city records in file order ("NONE" first).
+    QStringList CityNames;
+};
+
+namespace EmployeeRules {
+
+// Checks a record of the employee window before it is stored. Raises
+// EFieldException with the message of the first failing rule and the name of
+// the offending field.
+void Validate(const TEmployeeRec& rec, const TCompanyRec& company, const TEmployeeContext& context);
+
+// The same for the new-employee window, which has fewer dates, words its
+// address messages differently, always checks for a duplicate social
+// security number and must match the frequency of the payroll in process.
+void ValidateNew(const TEmployeeRec& rec, const TCompanyRec& company,
+                 const TEmployeeContext& context);
+
+// Sets the fields that a store derives from the entered ones: trimmed first
+// and last names, MiddleInitial, FullName, CityStateZip, WorkStateNum,
+// CityNum (0 when the name is not in context.CityNames) and EmployeeAge.
+void ApplyDerivedFields(TEmployeeRec& rec, const TEmployeeContext& context);
+
+// Gross pay of one column of the to-date items; tips count only when the
+// company includes them.
+double GrossWagesOf(const TEmployeeRec& rec, int element, bool includeTips);
+
+// Recomputes GrossWages, PensionPlans, TotalDeduct, NetPay and TotalLib of
+// the elements firstElement..iYtd. Throws std::out_of_range for a first
+// element outside iCur..iYtd.
+void RecalcToDateTotals(TEmployeeRec& rec, int firstElement, bool includeTips);
+
+// Leaving the hourly rate with no overtime rate yet proposes time and a half.
+void DefaultOverTimeRate(TEmployeeRec& rec);
+// The raise follows the salaries whenever a previous salary is known.
+void UpdateAmtOfRaise(TEmployeeRec& rec);
+
+} // namespace EmployeeRules
