@@ -1,0 +1,81 @@
+#include "data/StateTable.h"
+
+#include "storage/RecordSet.h"
+#include "util/Exceptions.h"
+#include "util/States.h"
+
+// clang-format off
+const QString StateTable::kRequirementsMessage = QStringLiteral(
+    "You are not required to complete the tax tables.  However,  if  you  are  going  to~"
+    "complete the tax tables, then there are some requirements that must be adhered~"
+    "to and they are as follows:~"
+    "~"
+    "A. This ONLY applies to the FIRST ROW. If you make an entry in the \"But Not~"
+    "Over\" field,  then an entry is required in the \"Tax Rate\" field.  Likewise,  if  you~"
+    "make an entry in the \"Tax Rate\" field,  then an  entry  will  be  required  in  the~"
+    "\"But Not Over\" field.~"
+    "~"
+    "B. This ONLY applies to the SECOND ROW and BEYOND.  If  you  make an~"
+    "entry the \"Wages Over\", \"But Not Over\", \"Tax Amount\" or \"Tax Rate\" fields,~"
+    "then an entry will be required in all four fields.~"
+    "~"
+    "C. If you make an entry in the Tax Rate imposed on the State  Unemployment~"
+    "or  Disability Wages fields,  then  you  must  also  make  an  entry in Maximum~"
+    "Wages subject to the State Unemployment or Disability Tax fields.");
+// clang-format on
+
+namespace {
+
+// A browse-only open cannot write; the program that holds the file for
+// writing has fixed record 1 at its own open.
+bool CanWrite(const TRecordSet& rs) {
+    return !rs.BrowseOnly() && rs.FileOpenMode() != omOpenRead;
+}
+
+} // namespace
+
+void StateTable::CreateFile(TRecordSet& rs, TStateRec& current) {
+    TStateRec::InitNew(current);
+    current.StateCode = StateCode(1);
+    current.StateNum = 1;
+    rs.SetCurrentRecord(1);
+    rs.PostRec();
+    for (int num = 2; num <= kStateCount; ++num) {
+        rs.NewRec();
+        // NewRec only reports a full file in a box; a state file missing its
+        // tail would put later states on the wrong records.
+        if (rs.CurrentRecord() != num)
+            throw ERecordSetException(QStringLiteral("Unable to create state record %1 of %2.")
+                                          .arg(num)
+                                          .arg(rs.FileName()));
+        current.StateCode = StateCode(num);
+        current.StateNum = num;
+        rs.PostRec();
+    }
+}
+
+void StateTable::FixFirstRecord(TRecordSet& rs, TStateRec& current) {
+    rs.FirstRec();
+    current.StateCode = StateCode(1);
+    current.UnempMaxWage = kFirstUnempMaxWage;
+    current.DisbMaxWage = kFirstDisbMaxWage;
+    if (CanWrite(rs)) rs.PostRec();
+}
+
+void StateTable::Validate(const TStateRec& rec) {
+    QString field = TaxBrackets::FirstBadField("S_", rec.S_Over, rec.S_ButNotOver, rec.S_TaxAmount,
+                                               rec.S_TaxRate);
+    if (field.isEmpty())
+        field = TaxBrackets::FirstBadField("M_", rec.M_Over, rec.M_ButNotOver, rec.M_TaxAmount,
+                                           rec.M_TaxRate);
+    if (field.isEmpty() && rec.UnempTaxRate > 0 && rec.UnempMaxWage == 0) field = "UnempMaxWage";
+    if (field.isEmpty() && rec.DisbTaxRate > 0 && rec.DisbMaxWage == 0) field = "DisbMaxWage";
+    if (!field.isEmpty()) throw EFieldException(kRequirementsMessage, field);
+}
+
+void StateTable::CalculateTaxAmount(TStateRec& rec) {
+    TaxBrackets::CalculateTaxAmount(rec.S_Over, rec.S_ButNotOver, rec.S_TaxAmount, rec.S_TaxRate,
+                                    11);
+    TaxBrackets::CalculateTaxAmount(rec.M_Over, rec.M_ButNotOver, rec.M_TaxAmount, rec.M_TaxRate,
+                                    11);
+}
