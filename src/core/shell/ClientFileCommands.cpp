@@ -1,0 +1,117 @@
+#include "shell/ClientFileCommands.h"
+
+#include "storage/DataModule.h"
+#include "util/Exceptions.h"
+#include "util/Files.h"
+#include "util/MsgBox.h"
+#include "util/Text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+
+namespace ClientFileCommands {
+
+const QString NewNameSymbols = QStringLiteral(" !@#$%&()-_{}");
+
+namespace {
+
+// Runs an open the program makes itself, which must not ask for the password again.
+bool ReopenWithoutPassword(TDataModule& dm, const QString& fileName) {
+    const bool skip = dm.SkipPasswordPrompt;
+    dm.SkipPasswordPrompt = true;
+    try {
+        const bool open = dm.OpenClientFile(fileName);
+        dm.SkipPasswordPrompt = skip;
+        return open;
+    } catch (...) {
+        dm.SkipPasswordPrompt = skip;
+        throw;
+    }
+}
+
+} // namespace
+
+bool IsValidNewName(const QString& name) {
+    if (IsBlank(name) || name.size() > MaxNewNameLength) return false;
+    for (QChar c : name)
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && !NewNameSymbols.contains(c))
+            return false;
+    return true;
+}
+
+bool NewClientFile(TDataModule& dm, const QString& dataFolder, const QString& name) {
+    if (IsBlank(name)) return false;
+    if (!IsValidNewName(name))
+        throw EFieldException(QStringLiteral("A file name may hold up to 50 letters, digits, "
+                                             "spaces and the characters ! @ # $ % & ( ) - _ { }."),
+                              QStringLiteral("Name"));
+    const QString fileName = QDir(dataFolder).filePath(name + QStringLiteral(".P25"));
+    if (QFileInfo::exists(fileName)) {
+        MsgBox(QStringLiteral("File already exists!"), QString(), mb::OK | mb::IconError);
+        return false;
+    }
+    dm.CloseClientFile();
+    ZeroRecord(dm.CompanyRec);
+    ZeroRecord(dm.EmployeeRec);
+    if (!dm.OpenClientFile(fileName)) return false;
+    dm.CompanyRec.Name = name.left(45);
+    dm.RSCompany.PostRec();
+    return true;
+}
+
+bool OpenClientFile(TDataModule& dm, const QString& fileName) {
+    if (QFileInfo(fileName).suffix().toUpper() != QStringLiteral("P25")) {
+        MsgBox(QStringLiteral("The selected file is not valid"), QString(), mb::OK | mb::IconError);
+        return false;
+    }
+    return dm.OpenClientFile(fileName);
+}
+
+bool OpenRecentFile(TDataModule& dm, const QString& fileName) {
+    if (!QFileInfo::exists(fileName)) {
+        MsgBox(QStringLiteral("File not found"), QString(), mb::OK | mb::IconError);
+        return false;
+    }
+    return dm.OpenClientFile(fileName);
+}
+
+QString SaveAsTarget(const QString& chosenPath) {
+    const QFileInfo info(chosenPath);
+    QString name = info.fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    return QDir(info.path()).filePath(name + QStringLiteral(".P25"));
+}
+
+bool SaveClientFileAs(TDataModule& dm, const QString& chosenPath) {
+    const QString oldFile = dm.CurrentFileName;
+    const QString newFile = SaveAsTarget(chosenPath);
+    if (QFileInfo::exists(newFile) &&
+        MsgBox(QStringLiteral("This file already exists. Do you want to replace it?"), QString(),
+               mb::OKCancel | mb::IconQuestion | mb::DefButton2) != id::OK)
+        return false;
+
+    std::exception_ptr failure;
+    {
+        TWaitCursor wait;
+        dm.CloseClientFile();
+        try {
+            CopyFileOrRaise(oldFile, newFile, false);
+            CopyFileOrRaise(TDataModule::CompanyFileOf(oldFile),
+                            TDataModule::CompanyFileOf(newFile), false);
+        } catch (const ECopyFileException&) {
+            failure = std::current_exception();
+        }
+    }
+    if (!failure) MsgBox(QStringLiteral("File save completed successfully"));
+    ReopenWithoutPassword(dm, failure ? oldFile : newFile);
+    if (failure) std::rethrow_exception(failure);
+    return true;
+}
+
+void CloseClientFile(TDataModule& dm) {
+    dm.CloseClientFile();
+}
+
+} // namespace ClientFileCommands

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+class TDataModule;
+
+// The File menu's commands that choose the open client file set, without
+// their dialogs: the windows and the command line gather the names and call
+// these. Messages and questions go through the prompt.
+namespace ClientFileCommands {
+
+// Characters a new client's name may hold (besides letters and digits).
+extern const QString NewNameSymbols;
+constexpr int MaxNewNameLength = 50;
+
+// True when `name` can name a new client file (1..50 allowed characters).
+bool IsValidNewName(const QString& name);
+
+// Creates and opens dataFolder + name + ".P25" with its company file; the
+// company takes the name (cut to 45). False, after "File already exists!",
+// when the file is there, and false without a message for an empty name.
+bool NewClientFile(TDataModule& dm, const QString& dataFolder, const QString& name);
+
+// Opens a chosen ".P25"; any other extension gets "The selected file is not
+// valid" and changes nothing.
+bool OpenClientFile(TDataModule& dm, const QString& fileName);
+
+// Opens a recent-files entry; a missing file gets "File not found".
+bool OpenRecentFile(TDataModule& dm, const QString& fileName);
+
+// The employee file a Save As target names: everything from the first "." of
+// the file-name part is dropped and ".P25" appended.
+QString SaveAsTarget(const QString& chosenPath);
+
+// Copies the open set to a new name and reopens it there (or, after a failed
+// copy, the old one, then raises ECopyFileException). False when the user
+// declines to replace an existing file.
+bool SaveClientFileAs(TDataModule& dm, const QString& chosenPath);
+
+// Closes the open set, saving it.
+void CloseClientFile(TDataModule& dm);
+
+} // namespace ClientFileCommands

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/CityRec.h"
+#include "data/CompanyRec.h"
+#include "data/EmployeeRec.h"
+#include "data/FederalRec.h"
+#include "data/StateRec.h"
+#include "storage/RecordSet.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+// Owns the four record sets of an open client file set and the program-wide
+// current records every window works on. The record sets' events are the only
+// code that moves records between their buffers and the current records.
+class TDataModule {
+public:
+    TDataModule();
+    ~TDataModule();
+    TDataModule(const TDataModule&) = delete;
+    TDataModule& operator=(const TDataModule&) = delete;
+
+    TRecordSet RSCompany, RSEmployee, RSState, RSCity;
+
+    TCompanyRec CompanyRec;
+    TEmployeeRec EmployeeRec;
+    TStateRec StateRec;
+    TCityRec CityRec;
+    TFederalRec FederalRec;
+
+    bool ClientFileOpen = false;
+    QString CurrentFileName; // the open ".P25"
+    QString CompanyFileName; // its ".C25"
+    QString CompanyCityLine;
+    int EmployeeCount = 0;
+    bool EmployeeListDirty = true;
+    bool SkipPasswordPrompt = false;
+
+    // The shell's hooks: a client file set was opened / closed (the recent-files list).
+    std::function<void()> OnClientFileOpened;
+    std::function<void(const QString& fileName)> OnClientFileClosed;
+
+    void SetTableFiles(const QString& stateFile, const QString& cityFile);
+
+    // Opens the client file set of a ".P25" path (creating missing files);
+    // true when it is open and its password was accepted.
+    bool OpenClientFile(const QString& employeeFile);
+    // Closes the set, saving the current records.
+    void CloseClientFile();
+
+    void CheckNotBrowseMode() const;
+
+    // Sets, changes or (with an empty entry) clears the file password and posts
+    // the company record. Returns the message that refuses the entry, or empty.
+    QString SetFilePassword(const QString& entry, const QString& confirmation);
+    bool HasFilePassword() const;
+
+    // Sibling files of the open set.
+    static QString CompanyFileOf(const QString& employeeFile);
+    static QString DepartmentFileOf(const QString& employeeFile);
+    static QString PositionFileOf(const QString& employeeFile);
+
+private:
+    void WireRecordSet(TRecordSet& rs, void* current, std::size_t size);
+    void EmployeeBeforeOpen();
+    void EmployeeAfterOpen();
+    void EmployeeAfterClose();
+    bool CheckPassword();
+    // Closes a set without posting its current record (a refused or damaged open).
+    void Abandon(TRecordSet& rs);
+    bool CheckFileSize(const QString& fileName, int recSize, const QString& what);
+
+    bool FAbandoning = false;
+};

@@ -1,0 +1,126 @@
+#include "shell/ClientFileCommands.h"
+#include "storage/DataModule.h"
+#include "util/Exceptions.h"
+#include "util/Prompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ClientFileCommandsTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    TScriptedPrompt prompt;
+    TPromptScope scope{prompt};
+    std::unique_ptr<TDataModule> dm = [this] {
+        auto m = std::make_unique<TDataModule>();
+        m->SetTableFiles(dir.filePath("SALVORA.ST"), dir.filePath("SALVORA.CIT"));
+        return m;
+    }();
+    QStringList Shown() {
+        QStringList texts;
+        for (const auto& box : prompt.Shown)
+            texts << box.Text;
+        prompt.Shown.clear();
+        return texts;
+    }
+};
+
+TEST(ClientFileNames, NewNamesAndSaveAsTargets) {
+    struct {
+        QString name;
+        bool valid;
+    } names[] = {
+        {"Tovik PAYROLL", true},  {"A&B (2025) {x}-_!@#$%", true},
+        {QString(50, 'x'), true}, {QString(51, 'x'), false},
+        {"a.b", false},           {"a/b", false},
+        {"   ", false},           {QString::fromUtf8("Caf\u00e9"), false},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(ClientFileCommands::IsValidNewName(n.name), n.valid) << n.name.toStdString();
+
+    struct {
+        const char *chosen, *target;
+    } targets[] = {
+        {"/data/Acme", "/data/Acme.P25"},        {"/data/Acme.xls", "/data/Acme.P25"},
+        {"/data/Acme.tar.gz", "/data/Acme.P25"}, {"/my.folder/Acme.doc", "/my.folder/Acme.P25"},
+        {"/data/Acme.P25", "/data/Acme.P25"},
+    };
+    for (const auto& t : targets)
+        EXPECT_EQ(ClientFileCommands::SaveAsTarget(t.chosen), t.target);
+}
+
+TEST_F(ClientFileCommandsTest, NewOpenRecentAndClose) {
+    const QString name = QString(50, 'N');
+    ASSERT_TRUE(ClientFileCommands::NewClientFile(*dm, dir.path(), name));
+    const QString file = dir.filePath(name + ".P25");
+    EXPECT_EQ(dm->CurrentFileName, file);
+    EXPECT_EQ(dm->CompanyRec.Name.Str(), QString(45, 'N'));
+    EXPECT_TRUE(dm->CompanyRec.PayrollPosted);
+
+    EXPECT_FALSE(ClientFileCommands::NewClientFile(*dm, dir.path(), name));
+    EXPECT_EQ(Shown(), QStringList{"File already exists!"});
+    EXPECT_TRUE(dm->ClientFileOpen) << "a refused New keeps the open file";
+    EXPECT_FALSE(ClientFileCommands::NewClientFile(*dm, dir.path(), "  "));
+    EXPECT_TRUE(Shown().isEmpty());
+    EXPECT_THROW(ClientFileCommands::NewClientFile(*dm, dir.path(), "bad/name"), EFieldException);
+
+    ClientFileCommands::CloseClientFile(*dm);
+    EXPECT_FALSE(dm->ClientFileOpen);
+    EXPECT_FALSE(ClientFileCommands::OpenClientFile(*dm, dir.filePath(name + ".C25")));
+    EXPECT_EQ(Shown(), QStringList{"The selected file is not valid"});
+    EXPECT_FALSE(ClientFileCommands::OpenRecentFile(*dm, dir.filePath("gone.P25")));
+    EXPECT_EQ(Shown(), QStringList{"File not found"});
+    EXPECT_FALSE(QFile::exists(dir.filePath("gone.P25")));
+
+    ASSERT_TRUE(ClientFileCommands::OpenRecentFile(*dm, file));
+    EXPECT_EQ(dm->CompanyRec.Name.Str(), QString(45, 'N'));
+}
+
+TEST_F(ClientFileCommandsTest, SaveAsCopiesTheSetAndReopensItWithoutAPassword) {
+    ASSERT_TRUE(ClientFileCommands::NewClientFile(*dm, dir.path(), "Acme"));
+    ASSERT_EQ(dm->SetFilePassword("Secret1", "Secret1"), "");
+    dm->EmployeeRec.LastName = "Rivera";
+    QDir(dir.path()).mkdir("archive.2025");
+    const QString target = dir.filePath("archive.2025/Acme Copy.bak");
+
+    ASSERT_TRUE(ClientFileCommands::SaveClientFileAs(*dm, target));
+    const QString copy = dir.filePath("archive.2025/Acme Copy.P25");
+    EXPECT_EQ(Shown(), QStringList{"File save completed successfully"});
+    EXPECT_TRUE(prompt.Asked.isEmpty());
+    EXPECT_EQ(dm->CurrentFileName, copy);
+    EXPECT_TRUE(QFile::exists(dir.filePath("archive.2025/Acme Copy.C25")));
+    EXPECT_EQ(dm->EmployeeRec.LastName.Str(), "Rivera") << "the current record was saved first";
+
+    // Onto an existing file: Cancel copies nothing and keeps the file open.
+    ClientFileCommands::CloseClientFile(*dm);
+    dm->SkipPasswordPrompt = true;
+    ASSERT_TRUE(ClientFileCommands::OpenClientFile(*dm, dir.filePath("Acme.P25")));
+    dm->SkipPasswordPrompt = false;
+    dm->EmployeeRec.LastName = "Changed";
+    prompt.Answers = {id::Cancel};
+    EXPECT_FALSE(ClientFileCommands::SaveClientFileAs(*dm, copy));
+    EXPECT_EQ(Shown(), QStringList{"This file already exists. Do you want to replace it?"});
+    EXPECT_EQ(dm->CurrentFileName, dir.filePath("Acme.P25"));
+    EXPECT_TRUE(dm->RSEmployee.Active());
+}
+
+TEST_F(ClientFileCommandsTest, AFailedSaveAsReopensTheOldFileAndReports) {
+    ASSERT_TRUE(ClientFileCommands::NewClientFile(*dm, dir.path(), "Acme"));
+    // A "folder" that is a plain file cannot take the copy, whatever our rights.
+    QFile notAFolder(dir.filePath("notes"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    EXPECT_THROW(ClientFileCommands::SaveClientFileAs(*dm, dir.filePath("notes/Copy")),
+                 ECopyFileException);
+    EXPECT_EQ(dm->CurrentFileName, dir.filePath("Acme.P25"));
+    EXPECT_TRUE(dm->ClientFileOpen);
+    EXPECT_TRUE(Shown().isEmpty());
+}
+
+} // namespace

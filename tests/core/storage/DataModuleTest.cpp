@@ -1,0 +1,225 @@
+#include "storage/DataModule.h"
+#include "util/Exceptions.h"
+#include "util/Prompt.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+class DataModuleTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    TScriptedPrompt prompt;
+    TPromptScope scope{prompt};
+    QString client = dir.filePath("Acme Co.P25");
+
+    std::unique_ptr<TDataModule> NewModule() {
+        auto dm = std::make_unique<TDataModule>();
+        dm->SetTableFiles(dir.filePath("SALVORA.ST"), dir.filePath("SALVORA.CIT"));
+        return dm;
+    }
+    QByteArray Digest(const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+    static int Mode(const QString& path) {
+        struct stat st;
+        return stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    }
+};
+
+TEST_F(DataModuleTest, OpeningAMissingClientCreatesTheWholeSet) {
+    QStringList closed; // outlives the module, whose destructor closes the set
+    auto dm = NewModule();
+    // Whatever the program held before must not leak into the new client.
+    dm->EmployeeRec.LastName = "Previous";
+    ASSERT_TRUE(dm->OpenClientFile(client));
+    EXPECT_TRUE(dm->ClientFileOpen);
+    EXPECT_EQ(dm->CurrentFileName, client);
+    EXPECT_EQ(dm->CompanyFileName, dir.filePath("Acme Co.C25"));
+    EXPECT_EQ(QFile(client).size(), 44920);
+    EXPECT_EQ(QFile(dm->CompanyFileName).size(), 13240);
+    EXPECT_EQ(Mode(client), 0600);
+    EXPECT_EQ(Mode(dm->CompanyFileName), 0600);
+    EXPECT_TRUE(dm->CompanyRec.PayrollPosted);
+    EXPECT_EQ(dm->CompanyRec.CurrentStateNum, 1);
+    EXPECT_EQ(dm->EmployeeRec.CityName.Str(), "NONE");
+    EXPECT_EQ(dm->EmployeeRec.CityNum, 1);
+    EXPECT_EQ(dm->EmployeeRec.UserItemLimit[15], 999999.99);
+    EXPECT_EQ(dm->EmployeeRec.LastName.Str(), "");
+    EXPECT_EQ(dm->EmployeeCount, 1);
+    EXPECT_EQ(dm->RSState.RecordCount(), 54);
+    EXPECT_EQ(dm->RSCity.RecordCount(), 1);
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+
+    dm->OnClientFileClosed = [&](const QString& f) { closed << f; };
+    dm->EmployeeRec.LastName = "Rivera";
+    dm->CloseClientFile();
+    EXPECT_EQ(closed, QStringList{client});
+    EXPECT_FALSE(dm->RSCompany.Active() || dm->RSState.Active() || dm->RSCity.Active());
+    EXPECT_TRUE(dm->CurrentFileName.isEmpty());
+
+    // Closing saved the current record.
+    ASSERT_TRUE(dm->OpenClientFile(client));
+    EXPECT_EQ(dm->EmployeeRec.LastName.Str(), "Rivera");
+}
+
+TEST_F(DataModuleTest, EmployeesWithYearToDateNetPayCannotBeDeleted) {
+    auto dm = NewModule();
+    ASSERT_TRUE(dm->OpenClientFile(client));
+    dm->RSEmployee.NewRec();
+    EXPECT_EQ(dm->EmployeeRec.CityName.Str(), "NONE");
+    EXPECT_EQ(dm->EmployeeRec.UserItemLimit[1], 999999.99);
+    dm->EmployeeRec.ToDate(tdNetPay, iYtd) = 0.01;
+    dm->RSEmployee.PostRec();
+    prompt.Answers = {id::OK};
+    try {
+        dm->RSEmployee.DeleteRec();
+        FAIL() << "deleted an employee with year-to-date totals";
+    } catch (const ERecordSetException& e) {
+        EXPECT_EQ(e.Message(), "Unable  to  delete  the  current  employee  record!\r\rYou cannot "
+                               "delete an employee with accumulated\ryear-to-date totals.");
+    }
+    EXPECT_EQ(dm->RSEmployee.RecordCount(), 2);
+
+    dm->EmployeeRec.ToDate(tdNetPay, iYtd) = 0;
+    dm->RSEmployee.PostRec();
+    prompt.Shown.clear();
+    prompt.Answers = {id::OK};
+    dm->EmployeeListDirty = false;
+    dm->RSEmployee.DeleteRec();
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown[0].Text, "Confirm request.\rDelete current employee from database?");
+    EXPECT_EQ(dm->RSEmployee.RecordCount(), 1);
+    EXPECT_EQ(dm->EmployeeCount, 1);
+    EXPECT_TRUE(dm->EmployeeListDirty);
+}
+
+TEST_F(DataModuleTest, PasswordIsKeptAsASaltedDigestAndAskedAtOpen) {
+    auto dm = NewModule();
+    ASSERT_TRUE(dm->OpenClientFile(client));
+    struct Refusal {
+        const char *entry, *confirm, *message;
+    } refusals[] = {
+        {"Secret1", "secret1", "The Password and Confirmation fields don't match"},
+        {"Ab1!", "Ab1!", "The Password cannot be less than 5 characters"},
+        {"Abc de1", "Abc de1",
+         "The password must be 5 to 15 of the characters a to z, A to Z, 0 "
+         "to 9, !, @, # and $."},
+        {"Abcdefghij123456", "Abcdefghij123456",
+         "The password must be 5 to 15 of the characters a to z, A to Z, 0 to 9, !, @, # and $."},
+    };
+    for (const Refusal& r : refusals)
+        EXPECT_EQ(dm->SetFilePassword(r.entry, r.confirm), r.message) << r.entry;
+    EXPECT_FALSE(dm->HasFilePassword());
+
+    EXPECT_EQ(dm->SetFilePassword("Tovik", "Tovik"), "");
+    EXPECT_TRUE(dm->HasFilePassword());
+    dm->CloseClientFile();
+    QFile company(dir.filePath("Acme Co.C25"));
+    ASSERT_TRUE(company.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(company.readAll().contains("Tovik"));
+    company.close();
+
+    struct Attempt {
+        QStringList entries;
+        bool opens;
+        int incorrectBoxes;
+    } attempts[] = {
+        {{"Tovik"}, true, 0},
+        {{"tovik", "TOVIK", "Tovik"}, true, 2},
+        {{"tovik", "x", "y"}, false, 3},
+        {{}, false, 0}, // Cancel at the first prompt
+    };
+    for (const Attempt& a : attempts) {
+        prompt.Shown.clear();
+        prompt.Asked.clear();
+        prompt.TextAnswers = a.entries;
+        const QByteArray before = Digest(company.fileName());
+        EXPECT_EQ(dm->OpenClientFile(client), a.opens) << a.entries.join(',').toStdString();
+        EXPECT_EQ(prompt.Shown.size(), a.incorrectBoxes);
+        for (const auto& box : prompt.Shown)
+            EXPECT_EQ(box.Text, "Incorrect Password");
+        EXPECT_EQ(prompt.Asked.first(), "Enter File Password");
+        if (!a.opens) {
+            EXPECT_FALSE(dm->RSCompany.Active());
+            EXPECT_FALSE(dm->RSEmployee.Active());
+            EXPECT_TRUE(dm->CurrentFileName.isEmpty());
+            EXPECT_EQ(Digest(company.fileName()), before);
+        }
+        dm->CloseClientFile();
+    }
+
+    // A program-made reopen skips the prompt; an empty entry clears the password.
+    dm->SkipPasswordPrompt = true;
+    prompt.Asked.clear();
+    ASSERT_TRUE(dm->OpenClientFile(client));
+    EXPECT_TRUE(prompt.Asked.isEmpty());
+    EXPECT_EQ(dm->SetFilePassword("", ""), "");
+    dm->SkipPasswordPrompt = false;
+    dm->CloseClientFile();
+    ASSERT_TRUE(dm->OpenClientFile(client));
+    EXPECT_TRUE(prompt.Asked.isEmpty());
+}
+
+TEST_F(DataModuleTest, ASecondProgramOnTheSameClientBrowsesOnly) {
+    auto first = NewModule();
+    ASSERT_TRUE(first->OpenClientFile(client));
+    const QByteArray before = Digest(client);
+
+    auto second = NewModule();
+    ASSERT_TRUE(second->OpenClientFile(client));
+    EXPECT_TRUE(second->RSEmployee.BrowseOnly());
+    EXPECT_TRUE(second->RSCompany.BrowseOnly());
+    // Only the employee file announces it.
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].Text.startsWith(client + " is already in use!"));
+    try {
+        second->CheckNotBrowseMode();
+        FAIL() << "processing allowed in browse mode";
+    } catch (const ERecordSetException& e) {
+        EXPECT_EQ(e.Message(), "Function is not executable in browse mode.");
+    }
+    EXPECT_NO_THROW(first->CheckNotBrowseMode());
+    second->EmployeeRec.LastName = "Changed";
+    EXPECT_NO_THROW(second->CloseClientFile());
+    EXPECT_EQ(Digest(client), before);
+}
+
+TEST_F(DataModuleTest, DamagedFilesAreNamedAndNothingIsWritten) {
+    struct Case {
+        const char* file;
+        int size;
+    } cases[] = {
+        {"Acme Co.C25", 100},
+        {"Acme Co.C25", 0},
+        {"Acme Co.P25", 44920 + 7},
+        {"SALVORA.ST", 920 * 3 + 1},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir fresh;
+        auto dm = std::make_unique<TDataModule>();
+        dm->SetTableFiles(fresh.filePath("SALVORA.ST"), fresh.filePath("SALVORA.CIT"));
+        const QString damaged = fresh.filePath(c.file);
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(c.size, '\xEE'));
+        f.close();
+        prompt.Shown.clear();
+        EXPECT_FALSE(dm->OpenClientFile(fresh.filePath("Acme Co.P25"))) << c.file;
+        ASSERT_EQ(prompt.Shown.size(), 1) << c.file;
+        EXPECT_TRUE(prompt.Shown[0].Text.startsWith("The file " + damaged + " is damaged"));
+        EXPECT_EQ(QDir(fresh.path()).entryList(QDir::Files), QStringList{c.file});
+        EXPECT_EQ(QFile(damaged).size(), c.size);
+    }
+}
+
+} // namespace
