@@ -1,0 +1,127 @@
+#include "data/EmployeeCsv.h"
+
+#include "data/FieldTable.h"
+#include "util/Csv.h"
+#include "util/Exceptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace EmployeeCsv {
+
+namespace {
+
+struct TColumn {
+    const TFieldInfo* Field;
+    int Index;
+    QString Name;
+};
+
+[[noreturn]] void Fail(const QString& file, int line, const QString& field,
+                       const QString& message) {
+    QString text = message;
+    text.replace(u'~', u' ').replace(u'\r', u' ');
+    throw ECustomException(
+        field.isEmpty()
+            ? QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(text)
+            : QStringLiteral("%1, line %2, %3: %4").arg(file).arg(line).arg(field, text));
+}
+
+QList<TCsvRow> ReadRows(const QString& path, const QString& shown) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ECustomException(
+            QStringLiteral("%1: the file cannot be read (%2)").arg(shown, file.errorString()));
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    try {
+        return ParseCsv(text);
+    } catch (const ECustomException& e) {
+        throw ECustomException(shown + QStringLiteral(", ") + e.Message());
+    }
+}
+
+} // namespace
+
+QStringList ExportColumns() {
+    QStringList columns;
+    for (const TFieldInfo& f : EmployeeFieldTable())
+        if (!f.IsArray()) columns << QString::fromLatin1(f.Name);
+    return columns;
+}
+
+QString ExportHeader() {
+    return CsvLine(ExportColumns());
+}
+
+QString ExportRow(const TEmployeeRec& rec) {
+    QStringList values;
+    for (const TFieldInfo& f : EmployeeFieldTable())
+        if (!f.IsArray()) values << FieldText(&rec, f, 0);
+    return CsvLine(values);
+}
+
+std::vector<TEmployeeRec> Read(const QString& path, const TCompanyRec& company,
+                               TEmployeeContext context) {
+    const QString shown = QFileInfo(path).fileName();
+    const QList<TCsvRow> rows = ReadRows(path, shown);
+    if (rows.isEmpty()) Fail(shown, 1, {}, QStringLiteral("the file has no header row"));
+
+    QList<TColumn> columns;
+    QSet<QString> seen;
+    for (const QString& raw : rows[0].Fields) {
+        const QString name = raw.trimmed();
+        TColumn column{nullptr, 0, name};
+        QString error;
+        column.Field = ResolveField(EmployeeFieldTable(), name, &column.Index, &error);
+        if (!column.Field)
+            Fail(shown, rows[0].Line, {}, QStringLiteral("unknown column \"%1\"").arg(name));
+        const QString key = QStringLiteral("%1[%2]")
+                                .arg(QLatin1String(column.Field->Name))
+                                .arg(column.Index)
+                                .toLower();
+        if (seen.contains(key))
+            Fail(shown, rows[0].Line, {}, QStringLiteral("column \"%1\" appears twice").arg(name));
+        seen.insert(key);
+        columns << column;
+    }
+
+    std::vector<TEmployeeRec> records;
+    records.reserve(std::size_t(rows.size() - 1));
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const TCsvRow& row = rows[r];
+        if (row.Fields.size() != columns.size())
+            Fail(shown, row.Line, {},
+                 QStringLiteral("%1 values for %2 columns")
+                     .arg(row.Fields.size())
+                     .arg(columns.size()));
+        TEmployeeRec rec;
+        TEmployeeRec::InitNew(rec);
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const TColumn& col = columns[c];
+            const QString value = row.Fields[c].trimmed();
+            if (col.Field->Kind == TFieldKind::String && value.size() > col.Field->MaxLength())
+                Fail(shown, row.Line, col.Name,
+                     QStringLiteral("\"%1\" is longer than %2 characters")
+                         .arg(value)
+                         .arg(col.Field->MaxLength()));
+            QString error;
+            if (!SetFieldText(&rec, *col.Field, col.Index, value, &error))
+                Fail(shown, row.Line, col.Name, error);
+        }
+        EmployeeRules::ApplyDerivedFields(rec, context);
+        EmployeeRules::RecalcToDateTotals(rec, iMtd, company.IncludeTips);
+        context.SocSecNumEdited = true;
+        try {
+            EmployeeRules::Validate(rec, company, context);
+        } catch (const EFieldException& e) {
+            Fail(shown, row.Line, e.FieldName(), e.Message());
+        }
+        context.OtherSocSecNums << rec.SocSecNum.Str();
+        records.push_back(rec);
+    }
+    return records;
+}
+
+} // namespace EmployeeCsv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/CompanyRec.h"
+#include "data/EmployeeRec.h"
+#include "data/EmployeeRules.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Employees as comma-separated values: a header row of employee record field
+// names ("LastName", "SocSecNum", "GrossWages_iYtd", ...) and a row per
+// employee.
+namespace EmployeeCsv {
+
+// The columns an export writes: every single-valued field of the record.
+QStringList ExportColumns();
+QString ExportHeader();
+QString ExportRow(const TEmployeeRec& rec);
+
+// Reads and checks every row as the employee window checks a store: a new
+// record with the creation defaults, the row's values, the derived fields,
+// then the validation in its order. The first bad row raises ECustomException
+// naming the file, the line and the field; nothing is returned then.
+// context.OtherSocSecNums holds the numbers already in the file.
+std::vector<TEmployeeRec> Read(const QString& path, const TCompanyRec& company,
+                               TEmployeeContext context);
+
+} // namespace EmployeeCsv

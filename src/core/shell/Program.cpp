@@ -1,0 +1,34 @@
+#include "shell/Program.h"
+
+#include "data/FederalTable.h"
+#include "shell/SampleClient.h"
+
+TProgram::TProgram(const TOptions& options)
+    : FOptions(options),
+      FSettings(options.SettingsFile.isEmpty()
+                    ? std::make_unique<TSettings>(options.Maintainer ? TSettingsMode::Maintainer
+                                                                     : TSettingsMode::Normal)
+                    : std::make_unique<TSettings>(options.SettingsFile)),
+      FSession(std::make_unique<TProgramSession>(*FSettings, TProgramPaths(options.Paths))),
+      FData(std::make_unique<TDataModule>()) {
+    FData->OnClientFileClosed = [this](const QString& fileName) {
+        FSession->RecentFiles().Add(fileName);
+    };
+}
+
+TProgram::~TProgram() = default;
+
+void TProgram::Start() {
+    FSession->Start();
+    const TProgramPaths& paths = FSession->Paths();
+    FData->SetTableFiles(paths.StateTableFile(), paths.CityTableFile());
+    FederalTable::Load(paths.FederalTableFile(), FData->FederalRec);
+    LoadPreparer(FSettings->Native(), PreparerRec);
+    if (FOptions.InstallSample)
+        SampleClient::InstallIfMissing(paths.ProgramFolder(), paths.SampleFile());
+}
+
+bool TProgram::Exit() {
+    FData->CloseClientFile();
+    return FSession->Exit();
+}

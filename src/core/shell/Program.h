@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/PreparerRec.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ProgramSession.h"
+#include "shell/Settings.h"
+#include "storage/DataModule.h"
+
+#include <memory>
+
+// Everything one run of the program holds between start and exit, without a
+// window: settings, folders, the data module with the tax tables, the
+// preparer data. The desktop program and the command line both start here.
+class TProgram {
+public:
+    struct TOptions {
+        TPathOptions Paths;
+        QString SettingsFile; // an INI file instead of the user's settings
+        bool Maintainer = false;
+        bool InstallSample = true;
+    };
+
+    explicit TProgram(const TOptions& options);
+    ~TProgram();
+
+    // Folders, settings keys, the federal table, the preparer data and the
+    // sample client. Raises the error of a damaged federal table.
+    void Start();
+    // Closes the client file and writes the settings back.
+    bool Exit();
+
+    TSettings& Settings() { return *FSettings; }
+    TProgramSession& Session() { return *FSession; }
+    const TProgramPaths& Paths() const { return FSession->Paths(); }
+    TDataModule& Data() { return *FData; }
+    TPreparerRec PreparerRec;
+
+private:
+    TOptions FOptions;
+    std::unique_ptr<TSettings> FSettings;
+    std::unique_ptr<TProgramSession> FSession;
+    std::unique_ptr<TDataModule> FData;
+};
