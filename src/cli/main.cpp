@@ -1,32 +1,124 @@
+#include "CliCommand.h"
+#include "CliPrompt.h"
+#include "util/Exceptions.h"
+
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
-const char* kUsage = "Usage: salvora-cli [--version] [--help] COMMAND ...\n"
-                     "\n"
-                     "Salvora 2025 payroll from the command line.\n"
-                     "\n"
-                     "Options:\n"
-                     "  --version   print the program version and exit\n"
-                     "  --help      print this help and exit\n";
+
+void PrintUsage(FILE* to) {
+    std::fputs("Usage: salvora-cli [OPTIONS] COMMAND [ARGUMENTS]\n"
+               "\n"
+               "Salvora 2025 payroll from the command line.\n"
+               "\n"
+               "Options (anywhere on the line):\n"
+               "  --json                   print JSON instead of text\n"
+               "  --yes                    answer OK/Yes to every question (else the default "
+               "button answers)\n"
+               "  --password-stdin         read the client file password from standard input\n"
+               "  --program-folder DIR     folder of the tax tables and sample (default: the "
+               "program's folder)\n"
+               "  --documents DIR          documents folder holding Salvora/2025/Data\n"
+               "  --settings FILE          settings file to use instead of the user's\n"
+               "  --version, --help\n"
+               "\n"
+               "Commands:\n",
+               to);
+    std::vector<const TCliCommand*> sorted;
+    for (const TCliCommand& c : CliCommands())
+        sorted.push_back(&c);
+    std::sort(sorted.begin(), sorted.end(),
+              [](auto* a, auto* b) { return a->Words.join(' ') < b->Words.join(' '); });
+    for (const TCliCommand* c : sorted) {
+        const QString line = c->Words.join(u' ') + u' ' + c->Arguments;
+        std::fprintf(to, "  %-44s %s\n", qPrintable(line.trimmed()), qPrintable(c->Summary));
+    }
 }
+
+// Takes the options that apply to every command out of the arguments.
+TCliOptions TakeGlobalOptions(QStringList& args) {
+    TCliOptions options;
+    options.Json = args.removeAll(QStringLiteral("--json")) > 0;
+    options.Yes = args.removeAll(QStringLiteral("--yes")) > 0;
+    options.PasswordStdin = args.removeAll(QStringLiteral("--password-stdin")) > 0;
+    const struct {
+        const char* name;
+        QString* target;
+    } valued[] = {{"--program-folder", &options.Paths.ProgramFolder},
+                  {"--documents", &options.Paths.DocumentsFolder},
+                  {"--settings", &options.SettingsFile}};
+    for (const auto& v : valued) {
+        const QString name = QString::fromLatin1(v.name);
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            if (args[i] == name) {
+                if (i + 1 >= args.size())
+                    throw ECliUsage(QStringLiteral("%1 needs a value").arg(name).toStdString());
+                *v.target = args[i + 1];
+                args.remove(i, 2);
+                --i;
+            } else if (args[i].startsWith(name + u'=')) {
+                *v.target = args[i].mid(name.size() + 1);
+                args.remove(i);
+                --i;
+            }
+        }
+    }
+    return options;
+}
+
+// The command whose words open the argument list; the longest match wins.
+const TCliCommand* FindCommand(const QStringList& args) {
+    const TCliCommand* best = nullptr;
+    for (const TCliCommand& c : CliCommands()) {
+        if (c.Words.size() > args.size()) continue;
+        if (!std::equal(c.Words.begin(), c.Words.end(), args.begin())) continue;
+        if (!best || c.Words.size() > best->Words.size()) best = &c;
+    }
+    return best;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Salvora"));
     QCoreApplication::setApplicationName(QStringLiteral("2025"));
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.contains(QStringLiteral("--version"))) {
         std::printf("Salvora 2025 version %s\n", SALVORA_VERSION);
         return 0;
     }
     if (args.isEmpty() || args.contains(QStringLiteral("--help")) ||
         args.contains(QStringLiteral("-h"))) {
-        std::fputs(kUsage, stdout);
+        PrintUsage(stdout);
         return 0;
     }
-    std::fprintf(stderr, "salvora-cli: unknown command \"%s\"\n%s", qPrintable(args.first()),
-                 kUsage);
-    return 2;
+    try {
+        const TCliOptions options = TakeGlobalOptions(args);
+        const TCliCommand* command = FindCommand(args);
+        if (!command)
+            throw ECliUsage(
+                QStringLiteral("unknown command \"%1\"").arg(args.value(0)).toStdString());
+        TCli cli(options, args.mid(command->Words.size()));
+        TCliPrompt prompt(options.Yes, [&cli, &options](QString& line) {
+            return options.PasswordStdin && cli.ReadLine(line);
+        });
+        TPromptScope scope(prompt);
+        return command->Run(cli);
+    } catch (const ECliUsage& e) {
+        std::fprintf(stderr, "salvora-cli: %s\n\n", e.what());
+        PrintUsage(stderr);
+        return 2;
+    } catch (const ECustomException& e) {
+        QString text = e.Message();
+        text.replace(u'\r', u'\n').replace(u'~', u'\n');
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "salvora-cli: %s\n", e.what());
+        return 1;
+    }
 }

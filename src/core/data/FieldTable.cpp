@@ -21,9 +21,11 @@ QString IndexError(const TFieldInfo& f, int index) {
     return QString("%1: index %2 is outside %3..%4").arg(f.Name).arg(index).arg(f.Lo).arg(f.Hi);
 }
 
+// Fixed notation, as people write amounts, with the fewest digits that read
+// back to the same double.
 QString FormatDouble(double v) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    char buf[400];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return ec == std::errc() ? QString::fromLatin1(buf, end - buf) : QString();
 }
 

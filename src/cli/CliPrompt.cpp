@@ -1,0 +1,35 @@
+#include "CliPrompt.h"
+
+#include <cstdio>
+
+int TCliPrompt::ShowMessage(const QString& text, const QString&, unsigned flags) {
+    QString shown = text;
+    shown.replace(u'\r', u'\n');
+    std::fprintf(stderr, "%s\n", qPrintable(shown));
+    std::fflush(stderr);
+    if (!FAnswerYes) return DefaultAnswer(flags);
+    switch (flags & mb::ButtonMask) {
+    case mb::YesNo:
+    case mb::YesNoCancel:
+        return id::Yes;
+    case mb::RetryCancel:
+    case mb::AbortRetryIgnore:
+        return id::Retry;
+    default:
+        return id::OK;
+    }
+}
+
+bool TCliPrompt::AskText(const QString& caption, const QString&, QString& value, bool password) {
+    if (password && FReadPassword && FReadPassword(value)) return true;
+    if (password)
+        std::fprintf(stderr,
+                     "%s has a file password: give it on standard input with "
+                     "--password-stdin.\n",
+                     qPrintable(caption));
+    return false;
+}
+
+bool TCliPrompt::SelectFolder(const QString&, QString&) {
+    return false;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "util/Prompt.h"
+
+#include <functional>
+
+// Boxes of the command line: every message goes to standard error; questions
+// take their default button, or OK/Yes with --yes; a password is the next
+// line of standard input with --password-stdin, else the entry is cancelled.
+class TCliPrompt : public TPrompt {
+public:
+    TCliPrompt(bool answerYes, std::function<bool(QString&)> readPassword)
+        : FAnswerYes(answerYes), FReadPassword(std::move(readPassword)) {}
+
+    int ShowMessage(const QString& text, const QString& caption, unsigned flags) override;
+    bool AskText(const QString& caption, const QString& prompt, QString& value,
+                 bool password) override;
+    bool SelectFolder(const QString& caption, QString& folder) override;
+
+private:
+    bool FAnswerYes;
+    std::function<bool(QString&)> FReadPassword;
+};

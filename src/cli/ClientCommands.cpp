@@ -1,0 +1,108 @@
+// Commands on client files: new, company show/set, password set/clear.
+#include "CliCommand.h"
+#include "RecordPrinter.h"
+
+#include "data/CompanyRules.h"
+#include "shell/ClientFileCommands.h"
+#include "storage/CompanyStore.h"
+#include "util/Exceptions.h"
+
+#include <QJsonObject>
+#include <cstring>
+
+namespace {
+
+int New(TCli& cli) {
+    const QString name = cli.TakeArgument(QStringLiteral("NAME"));
+    cli.ExpectNoMore();
+    TProgram& program = cli.Program();
+    if (!ClientFileCommands::NewClientFile(program.Data(), program.Paths().DataFolder(), name))
+        return 1;
+    const QString file = program.Data().CurrentFileName;
+    program.Data().CloseClientFile();
+    if (cli.Options().Json)
+        cli.PrintJson(QJsonObject{{QStringLiteral("file"), file}});
+    else
+        cli.Out() << file << Qt::endl;
+    return 0;
+}
+
+int CompanyShow(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    cli.ExpectNoMore();
+    if (!cli.OpenClient(file)) return 1;
+    const TCompanyRec& rec = cli.Data().CompanyRec;
+    if (cli.Options().Json)
+        cli.PrintJson(RecordJson(&rec, CompanyFieldTable()));
+    else
+        cli.Out() << RecordLines(&rec, CompanyFieldTable()).join(u'\n') << Qt::endl;
+    return 0;
+}
+
+int CompanySet(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    const QStringList assignments = cli.TakeRest();
+    cli.ExpectNoMore();
+    if (assignments.isEmpty()) throw ECliUsage("nothing to set: give FIELD=VALUE pairs");
+    if (!cli.OpenClient(file)) return 1;
+    TDataModule& dm = cli.Data();
+    const TCompanyRec before = dm.CompanyRec;
+    try {
+        for (const QString& a : assignments) {
+            const qsizetype eq = a.indexOf(u'=');
+            if (eq <= 0)
+                throw ECliUsage(QStringLiteral("\"%1\" is not FIELD=VALUE").arg(a).toStdString());
+            int index = 0;
+            QString error;
+            const TFieldInfo* field =
+                ResolveField(CompanyFieldTable(), a.left(eq).trimmed(), &index, &error);
+            if (!field || !SetFieldText(&dm.CompanyRec, *field, index, a.mid(eq + 1), &error))
+                throw EFieldException(error, a.left(eq).trimmed());
+        }
+        StoreCompanyRecord(dm);
+    } catch (...) {
+        // The refused values must not reach the file when the set is closed.
+        std::memcpy(static_cast<void*>(&dm.CompanyRec), &before, sizeof before);
+        throw;
+    }
+    cli.Err() << QStringLiteral("Company record of %1 saved.").arg(dm.CurrentFileName) << Qt::endl;
+    return 0;
+}
+
+int PasswordChange(TCli& cli, bool clear) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    cli.ExpectNoMore();
+    if (!cli.OpenClient(file)) return 1;
+    QString entry;
+    if (!clear && !cli.ReadLine(entry))
+        throw ECustomException(QStringLiteral("No password was given on standard input."));
+    const QString refusal = cli.Data().SetFilePassword(entry, entry);
+    if (!refusal.isEmpty()) {
+        cli.Err() << refusal << Qt::endl;
+        return 1;
+    }
+    cli.Err() << (clear ? QStringLiteral("The file password was removed.")
+                        : QStringLiteral("The file password was set."))
+              << Qt::endl;
+    return 0;
+}
+
+const TCliRegistration registrations[] = {
+    TCliRegistration({{"new"}, "NAME", "create a client file set in the data folder", New}),
+    TCliRegistration(
+        {{"company", "show"}, "FILE", "print the company record of a client", CompanyShow}),
+    TCliRegistration({{"company", "set"},
+                      "FILE FIELD=VALUE...",
+                      "change company fields; checked as the company window checks them",
+                      CompanySet}),
+    TCliRegistration({{"password", "set"},
+                      "FILE",
+                      "set the file password to the next line of standard input",
+                      [](TCli& cli) { return PasswordChange(cli, false); }}),
+    TCliRegistration({{"password", "clear"},
+                      "FILE",
+                      "remove the file password",
+                      [](TCli& cli) { return PasswordChange(cli, true); }}),
+};
+
+} // namespace

@@ -1,0 +1,22 @@
+#include "storage/CompanyStore.h"
+
+#include "data/CompanyRules.h"
+#include "storage/DataModule.h"
+#include "util/Prompt.h"
+
+void StoreCompanyRecord(TDataModule& dm) {
+    dm.CheckNotBrowseMode();
+    CompanyRules::Validate(dm.CompanyRec);
+    CompanyRules::ApplyDerivedFields(dm.CompanyRec);
+    dm.RSCompany.PostRec();
+
+    TWaitCursor wait;
+    TRecordSet& rs = dm.RSEmployee;
+    rs.RootRec();
+    for (int i = 0; i < dm.EmployeeCount; ++i) {
+        rs.NextRec();
+        CompanyRules::RecalcGrossAndNetPay(dm.EmployeeRec, dm.CompanyRec.IncludeTips);
+        rs.PostRec();
+    }
+    rs.PopRec();
+}

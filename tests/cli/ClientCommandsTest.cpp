@@ -1,0 +1,127 @@
+#include "CliTestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+const QByteArray kHeader =
+    "FirstName,LastName,Address,City,State,ZipCode,EmployeeNum,WorkState,PhoneNumber,Gender,"
+    "SocSecNum,Department,Position,Frequency,Single,Married,RegularRate,OverTimeRate,"
+    "StdRegTime\n";
+
+TEST(CliClient, CreateImportAndListEmployees) {
+    TCliRunner cli;
+    auto made = cli.Run({"new", "Acme Tools"});
+    ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
+    const QString file = made.Out.trimmed();
+    EXPECT_EQ(file, cli.DataFolder() + "Acme Tools.P25");
+    EXPECT_TRUE(QFile::exists(cli.DataFolder() + "Tovik PAYROLL.P25")) << "sample installed";
+
+    // One bad row refuses the whole file, naming its line and field.
+    WriteFile(cli.Path("staff.csv"),
+              kHeader +
+                  "Ana,Reyes,1 Oak St,Newark,NJ,07102,1,NJ,973-555-0001,F,219-09-9991,Kitchen,"
+                  "Cook,1,1,0,16,24,40\n"
+                  "\"Bo, Jr\",\"O'Neil\",2 Elm St,Newark,NJ,07102,2,NJ,973-555-0002,M,"
+                  "219-09-9992,Kitchen,Cook,2,0,1,18.5,27.75,80\n"
+                  "Cy,Diaz,3 Pine St,Newark,NJ,07102,3,NJ,973-555-0003,M,219-09-9991,Kitchen,"
+                  "Cook,1,1,0,16,24,40\n");
+    auto refused = cli.Run({"employees", "import", file, cli.Path("staff.csv")});
+    EXPECT_EQ(refused.Code, 1);
+    EXPECT_TRUE(refused.Err.contains("staff.csv, line 4, SocSecNum: There already exists an "
+                                     "employee with the same social security number"))
+        << refused.Err.toStdString();
+
+    auto empty = cli.Run({"employees", "list", file, "--json"});
+    ASSERT_EQ(empty.Code, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(empty.Out.toUtf8()).array().size(), 1)
+        << "only the unused first record";
+
+    // Without the duplicate the two good rows go in, the first into the unused record.
+    QFile staff(cli.Path("staff.csv"));
+    ASSERT_TRUE(staff.open(QIODevice::ReadOnly));
+    QByteArray good = staff.readAll();
+    staff.close();
+    good.truncate(good.lastIndexOf("Cy,Diaz"));
+    WriteFile(cli.Path("staff.csv"), good);
+    auto imported = cli.Run({"employees", "import", file, cli.Path("staff.csv")});
+    ASSERT_EQ(imported.Code, 0) << imported.Err.toStdString();
+    EXPECT_TRUE(imported.Out.contains("2 employees added; the file holds 2."));
+
+    auto listed = cli.Run({"employees", "list", file, "--json"});
+    ASSERT_EQ(listed.Code, 0);
+    const QJsonArray rows = QJsonDocument::fromJson(listed.Out.toUtf8()).array();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toObject()["fullName"].toString(), "Ana Reyes");
+    EXPECT_EQ(rows[0].toObject()["socSecNum"].toString(), "***-**-9991");
+    EXPECT_EQ(rows[1].toObject()["fullName"].toString(), "Bo, Jr O'Neil");
+    EXPECT_EQ(rows[1].toObject()["frequency"].toString(), "biweekly");
+    EXPECT_EQ(rows[1].toObject()["status"].toString(), "married");
+
+    // Export gives what import reads: whole numbers, derived fields filled.
+    auto exported = cli.Run({"employees", "export", file});
+    ASSERT_EQ(exported.Code, 0);
+    EXPECT_TRUE(exported.Out.contains("219-09-9992"));
+    EXPECT_TRUE(exported.Out.contains("Newark NJ 07102"));
+    EXPECT_EQ(exported.Out.count('\n'), 3);
+}
+
+TEST(CliClient, CompanySetIsCheckedAndPasswordsComeFromStandardInput) {
+    TCliRunner cli;
+    const QString file = cli.Run({"new", "Acme"}).Out.trimmed();
+
+    auto refused = cli.Run({"company", "set", file, "City=Newark"});
+    EXPECT_EQ(refused.Code, 1);
+    EXPECT_TRUE(refused.Err.contains("Address is missing")) << refused.Err.toStdString();
+    EXPECT_TRUE(cli.Run({"company", "show", file}).Out.contains("City = \n"))
+        << "a refused change writes nothing";
+
+    auto saved = cli.Run({"company", "set", file, "Name=Acme Tools", "Address=1 Main St",
+                          "City=Newark", "State=NJ", "ZipCode=07102", "PhoneNumber=973-555-0100",
+                          "FederalID=12-3456789", "FourCharID=ACME"});
+    ASSERT_EQ(saved.Code, 0) << saved.Err.toStdString();
+    auto shown = cli.Run({"company", "show", file, "--json"});
+    const QJsonObject company = QJsonDocument::fromJson(shown.Out.toUtf8()).object();
+    EXPECT_EQ(company["CityStateZip"].toString(), "Newark NJ 07102");
+    EXPECT_EQ(company["PayrollPosted"].toBool(), true);
+
+    EXPECT_EQ(cli.Run({"password", "set", file}, "abc\n").Code, 1);
+    ASSERT_EQ(cli.Run({"password", "set", file}, "Secret12\n").Code, 0);
+    auto locked = cli.Run({"company", "show", file});
+    EXPECT_EQ(locked.Code, 1);
+    EXPECT_TRUE(locked.Err.contains("--password-stdin"));
+    auto wrong = cli.Run({"company", "show", file, "--password-stdin"}, "secret12\n");
+    EXPECT_EQ(wrong.Code, 1);
+    EXPECT_TRUE(wrong.Err.contains("Incorrect Password"));
+    auto right = cli.Run({"company", "show", file, "--password-stdin"}, "Secret12\n");
+    EXPECT_EQ(right.Code, 0);
+    EXPECT_FALSE(right.Out.contains("Secret12"));
+    ASSERT_EQ(cli.Run({"password", "clear", file, "--password-stdin"}, "Secret12\n").Code, 0);
+    EXPECT_EQ(cli.Run({"company", "show", file}).Code, 0);
+}
+
+TEST(CliClient, TablesAndUsage) {
+    TCliRunner cli;
+    auto nj = cli.Run({"state", "show", "nj", "--json"});
+    ASSERT_EQ(nj.Code, 0);
+    const QJsonObject state = QJsonDocument::fromJson(nj.Out.toUtf8()).object();
+    EXPECT_EQ(state["StateCode"].toString(), "NJ");
+    EXPECT_DOUBLE_EQ(state["UnempMaxWage"].toDouble(), 43300);
+    auto federal = cli.Run({"federal", "show"});
+    EXPECT_TRUE(federal.Out.contains("MaxFICATax = 10918.2")) << federal.Out.toStdString();
+    EXPECT_EQ(cli.Run({"state", "show", "ZZ"}).Code, 1);
+    EXPECT_EQ(cli.Run({"employees", "import"}).Code, 2);
+    EXPECT_EQ(cli.Run({"frobnicate"}).Code, 2);
+    EXPECT_EQ(cli.Run({"employees", "list", cli.Path("nothing.P25")}).Code, 1);
+}
+
+} // namespace
