@@ -1,0 +1,245 @@
+// The withholding command: one employee's pay period through the
+// calculation engine, from options or from an employee of a client file,
+// printing every current-period amount. Nothing is stored.
+#include "CliCommand.h"
+
+#include "data/CityRec.h"
+#include "data/EmployeeRec.h"
+#include "data/StateRec.h"
+#include "payroll/CalcEngine.h"
+#include "storage/RecordSet.h"
+#include "util/Exceptions.h"
+#include "util/Numbers.h"
+#include "util/States.h"
+
+#include <QJsonObject>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Reads the records of a shipped table file, read-only.
+template <typename Rec> std::vector<Rec> ReadTableFile(const QString& path) {
+    TRecordSet rs;
+    rs.SetRecSize(sizeof(Rec));
+    rs.SetFileName(path);
+    rs.SetFileOpenMode(omOpenRead);
+    rs.SetAutoCreate(false);
+    rs.OpenRecSet();
+    if (!rs.Active()) throw ECustomException(QStringLiteral("Unable to read %1.").arg(path));
+    std::vector<Rec> recs(rs.RecordCount());
+    for (int n = 1; n <= rs.RecordCount(); ++n) {
+        rs.SetCurrentRecord(n);
+        rs.GetRec();
+        std::memcpy(static_cast<void*>(&recs[n - 1]), rs.RecordBuffer(), sizeof(Rec));
+    }
+    rs.CloseRecSet();
+    return recs;
+}
+
+double Amount(TCli& cli, const QString& name, double fallback = 0) {
+    const QString text = cli.TakeOption(name);
+    if (text.isEmpty()) return fallback;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok) throw ECliUsage(QStringLiteral("%1 needs a number").arg(name).toStdString());
+    return value;
+}
+
+int Count(TCli& cli, const QString& name, int fallback = 0) {
+    const QString text = cli.TakeOption(name);
+    if (text.isEmpty()) return fallback;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok) throw ECliUsage(QStringLiteral("%1 needs a whole number").arg(name).toStdString());
+    return value;
+}
+
+// Hours of a pay period from the weekly standard hours.
+double PeriodHours(double weeklyHours, int frequency) {
+    const int periods = PeriodsPerYear(frequency);
+    return periods > 0 ? weeklyHours * 52 / periods : 0.0;
+}
+
+const char* const kFrequencies[] = {"weekly", "biweekly", "semimonthly", "monthly"};
+
+// The employee of the options. Anything not given is zero, as in a new record.
+void EmployeeFromOptions(TCli& cli, TEmployeeRec& e) {
+    TEmployeeRec::InitNew(e);
+    const QString frequency = cli.TakeOption(QStringLiteral("--frequency"));
+    e.Frequency = 1;
+    if (!frequency.isEmpty()) {
+        e.Frequency = 0;
+        for (int f = 1; f <= 4; ++f)
+            if (frequency == QLatin1String(kFrequencies[f - 1]))
+                e.Frequency = static_cast<std::uint8_t>(f);
+        if (e.Frequency == 0)
+            throw ECliUsage("--frequency is weekly, biweekly, semimonthly or monthly");
+    }
+    const QString status = cli.TakeOption(QStringLiteral("--status"));
+    if (status.isEmpty() || status == QLatin1String("single"))
+        e.Single = true;
+    else if (status == QLatin1String("married"))
+        e.Married = true;
+    else if (status == QLatin1String("hoh"))
+        e.HOH = true;
+    else
+        throw ECliUsage("--status is single, married or hoh");
+
+    const double wages = Amount(cli, QStringLiteral("--wages"), -1);
+    if (wages >= 0) {
+        // Wages of the period as one unit of regular time.
+        e.RegularRate = wages;
+        e.RegularTime = 1;
+    } else {
+        e.RegularRate = Amount(cli, QStringLiteral("--rate"));
+        e.RegularTime = Amount(cli, QStringLiteral("--hours"));
+    }
+    e.OverTimeRate = Amount(cli, QStringLiteral("--overtime-rate"), e.RegularRate * 1.5);
+    e.OverTime = Amount(cli, QStringLiteral("--overtime-hours"));
+    e.ToDate(tdBonus, iCur) = Amount(cli, QStringLiteral("--bonus"));
+    e.ToDate(tdTips, iCur) = Amount(cli, QStringLiteral("--tips"));
+
+    e.FW4Process = cli.TakeFlag(QStringLiteral("--w4-2020"));
+    e.FW4Box2c = cli.TakeFlag(QStringLiteral("--step2c"));
+    e.FW4Box3 = Amount(cli, QStringLiteral("--credits"));
+    e.FW4Box4a = Amount(cli, QStringLiteral("--other-income"));
+    e.FW4Box4b = Amount(cli, QStringLiteral("--deductions"));
+    e.FedWithAllow = Count(cli, QStringLiteral("--allowances"));
+    e.FedAddTax = Amount(cli, QStringLiteral("--additional"));
+    e.FedWithExempt = cli.TakeFlag(QStringLiteral("--no-withholding"));
+
+    const QString state = cli.TakeOption(QStringLiteral("--state"));
+    if (!state.isEmpty()) {
+        const int index = StateIndex(state);
+        if (index >= kStateCount)
+            throw ECustomException(QStringLiteral("\"%1\" is not a state code.").arg(state));
+        e.WorkState = StateCode(index + 1);
+        e.WorkStateNum = index + 1;
+    }
+    e.StWithAllow = Count(cli, QStringLiteral("--state-allowances"));
+    e.StAddTax = Amount(cli, QStringLiteral("--state-additional"));
+    e.Plan401kPct = Amount(cli, QStringLiteral("--401k"));
+    e.DateOfBirth = cli.TakeOption(QStringLiteral("--birth-date"));
+    e.ToDate(tdTPSPTaxable, iCur) = Amount(cli, QStringLiteral("--sick-pay-third-party"));
+}
+
+// Year-to-date inputs: a few by friendly names, any item by its own name
+// ("--ytd-FICAEarnings").
+void YearToDateOptions(TCli& cli, TEmployeeRec& e) {
+    const struct {
+        const char* option;
+        int item;
+    } aliases[] = {
+        {"--ytd-fica-wages", tdFICAEarnings},    {"--ytd-fica-tax", tdFICATax},
+        {"--ytd-medicare-wages", tdMedEarnings}, {"--ytd-futa-wages", tdFUTAEarnings},
+        {"--ytd-futa-tax", tdFUTALib},           {"--ytd-unemp-wages", tdUnempEarning},
+        {"--ytd-unemp-tax", tdUnempTax},         {"--ytd-disb-wages", tdDisbEarnings},
+        {"--ytd-disb-tax", tdDisbTax},           {"--ytd-401k", tdPlan401k},
+    };
+    for (const auto& a : aliases)
+        e.ToDate(a.item, iYtd) = Amount(cli, QLatin1String(a.option), e.ToDate(a.item, iYtd));
+    for (int item = 0; item < tdItemCount; ++item) {
+        const QString name = QStringLiteral("--ytd-") + QLatin1String(ToDateItemName(item));
+        e.ToDate(item, iYtd) = Amount(cli, name, e.ToDate(item, iYtd));
+    }
+}
+
+// The items the engine writes; the hours-paid group is posting's.
+bool EngineItem(int item) {
+    return item < tdAllocatedTip || item > tdOtherTimePaid;
+}
+
+QString FormatAmount(double v) {
+    // Amounts the engine leaves unrounded (plan deferrals) show their digits.
+    return RoundDec(v, 2) == v ? FormatFixed(v, 2) : QString::number(v, 'f', 6);
+}
+
+int Withholding(TCli& cli) {
+    const QString file = cli.TakeOption(QStringLiteral("--file"));
+    const QString employee = cli.TakeOption(QStringLiteral("--employee"));
+    if (file.isEmpty() != employee.isEmpty()) throw ECliUsage("--file and --employee go together");
+
+    TProgram& program = cli.Program();
+    const TFederalRec federal = program.Data().FederalRec;
+    const std::vector<TStateRec> states =
+        ReadTableFile<TStateRec>(program.Paths().StateTableFile());
+    const std::vector<TCityRec> cities = ReadTableFile<TCityRec>(program.Paths().CityTableFile());
+
+    auto emp = std::make_unique<TEmployeeRec>();
+    auto company = std::make_unique<TCompanyRec>();
+    TCompanyRec::InitNew(*company);
+    company->IncludeTips = true;
+    if (!file.isEmpty()) {
+        bool ok = false;
+        const int record = employee.toInt(&ok);
+        if (!ok) throw ECliUsage("--employee needs the record number \"employees list\" shows");
+        if (!cli.OpenClient(file)) return 1;
+        TDataModule& dm = cli.Data();
+        if (record < 1 || record > dm.RSEmployee.RecordCount())
+            throw ECustomException(
+                QStringLiteral("The client has no employee record %1.").arg(record));
+        dm.RSEmployee.SetCurrentRecord(record);
+        dm.RSEmployee.GetRec();
+        // Copies: the client's own records are left exactly as they are.
+        *emp = dm.EmployeeRec;
+        *company = dm.CompanyRec;
+        // As the automatic run: hours entered stand, else the standard ones.
+        const double hours = Amount(cli, QStringLiteral("--hours"), -1);
+        if (hours >= 0) emp->RegularTime = hours;
+        if (emp->RegularTime == 0) emp->RegularTime = PeriodHours(emp->StdRegTime, emp->Frequency);
+        if (emp->OverTime == 0) emp->OverTime = PeriodHours(emp->StdOverTime, emp->Frequency);
+    } else {
+        EmployeeFromOptions(cli, *emp);
+    }
+    YearToDateOptions(cli, *emp);
+    cli.ExpectNoMore();
+
+    TStateRec noState;
+    TStateRec::InitNew(noState);
+    TCityRec noCity;
+    TCityRec::InitNew(noCity);
+    const TCalcLookup lookup{[&](int n) -> const TStateRec& {
+                                 return n >= 1 && n <= int(states.size()) ? states[n - 1] : noState;
+                             },
+                             [&](int n) -> const TCityRec& {
+                                 return n >= 1 && n <= int(cities.size()) ? cities[n - 1] : noCity;
+                             }};
+    // An employee of a client is computed as the automatic run does; one of
+    // the options has no recurring amounts to apply.
+    if (file.isEmpty())
+        RecalculateEmployee(*emp, *company, federal, lookup);
+    else
+        CalculateEmployee(*emp, *company, federal, lookup);
+
+    if (cli.Options().Json) {
+        QJsonObject amounts;
+        for (int item = 0; item < tdItemCount; ++item)
+            if (EngineItem(item))
+                amounts.insert(QLatin1String(ToDateItemName(item)), emp->ToDate(item, iCur));
+        cli.PrintJson(QJsonObject{
+            {"frequency", emp->Frequency >= 1 && emp->Frequency <= 4
+                              ? QJsonValue(QLatin1String(kFrequencies[emp->Frequency - 1]))
+                              : QJsonValue()},
+            {"workState", emp->WorkState.Str()},
+            {"amounts", amounts}});
+    } else {
+        for (int item = 0; item < tdItemCount; ++item)
+            if (EngineItem(item))
+                cli.Out() << QStringLiteral("%1 %2\n")
+                                 .arg(QLatin1String(ToDateItemName(item)), -18)
+                                 .arg(FormatAmount(emp->ToDate(item, iCur)), 14);
+        cli.Out().flush();
+    }
+    return 0;
+}
+
+const TCliRegistration registration({
+    {"withholding"},
+    "[--file FILE --employee REC | --frequency F --status S --wages N | --rate R --hours H ...]",
+    "compute one employee's pay period (taxes, deductions, net pay); nothing is stored",
+    Withholding,
+});
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "CliTestSupport.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject Amounts(const TCliRunner::TResult& r) {
+    EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
+    return QJsonDocument::fromJson(r.Out.toUtf8()).object()["amounts"].toObject();
+}
+
+TEST(CliWithholding, AWeeklyNewJerseyPaycheckFromOptions) {
+    TCliRunner cli;
+    const QJsonObject a = Amounts(
+        cli.Run({"withholding", "--frequency", "weekly", "--status", "single", "--wages", "1000",
+                 "--w4-2020", "--state", "NJ", "--state-allowances", "1", "--json"}));
+    // 52,000 - 8,600 = 43,400: 1,192.50 + 12 % of 25,075 = 4,201.50 / 52 = 80.80
+    EXPECT_EQ(a["FederalTax"].toDouble(), 81);
+    EXPECT_DOUBLE_EQ(a["FICATax"].toDouble(), 62.00);
+    EXPECT_DOUBLE_EQ(a["MedicareTax"].toDouble(), 14.50);
+    // 51,000: 795 + 6.1 % of 11,000 = 1,466 / 52 = 28.19
+    EXPECT_DOUBLE_EQ(a["StateTax"].toDouble(), 28.2);
+    EXPECT_DOUBLE_EQ(a["UnempTax"].toDouble(), 4.25);
+    EXPECT_DOUBLE_EQ(a["DisbTax"].toDouble(), 5.60);
+    EXPECT_DOUBLE_EQ(a["FUTALib"].toDouble(), 6.00);
+    EXPECT_DOUBLE_EQ(a["NetPay"].toDouble(), 804.45);
+    EXPECT_FALSE(a.contains("HoursPaid"));
+}
+
+TEST(CliWithholding, YearToDateInputsAndTextOutput) {
+    TCliRunner cli;
+    // 600 left below 176,100: 37.20; Medicare: 500 above 200,000 at 0.9 % = 4.50 more.
+    const auto r = cli.Run({"withholding", "--frequency", "biweekly", "--status", "married",
+                            "--rate", "25", "--hours", "40", "--ytd-fica-wages", "175500",
+                            "--ytd-fica-tax", "10881", "--ytd-MedEarnings", "199500"});
+    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    EXPECT_TRUE(r.Out.contains(QRegularExpression("FICAEarnings +600.00\n")));
+    EXPECT_TRUE(r.Out.contains(QRegularExpression("FICATax +37.20\n")));
+    EXPECT_TRUE(r.Out.contains(QRegularExpression("MedSurchargeTax +4.50\n")));
+    EXPECT_TRUE(r.Out.contains(QRegularExpression("MedicareTax +19.00\n")));
+}
+
+TEST(CliWithholding, WrongOptionsAreUsageErrors) {
+    TCliRunner cli;
+    EXPECT_EQ(cli.Run({"withholding", "--frequency", "daily"}).Code, 2);
+    EXPECT_EQ(cli.Run({"withholding", "--wages", "lots"}).Code, 2);
+    EXPECT_EQ(cli.Run({"withholding", "--employee", "1"}).Code, 2);
+    EXPECT_EQ(cli.Run({"withholding", "--state", "ZZ"}).Code, 1);
+}
+
+TEST(CliWithholding, AnEmployeeOfAClientIsComputedAndNothingStored) {
+    TCliRunner cli;
+    const QString file = cli.Run({"new", "Acme Tools"}).Out.trimmed();
+    QFile csv(cli.Path("staff.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("FirstName,LastName,Address,City,State,ZipCode,EmployeeNum,WorkState,PhoneNumber,"
+              "Gender,SocSecNum,Department,Position,Frequency,Single,Married,RegularRate,"
+              "OverTimeRate,StdRegTime\n"
+              "Ana,Reyes,1 Oak St,Austin,TX,78701,1,TX,512-555-0001,F,219-09-9991,Kitchen,"
+              "Cook,1,1,0,16,24,40\n");
+    csv.close();
+    ASSERT_EQ(cli.Run({"employees", "import", file, cli.Path("staff.csv")}).Code, 0);
+    auto digest = [&] {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    };
+    const QByteArray before = digest();
+    const QJsonObject a =
+        Amounts(cli.Run({"withholding", "--file", file, "--employee", "1", "--json"}));
+    // 40 standard hours at 16.00; 2019-style certificate without allowances:
+    // 33,280: 1,192.50 + 12 % of 14,955 = 2,987.10 / 52 = 57.44
+    EXPECT_DOUBLE_EQ(a["GrossWages"].toDouble(), 640);
+    EXPECT_EQ(a["FederalTax"].toDouble(), 57);
+    EXPECT_DOUBLE_EQ(a["FICATax"].toDouble(), 39.68);
+    EXPECT_EQ(a["StateTax"].toDouble(), 0);
+    EXPECT_EQ(digest(), before);
+    EXPECT_EQ(cli.Run({"withholding", "--file", file, "--employee", "9"}).Code, 1);
+}
+
+} // namespace
