@@ -1,8 +1,8 @@
 #include "shell/ClientFileCommands.h"
 
 #include "storage/DataModule.h"
+#include "storage/Journal.h"
 #include "util/Exceptions.h"
-#include "util/Files.h"
 #include "util/MsgBox.h"
 #include "util/Text.h"
 
@@ -97,10 +97,9 @@ bool SaveClientFileAs(TDataModule& dm, const QString& chosenPath) {
         TWaitCursor wait;
         dm.CloseClientFile();
         try {
-            CopyFileOrRaise(oldFile, newFile, false);
-            CopyFileOrRaise(TDataModule::CompanyFileOf(oldFile),
-                            TDataModule::CompanyFileOf(newFile), false);
-        } catch (const ECopyFileException&) {
+            // Both files or neither, even when the machine stops halfway.
+            TJournal(newFile).ReplaceFrom(oldFile);
+        } catch (const ECustomException&) {
             failure = std::current_exception();
         }
     }

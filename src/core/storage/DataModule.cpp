@@ -4,6 +4,7 @@
 #include "data/CompanyRules.h"
 #include "data/StateTable.h"
 #include "storage/FilePassword.h"
+#include "storage/Journal.h"
 #include "util/Exceptions.h"
 #include "util/MsgBox.h"
 #include "util/Text.h"
@@ -185,6 +186,9 @@ void TDataModule::Abandon(TRecordSet& rs) {
 
 bool TDataModule::OpenClientFile(const QString& employeeFile) {
     CloseClientFile();
+    // A posting, closing, restore or save that was cut off finishes (or
+    // is undone) before anyone reads the files.
+    TJournal::Recover(employeeFile);
     CurrentFileName = employeeFile;
     RSEmployee.SetFileName(employeeFile);
     RSEmployee.OpenRecSet();
@@ -200,6 +204,27 @@ bool TDataModule::OpenClientFile(const QString& employeeFile) {
 
 void TDataModule::CloseClientFile() {
     if (RSEmployee.Active()) RSEmployee.CloseRecSet();
+    ClientFileOpen = false;
+    CurrentFileName.clear();
+    RSEmployee.SetFileName(QString());
+}
+
+void TDataModule::AbandonClientFile() {
+    FAbandoning = true;
+    try {
+        RSEmployee.CloseRecSet();
+        // Closing the employee set closes the others; a failed close must not
+        // leave any of them writing.
+        for (TRecordSet* rs : {&RSCompany, &RSState, &RSCity})
+            rs->CloseRecSet();
+    } catch (...) {
+        FAbandoning = false;
+        ClientFileOpen = false;
+        CurrentFileName.clear();
+        RSEmployee.SetFileName(QString());
+        throw;
+    }
+    FAbandoning = false;
     ClientFileOpen = false;
     CurrentFileName.clear();
     RSEmployee.SetFileName(QString());

@@ -48,6 +48,9 @@ public:
     bool OpenClientFile(const QString& employeeFile);
     // Closes the set, saving the current records.
     void CloseClientFile();
+    // Closes the set without writing anything: a change that failed halfway
+    // is about to be rolled back underneath it.
+    void AbandonClientFile();
 
     void CheckNotBrowseMode() const;
 

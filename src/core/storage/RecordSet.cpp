@@ -1,5 +1,6 @@
 #include "storage/RecordSet.h"
 
+#include "storage/JournalFaults.h"
 #include "storage/ShareLock.h"
 #include "util/Exceptions.h"
 #include "util/MsgBox.h"
@@ -210,8 +211,13 @@ void TRecordSet::ReadRecord(int record, std::uint8_t* into) {
 void TRecordSet::WriteRecord(int record, const std::uint8_t* from) {
     const off_t at = off_t(record - 1) * FRecSize;
     std::size_t done = 0;
+    // Under a fault test a record goes out in two halves, so that a stop
+    // can fall between them and leave a torn record.
+    const std::size_t half = JournalFaults::Armed() ? std::size_t(FRecSize) / 2 : 0;
     while (done < std::size_t(FRecSize)) {
-        const ssize_t n = ::pwrite(FFileHandle, from + done, FRecSize - done, at + off_t(done));
+        JournalFaults::Point();
+        const std::size_t chunk = done < half ? half - done : std::size_t(FRecSize) - done;
+        const ssize_t n = ::pwrite(FFileHandle, from + done, chunk, at + off_t(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
             RaiseIoError(QStringLiteral("Unable to write record %1 of").arg(record),

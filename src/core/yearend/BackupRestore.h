@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+class TDataModule;
+class TSettings;
+class TProgramPaths;
+
+// The File menu's Backup and Restore without their dialogs: plain copies of
+// the open client's ".P25" and ".C25" under their own names to or from a
+// folder. Both files change together or not at all, at the backup folder as
+// in the client's own folder.
+namespace BackupRestore {
+
+// The two dialogs' texts, kept as data for the window and the command line.
+struct TDialogText {
+    QString Caption;
+    QString Message; // the " Current Client: " group's text
+    QString FolderGroup;
+};
+const TDialogText& BackupDialogText();
+const TDialogText& RestoreDialogText();
+
+// Settings key and value of the folder last confirmed in either dialog.
+extern const QString SettingsKey;  // "Backup"
+extern const QString SettingsName; // "Path"
+
+// Set false when a backup starts, true when it ended with its success
+// message (the posting dialog moves on to "&Post" then).
+extern bool BackupSucceeded;
+
+// The folder each dialog starts with.
+QString BackupDialogPath(const TSettings& settings);
+QString RestoreDialogPath(const TSettings& settings, const TProgramPaths& paths);
+// A dialog confirmed with a folder; false (and nothing stored) for a blank one.
+bool StorePath(TSettings& settings, const QString& path);
+
+// Closes the set, copies it into folder, reopens it without the password
+// prompt and says "Backup completed successfully". A failed copy raises
+// ECopyFileException after the reopen; the earlier backup in the folder
+// stays whole. False for a blank folder.
+bool Backup(TDataModule& dm, const QString& folder);
+
+// Brings back the copy of the open client (its own file names) from folder:
+// both files or, when either is missing or unreadable, neither (the
+// ECopyFileException is raised after the reopen). False for a blank folder.
+bool Restore(TDataModule& dm, const QString& folder);
+
+} // namespace BackupRestore

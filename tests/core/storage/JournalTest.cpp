@@ -1,0 +1,355 @@
+#include "core/payroll/PostingFixture.h"
+
+#include "payroll/Posting.h"
+#include "shell/ClientFileCommands.h"
+#include "storage/Journal.h"
+#include "storage/JournalFaults.h"
+#include "util/Exceptions.h"
+#include "util/Prompt.h"
+#include "yearend/BackupRestore.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace PostingFixture;
+using TSnapshot = QMap<QString, QByteArray>; // relative name -> bytes; a missing file is absent
+
+TSnapshot Snapshot(const QString& folder, const QStringList& names) {
+    TSnapshot s;
+    for (const QString& name : names)
+        if (QFile::exists(QDir(folder).filePath(name)))
+            s[name] = Bytes(QDir(folder).filePath(name));
+    return s;
+}
+
+void CopyTree(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(source, target);
+    }
+}
+
+QStringList Leftovers(const QString& folder) {
+    return QDir(folder).entryList({"*.J25", "*.J25.tmp", "*.undo", "*.new"}, QDir::Files);
+}
+
+// Opens the set as the program would after a restart (which recovers it)
+// and closes it again.
+void OpenAndClose(const QString& folder, const QString& employeeFile) {
+    auto dm = Module(folder);
+    ASSERT_TRUE(dm->OpenClientFile(QDir(folder).filePath(employeeFile)));
+    dm->CloseClientFile();
+}
+
+struct TScenario {
+    const char* Name;
+    std::function<void(const QString& folder)> Prepare;
+    std::function<void(const QString& folder)> Operate; // raises on failure
+    QStringList Watched; // files that must be all before or all after
+    QString Reopen;      // the set whose next open must recover
+};
+
+void Post(const QString& folder) {
+    auto dm = Module(folder);
+    if (!dm->OpenClientFile(QDir(folder).filePath("Acme.P25"))) throw std::runtime_error("open");
+    Posting::PostPayroll(*dm, {QDir(folder).filePath("Backup/"), {}, {}});
+}
+
+void BuildAcme(const QString& folder) {
+    QDir().mkpath(QDir(folder).filePath("Backup"));
+    auto dm = Module(folder);
+    Build(*dm, QDir(folder).filePath("Acme.P25"), {1000, 0, 2500});
+}
+
+// Acme with a backup that differs from it.
+void BuildAcmeAndBackup(const QString& folder) {
+    BuildAcme(folder);
+    for (const char* f : {"Acme.P25", "Acme.C25"})
+        QFile::copy(QDir(folder).filePath(f), QDir(folder).filePath(QString("Backup/") + f));
+    auto dm = Module(folder);
+    dm->OpenClientFile(QDir(folder).filePath("Acme.P25"));
+    dm->CompanyRec.Name = "Acme Tools Changed";
+    dm->RSCompany.PostRec();
+    dm->EmployeeRec.LastName = "Changed";
+    dm->RSEmployee.PostRec();
+}
+
+std::vector<TScenario> Scenarios() {
+    const QStringList acme = {"Acme.P25", "Acme.C25"};
+    return {
+        {"post", BuildAcme, Post, acme, "Acme.P25"},
+        {"restore", BuildAcmeAndBackup,
+         [](const QString& folder) {
+             auto dm = Module(folder);
+             dm->OpenClientFile(QDir(folder).filePath("Acme.P25"));
+             BackupRestore::Restore(*dm, QDir(folder).filePath("Backup"));
+         },
+         acme, "Acme.P25"},
+        {"backup",
+         BuildAcmeAndBackup,
+         [](const QString& folder) {
+             auto dm = Module(folder);
+             dm->OpenClientFile(QDir(folder).filePath("Acme.P25"));
+             BackupRestore::Backup(*dm, QDir(folder).filePath("Backup"));
+         },
+         {"Backup/Acme.P25", "Backup/Acme.C25", "Acme.P25", "Acme.C25"},
+         "Backup/Acme.P25"},
+        {"save as over another client",
+         [](const QString& folder) {
+             BuildAcmeAndBackup(folder);
+             for (const char* f : {"Acme.P25", "Acme.C25"})
+                 QFile::copy(QDir(folder).filePath(QString("Backup/") + f),
+                             QDir(folder).filePath(QString("Other") + (f + 4)));
+         },
+         [](const QString& folder) {
+             auto dm = Module(folder);
+             dm->OpenClientFile(QDir(folder).filePath("Acme.P25"));
+             ClientFileCommands::SaveClientFileAs(*dm, QDir(folder).filePath("Other.x"));
+         },
+         {"Other.P25", "Other.C25", "Acme.P25", "Acme.C25"},
+         "Other.P25"},
+    };
+}
+
+// The stops are what is tested here, not fsync: on a RAM disk it costs nothing.
+QString ScratchTemplate() {
+    const QFileInfo shm("/dev/shm");
+    return (shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath()) +
+           "/salvora-journal-XXXXXX";
+}
+
+class JournalFaultTest : public ::testing::Test {
+protected:
+    QTemporaryDir root{ScratchTemplate()};
+    TScriptedPrompt prompt;
+    TPromptScope scope{prompt};
+    void SetUp() override { prompt.AnswerYes = true; }
+    void TearDown() override { JournalFaults::Disarm(); }
+
+    QString Fresh(const QString& pristine, const QString& name) {
+        const QString folder = root.filePath(name);
+        CopyTree(pristine, folder);
+        return folder;
+    }
+    // Steps of the whole operation, and the state it leaves.
+    long CountSteps(const TScenario& s, const QString& pristine, TSnapshot& after) {
+        const QString folder = Fresh(pristine, QString(s.Name) + "-full");
+        JournalFaults::Arm(1L << 40, JournalFaults::TAction::Exit);
+        s.Operate(folder);
+        const long steps = JournalFaults::Steps();
+        JournalFaults::Disarm();
+        after = Snapshot(folder, s.Watched);
+        return steps;
+    }
+    // Runs op in a child process stopped abruptly at step `step`.
+    static void CrashAt(long step, const std::function<void()>& op) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            JournalFaults::Arm(step, JournalFaults::TAction::Exit);
+            try {
+                op();
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), JournalFaults::ExitCode) << "step " << step;
+    }
+};
+
+// A stop after any single step of a posting, restore, backup or Save As, then
+// a fresh open: every byte of the watched files is as before or as after.
+TEST_F(JournalFaultTest, AStopAtAnyStepLeavesBeforeOrAfter) {
+    for (const TScenario& s : Scenarios()) {
+        SCOPED_TRACE(s.Name);
+        const QString pristine = root.filePath(QString(s.Name) + "-pristine");
+        s.Prepare(pristine);
+        const TSnapshot before = Snapshot(pristine, s.Watched);
+        TSnapshot after;
+        const long steps = CountSteps(s, pristine, after);
+        ASSERT_NE(before, after);
+        ASSERT_GT(steps, 10);
+
+        int sawBefore = 0, sawAfter = 0;
+        for (long k = 1; k <= steps; ++k) {
+            const QString folder = Fresh(pristine, QString("%1-%2").arg(s.Name).arg(k));
+            CrashAt(k, [&] { s.Operate(folder); });
+            OpenAndClose(folder, s.Reopen);
+            const TSnapshot now = Snapshot(folder, s.Watched);
+            if (now == before)
+                ++sawBefore;
+            else if (now == after)
+                ++sawAfter;
+            else
+                ADD_FAILURE() << "half-changed after a stop at step " << k << " of " << steps;
+            EXPECT_EQ(Leftovers(QFileInfo(QDir(folder).filePath(s.Reopen)).path()), QStringList())
+                << "step " << k;
+            QDir(folder).removeRecursively();
+        }
+        EXPECT_GT(sawBefore, 0);
+        EXPECT_GT(sawAfter, 0);
+    }
+}
+
+// A fault that raises (a full disk, a failed write) is rolled back at once:
+// the failure is reported and the files are as before; no failure, as after.
+TEST_F(JournalFaultTest, AFailureAtAnyStepIsRolledBackInProcess) {
+    const TScenario s = Scenarios().front();
+    const QString pristine = root.filePath("pristine");
+    s.Prepare(pristine);
+    const TSnapshot before = Snapshot(pristine, s.Watched);
+    TSnapshot after;
+    const long steps = CountSteps(s, pristine, after);
+    for (long k = 1; k <= steps; ++k) {
+        const QString folder = Fresh(pristine, QString("raise-%1").arg(k));
+        auto dm = Module(folder);
+        ASSERT_TRUE(dm->OpenClientFile(QDir(folder).filePath("Acme.P25")));
+        JournalFaults::Arm(k, JournalFaults::TAction::Raise);
+        bool failed = false;
+        try {
+            Posting::PostPayroll(*dm, {QDir(folder).filePath("Backup/"), {}, {}});
+        } catch (const ECustomException&) {
+            failed = true;
+        }
+        JournalFaults::Disarm();
+        dm.reset();
+        EXPECT_EQ(Snapshot(folder, s.Watched), failed ? before : after) << "step " << k;
+        OpenAndClose(folder, s.Reopen);
+        EXPECT_EQ(Snapshot(folder, s.Watched), failed ? before : after) << "step " << k;
+        EXPECT_EQ(Leftovers(folder), QStringList()) << "step " << k;
+        QDir(folder).removeRecursively();
+    }
+}
+
+// A stop during the recovery itself is recovered by the next open.
+TEST_F(JournalFaultTest, AStopDuringRecoveryIsRecoveredNextTime) {
+    const TScenario s = Scenarios().front();
+    const QString pristine = root.filePath("pristine");
+    s.Prepare(pristine);
+    const TSnapshot before = Snapshot(pristine, s.Watched);
+    TSnapshot after;
+    const long steps = CountSteps(s, pristine, after);
+
+    // The last record write before the commit: the files are torn, the marker is there.
+    QString crashed;
+    for (long k = steps; k > 0 && crashed.isEmpty(); --k) {
+        const QString folder = Fresh(pristine, QString("crash-%1").arg(k));
+        CrashAt(k, [&] { s.Operate(folder); });
+        const TSnapshot now = Snapshot(folder, s.Watched);
+        if (QFile::exists(QDir(folder).filePath("Acme.J25")) && now != before && now != after)
+            crashed = folder;
+    }
+    ASSERT_FALSE(crashed.isEmpty());
+
+    const QString counted = Fresh(crashed, "recovery-count");
+    JournalFaults::Arm(1L << 40, JournalFaults::TAction::Exit);
+    OpenAndClose(counted, "Acme.P25");
+    const long recoverySteps = JournalFaults::Steps();
+    JournalFaults::Disarm();
+    EXPECT_EQ(Snapshot(counted, s.Watched), before);
+    for (long j = 1; j <= recoverySteps; ++j) {
+        const QString folder = Fresh(crashed, QString("recover-%1").arg(j));
+        CrashAt(j, [&] { OpenAndClose(folder, "Acme.P25"); });
+        OpenAndClose(folder, "Acme.P25");
+        EXPECT_EQ(Snapshot(folder, s.Watched), before) << "stop at recovery step " << j;
+        EXPECT_EQ(Leftovers(folder), QStringList());
+    }
+}
+
+class JournalTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    TScriptedPrompt prompt;
+    TPromptScope scope{prompt};
+    QString acme = dir.filePath("Acme.P25");
+    void SetUp() override {
+        prompt.AnswerYes = true;
+        auto dm = Module(dir.path());
+        Build(*dm, acme, {1000});
+    }
+};
+
+TEST_F(JournalTest, AJournalStillRunningIsNotRecoveredByAnotherOpen) {
+    auto dm = Module(dir.path());
+    ASSERT_TRUE(dm->OpenClientFile(acme));
+    const QByteArray before = Bytes(acme);
+    TJournal journal(acme);
+    journal.Begin();
+    dm->EmployeeRec.LastName = "Midway";
+    dm->RSEmployee.PostRec();
+    const QByteArray midway = Bytes(acme);
+
+    TJournal::Recover(acme);
+    EXPECT_EQ(Bytes(acme), midway) << "the running change is left alone";
+    EXPECT_TRUE(TJournal::Pending(acme));
+
+    journal.Commit();
+    EXPECT_FALSE(TJournal::Pending(acme));
+    EXPECT_EQ(Leftovers(dir.path()), QStringList());
+    EXPECT_NE(before, midway);
+}
+
+TEST_F(JournalTest, AChangeThatRaisesIsRolledBackAndTheSetReopened) {
+    auto dm = Module(dir.path());
+    ASSERT_TRUE(dm->OpenClientFile(acme));
+    const QByteArray before = Bytes(acme) + Bytes(dm->CompanyFileName);
+    EXPECT_THROW(TJournal::RunGuarded(*dm,
+                                      [&] {
+                                          dm->CompanyRec.Name = "Half";
+                                          dm->RSCompany.PostRec();
+                                          throw EInOutError("disk full");
+                                      }),
+                 EInOutError);
+    EXPECT_TRUE(dm->ClientFileOpen);
+    EXPECT_EQ(dm->CompanyRec.Name.Str(), "Acme Tools");
+    EXPECT_EQ(Bytes(acme) + Bytes(dm->CompanyFileName), before);
+    EXPECT_EQ(Leftovers(dir.path()), QStringList());
+}
+
+TEST_F(JournalTest, ADamagedMarkerStopsTheOpenAndTouchesNothing) {
+    const QByteArray before = Bytes(acme);
+    QFile marker(TJournal::MarkerFileOf(acme));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.write("garbage");
+    marker.close();
+    QFile::copy(acme, acme + ".undo");
+    auto dm = Module(dir.path());
+    EXPECT_THROW(dm->OpenClientFile(acme), EInOutError);
+    EXPECT_FALSE(dm->ClientFileOpen);
+    EXPECT_EQ(Bytes(acme), before);
+    EXPECT_TRUE(QFile::exists(acme + ".undo"));
+}
+
+TEST_F(JournalTest, ReplacingASetThatAnotherProgramWritesIsRefused) {
+    auto other = Module(dir.path());
+    const QString otherFile = dir.filePath("Other.P25");
+    Build(*other, otherFile, {500});
+    const QByteArray before = Bytes(otherFile);
+    auto dm = Module(dir.path());
+    ASSERT_TRUE(dm->OpenClientFile(acme));
+    EXPECT_THROW(ClientFileCommands::SaveClientFileAs(*dm, otherFile), ECopyFileException);
+    EXPECT_EQ(Bytes(otherFile), before);
+    EXPECT_EQ(dm->CurrentFileName, acme) << "the old set is open again";
+    EXPECT_EQ(Leftovers(dir.path()), QStringList());
+}
+
+} // namespace

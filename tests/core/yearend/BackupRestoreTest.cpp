@@ -1,0 +1,155 @@
+#include "core/payroll/PostingFixture.h"
+
+#include "shell/ProgramPaths.h"
+#include "shell/Settings.h"
+#include "storage/Journal.h"
+#include "util/Exceptions.h"
+#include "util/Prompt.h"
+#include "yearend/BackupRestore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace PostingFixture;
+
+class BackupRestoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    TScriptedPrompt prompt;
+    TPromptScope scope{prompt};
+    QString acme = dir.filePath("Acme.P25");
+    QString folder = dir.filePath("Copies");
+    std::unique_ptr<TDataModule> dm = Module(dir.path());
+
+    void SetUp() override {
+        Build(*dm, acme, {1000, 0});
+        QDir().mkpath(folder);
+    }
+    QByteArray SetBytes() { return Bytes(acme) + Bytes(dir.filePath("Acme.C25")); }
+    QByteArray CopyBytes() { return Bytes(folder + "/Acme.P25") + Bytes(folder + "/Acme.C25"); }
+    static int Mode(const QString& path) {
+        struct stat st;
+        return stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    }
+};
+
+TEST_F(BackupRestoreTest, BackupThenRestoreBringsBackBothFiles) {
+    QFile dep(dir.filePath("Acme.Dep"));
+    ASSERT_TRUE(dep.open(QIODevice::WriteOnly));
+    dep.close();
+    const QByteArray saved = SetBytes();
+    ASSERT_TRUE(BackupRestore::Backup(*dm, folder));
+    EXPECT_TRUE(BackupRestore::BackupSucceeded);
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown[0].Text, "Backup completed successfully");
+    EXPECT_EQ(prompt.Shown[0].Flags, unsigned(mb::OK));
+    EXPECT_EQ(CopyBytes(), saved);
+    EXPECT_EQ(Mode(folder + "/Acme.P25"), 0600);
+    EXPECT_EQ(Mode(folder + "/Acme.C25"), 0600);
+    EXPECT_FALSE(QFile::exists(folder + "/Acme.Dep")) << "lists are not copied";
+    EXPECT_TRUE(dm->ClientFileOpen);
+
+    dm->CompanyRec.Name = "Renamed";
+    dm->RSCompany.PostRec();
+    dm->EmployeeRec.LastName = "Renamed";
+    dm->RSEmployee.PostRec();
+    ASSERT_TRUE(BackupRestore::Restore(*dm, folder + "/"));
+    EXPECT_EQ(prompt.Shown.last().Text, "File restore completed successfully");
+    EXPECT_EQ(SetBytes(), saved);
+    EXPECT_TRUE(dm->ClientFileOpen);
+    EXPECT_EQ(dm->CompanyRec.Name.Str(), "Acme Tools") << "the records are read again";
+
+    EXPECT_FALSE(BackupRestore::Backup(*dm, "  "));
+    EXPECT_FALSE(BackupRestore::BackupSucceeded);
+    EXPECT_FALSE(BackupRestore::Restore(*dm, ""));
+}
+
+TEST_F(BackupRestoreTest, AMissingBackupRestoresNothing) {
+    const QByteArray before = SetBytes();
+    const auto expectMissing = [&] {
+        try {
+            BackupRestore::Restore(*dm, folder);
+            ADD_FAILURE() << "restored";
+        } catch (const ECopyFileException& e) {
+            EXPECT_EQ(e.Message(), "The following error occured during the copy file "
+                                   "process:\rNo such file or directory");
+        }
+        EXPECT_EQ(SetBytes(), before);
+        EXPECT_TRUE(dm->ClientFileOpen);
+        EXPECT_TRUE(prompt.Shown.isEmpty()) << "no success message";
+    };
+    expectMissing();
+    // Only the employee file of the backup: still nothing, not half a restore.
+    QFile::copy(dir.filePath("Acme.C25"), folder + "/Other.C25");
+    QFile::copy(acme, folder + "/Acme.P25");
+    dm->EmployeeRec.LastName = "Newer";
+    dm->RSEmployee.PostRec();
+    const QByteArray newer = SetBytes();
+    try {
+        BackupRestore::Restore(*dm, folder);
+        ADD_FAILURE();
+    } catch (const ECopyFileException&) {
+    }
+    EXPECT_EQ(SetBytes(), newer);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.new", "*.J25*"}, QDir::Files), QStringList());
+}
+
+// The folder refuses writing (as a user without rights; root ignores them).
+TEST_F(BackupRestoreTest, AReadOnlyBackupFolderGetsTheSystemsMessage) {
+    ASSERT_TRUE(BackupRestore::Backup(*dm, folder)); // an earlier backup
+    const QByteArray earlier = CopyBytes();
+    dm->EmployeeRec.LastName = "Newer";
+    dm->RSEmployee.PostRec();
+    dm->CloseClientFile();
+    const QByteArray before = SetBytes();
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(system(("chown -R 65534:65534 '" + dir.path() + "'").toLocal8Bit().constData()),
+                  0);
+    }
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(9);
+        auto module = Module(dir.path());
+        if (!module->OpenClientFile(acme)) _exit(8);
+        try {
+            BackupRestore::Backup(*module, folder);
+            _exit(0);
+        } catch (const ECopyFileException& e) {
+            const bool text = e.Message() == "The following error occured during the copy "
+                                             "file process:\rPermission denied";
+            _exit(!text ? 7 : module->ClientFileOpen && !BackupRestore::BackupSucceeded ? 3 : 6);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    chmod(QFile::encodeName(folder).constData(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(CopyBytes(), earlier);
+    EXPECT_EQ(SetBytes(), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST(BackupRestorePaths, DialogsShareTheLastConfirmedFolder) {
+    QTemporaryDir dir;
+    TSettings settings(dir.filePath("settings.ini"));
+    TPathOptions options;
+    options.ProgramFolder = dir.path() + "/program/";
+    const TProgramPaths paths(options);
+    EXPECT_EQ(BackupRestore::BackupDialogPath(settings), "");
+    EXPECT_EQ(BackupRestore::RestoreDialogPath(settings, paths), paths.ProgramFolder() + "Backup");
+    EXPECT_FALSE(BackupRestore::StorePath(settings, " "));
+    EXPECT_FALSE(settings.KeyExists("Backup"));
+    EXPECT_TRUE(BackupRestore::StorePath(settings, "/media/usb"));
+    EXPECT_EQ(BackupRestore::BackupDialogPath(settings), "/media/usb");
+    EXPECT_EQ(BackupRestore::RestoreDialogPath(settings, paths), "/media/usb");
+}
+
+} // namespace
