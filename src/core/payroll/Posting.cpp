@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 namespace Posting {
@@ -234,6 +235,8 @@ bool Reopen(TDataModule& dm, const QString& file) {
 
 // The copy of both files as they are before posting, replacing the last one.
 void LocalBackup(TDataModule& dm, const QString& folder) {
+    // An empty folder would name the current directory.
+    if (folder.isEmpty()) throw std::invalid_argument("posting needs a backup folder");
     const QString file = dm.CurrentFileName;
     const int position = dm.RSEmployee.CurrentRecord();
     dm.CloseClientFile();
