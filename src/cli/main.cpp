@@ -2,7 +2,7 @@
 #include "CliPrompt.h"
 #include "util/Exceptions.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -83,7 +83,10 @@ const TCliCommand* FindCommand(const QStringList& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Reports measure and draw text, which needs the GUI application; the
+    // offscreen platform keeps the command usable without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Salvora"));
     QCoreApplication::setApplicationName(QStringLiteral("2025"));
     QStringList args = QCoreApplication::arguments().mid(1);

@@ -1,0 +1,91 @@
+// Report commands: earnings statements to PDF, HTML or a snapshot, and the
+// conversion of a saved snapshot.
+#include "CliCommand.h"
+
+#include "reports/CurPayrollReport.h"
+#include "reports/ReportProject.h"
+#include "reports/ReportRenderer.h"
+#include "reports/ReportSnapshot.h"
+#include "reports/ReportSystem.h"
+
+#include <QJsonObject>
+
+namespace {
+
+struct TOutputs {
+    QString Pdf, Html, Snapshot;
+    bool Any() const { return !Pdf.isEmpty() || !Html.isEmpty() || !Snapshot.isEmpty(); }
+};
+
+TOutputs TakeOutputs(TCli& cli, bool snapshotAllowed) {
+    TOutputs out;
+    out.Pdf = cli.TakeOption(QStringLiteral("--pdf"));
+    out.Html = cli.TakeOption(QStringLiteral("--html"));
+    if (snapshotAllowed) out.Snapshot = cli.TakeOption(QStringLiteral("--snapshot"));
+    return out;
+}
+
+int Write(TCli& cli, const TReportDocument& doc, const TOutputs& out) {
+    if (!out.Pdf.isEmpty()) ExportPdf(doc, out.Pdf, DefaultPdfInfo());
+    if (!out.Html.isEmpty()) ExportHtml(doc, out.Html);
+    if (!out.Snapshot.isEmpty()) ReportSnapshot::Save(doc, out.Snapshot);
+    if (cli.Options().Json) {
+        QJsonObject o{{QStringLiteral("pages"), int(doc.Pages.size())}};
+        if (!out.Pdf.isEmpty()) o.insert(QStringLiteral("pdf"), out.Pdf);
+        if (!out.Html.isEmpty()) o.insert(QStringLiteral("html"), out.Html);
+        if (!out.Snapshot.isEmpty()) o.insert(QStringLiteral("snapshot"), out.Snapshot);
+        cli.PrintJson(o);
+    } else {
+        cli.Out() << QStringLiteral("%1 pages written.").arg(doc.Pages.size()) << Qt::endl;
+    }
+    return 0;
+}
+
+int Earnings(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    const bool condensed = cli.TakeFlag(QStringLiteral("--condensed"));
+    const bool middle = cli.TakeFlag(QStringLiteral("--middle"));
+    const TOutputs out = TakeOutputs(cli, true);
+    cli.ExpectNoMore();
+    if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html, --snapshot");
+    if (condensed && middle) throw ECliUsage("--middle applies to the standard layout only");
+    if (!cli.OpenClient(file)) return 1;
+
+    TProgram& program = cli.Program();
+    TReportProject project(program.Paths().ReportProjectFile());
+    TCurPayrollReport report(program.Data());
+    report.Condensed = condensed;
+    report.Project = &project;
+    report.Settings = &program.Settings();
+    if (middle) {
+        if (report.PaidCount() == 1)
+            report.MiddleOfPage = true;
+        else
+            cli.Err() << "--middle ignored: it applies when exactly one employee was paid."
+                      << Qt::endl;
+    }
+    TReportSystem rs;
+    report.Configure(rs);
+    return Write(cli, rs.Generate(), out);
+}
+
+int Snapshot(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE.ndr"));
+    const TOutputs out = TakeOutputs(cli, false);
+    cli.ExpectNoMore();
+    if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html");
+    return Write(cli, ReportSnapshot::Load(file), out);
+}
+
+const TCliRegistration registrations[] = {
+    TCliRegistration({{"report", "earnings"},
+                      "FILE [--condensed] [--middle] [--pdf OUT] [--html OUT] [--snapshot OUT]",
+                      "earnings statements and payroll summary of the processed pay period",
+                      Earnings}),
+    TCliRegistration({{"snapshot"},
+                      "FILE.ndr [--pdf OUT] [--html OUT]",
+                      "convert a saved report snapshot",
+                      Snapshot}),
+};
+
+} // namespace

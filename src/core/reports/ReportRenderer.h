@@ -1,0 +1,40 @@
+#pragma once
+
+#include "reports/ReportPage.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+// The family a report font is drawn with: Arial, Courier New and Times New
+// Roman become the metric-compatible Liberation fonts, so that text measured
+// for the one fits the other.
+QString ResolveFontFamily(const QString& family);
+
+// Draws a page onto any paint device (screen, printer, image, PDF) with the
+// page's top left corner at the painter's origin, at dpiX by dpiY device
+// units to the inch.
+void RenderPage(QPainter& painter, const TReportPage& page, double dpiX, double dpiY);
+
+// Document information of an exported PDF.
+struct TPdfInfo {
+    QString Title;
+    QString Subject;
+    QString Author;
+    QString Creator;
+    QString Producer;
+};
+// The document information every PDF export of the program carries.
+TPdfInfo DefaultPdfInfo();
+
+// Raise EPrintException when the file cannot be written; an existing file is
+// replaced only by a complete new one.
+QByteArray PdfOf(const TReportDocument& doc, const TPdfInfo& info);
+void ExportPdf(const TReportDocument& doc, const QString& fileName, const TPdfInfo& info);
+QByteArray HtmlOf(const TReportDocument& doc);
+void ExportHtml(const TReportDocument& doc, const QString& fileName);
+
+// Writes bytes to a file through a temporary, replacing it only when complete.
+void WriteWholeFile(const QString& fileName, const QByteArray& bytes);

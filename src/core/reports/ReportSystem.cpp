@@ -1,0 +1,20 @@
+#include "reports/ReportSystem.h"
+
+TReportSystem::TReportSystem() = default;
+
+void TReportSystem::SetTitles(const QString& setup, const QString& status, const QString& preview) {
+    TitleSetup = setup;
+    TitleStatus = status;
+    TitlePreview = preview;
+}
+
+TReportDocument TReportSystem::Generate(TReportPrinterTarget* printer) {
+    TReportCanvas canvas;
+    canvas.SetPrinter(printer);
+    canvas.SetTitle(PrinterTitle);
+    if (Landscape) canvas.SetPageSize(11.0, 8.5);
+    if (OnBeforePrint) OnBeforePrint(canvas);
+    if (OnPrint) OnPrint(canvas);
+    if (OnAfterPrint) OnAfterPrint(canvas);
+    return canvas.TakeDocument();
+}
