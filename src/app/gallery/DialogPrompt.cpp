@@ -1,0 +1,92 @@
+#include "DialogPrompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+struct TButton {
+    QMessageBox::StandardButton Button;
+    int Answer;
+};
+
+QList<TButton> ButtonsOf(unsigned flags) {
+    using B = QMessageBox;
+    switch (flags & mb::ButtonMask) {
+    case mb::OKCancel:
+        return {{B::Ok, id::OK}, {B::Cancel, id::Cancel}};
+    case mb::AbortRetryIgnore:
+        return {{B::Abort, id::Abort}, {B::Retry, id::Retry}, {B::Ignore, id::Ignore}};
+    case mb::YesNoCancel:
+        return {{B::Yes, id::Yes}, {B::No, id::No}, {B::Cancel, id::Cancel}};
+    case mb::YesNo:
+        return {{B::Yes, id::Yes}, {B::No, id::No}};
+    case mb::RetryCancel:
+        return {{B::Retry, id::Retry}, {B::Cancel, id::Cancel}};
+    default:
+        return {{B::Ok, id::OK}};
+    }
+}
+
+QMessageBox::Icon IconOf(unsigned flags) {
+    switch (flags & mb::IconMask) {
+    case mb::IconError:
+        return QMessageBox::Critical;
+    case mb::IconQuestion:
+        return QMessageBox::Question;
+    case mb::IconWarning:
+        return QMessageBox::Warning;
+    case mb::IconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int TDialogPrompt::ShowMessage(const QString& text, const QString& caption, unsigned flags) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QMessageBox box(IconOf(flags), caption, shown, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    const QList<TButton> buttons = ButtonsOf(flags);
+    for (const TButton& b : buttons)
+        box.addButton(b.Button);
+    const qsizetype defaultIndex = (flags & mb::DefButtonMask) >> 8;
+    if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].Button);
+    box.exec();
+    const auto pressed = box.standardButton(box.clickedButton());
+    for (const TButton& b : buttons)
+        if (b.Button == pressed) return b.Answer;
+    return DefaultAnswer(flags);
+}
+
+bool TDialogPrompt::AskText(const QString& caption, const QString& prompt, QString& value,
+                            bool password) {
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                              password ? QLineEdit::Password : QLineEdit::Normal, value, &ok);
+    if (ok) value = answer;
+    return ok;
+}
+
+bool TDialogPrompt::SelectFolder(const QString& caption, QString& folder) {
+    const QString chosen =
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);
+    if (chosen.isEmpty()) return false;
+    folder = chosen;
+    return true;
+}
+
+void TDialogPrompt::BeginWait() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TDialogPrompt::EndWait() {
+    QApplication::restoreOverrideCursor();
+}

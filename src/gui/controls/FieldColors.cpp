@@ -1,0 +1,35 @@
+#include "controls/FieldColors.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+QColor ColorFromValue(quint32 value) {
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QColor InvalidFieldColor() {
+    return ColorFromValue(kInvalidFieldColorValue);
+}
+
+QColor FocusedFieldColor() {
+    return ColorFromValue(kFocusedFieldColorValue);
+}
+
+QColor PopupOpenColor() {
+    return ColorFromValue(kPopupOpenColorValue);
+}
+
+QColor FieldColor(const QWidget* field) {
+    return field->palette().color(QPalette::Base);
+}
+
+void SetFieldColor(QWidget* field, const QColor& color) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, color);
+    field->setPalette(palette);
+}
+
+void ResetFieldColor(QWidget* field) {
+    SetFieldColor(field, QApplication::palette(field).color(QPalette::Base));
+}

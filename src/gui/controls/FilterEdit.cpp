@@ -1,0 +1,151 @@
+#include "controls/FilterEdit.h"
+
+#include "controls/EditMenu.h"
+#include "util/MsgBox.h"
+#include "util/Text.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <optional>
+
+namespace {
+
+// One character of an element: plain, or quoted between two "'".
+std::optional<char16_t> ReadChar(const QString& s, qsizetype& i) {
+    if (i >= s.size()) return std::nullopt;
+    if (s[i] == u'\'' && i + 2 < s.size() && s[i + 2] == u'\'') {
+        const char16_t c = s[i + 1].unicode();
+        i += 3;
+        return c;
+    }
+    return s[i++].unicode();
+}
+
+std::optional<std::bitset<256>> ParseCharSet(const QString& value) {
+    if (!value.startsWith(u'[') || !value.endsWith(u']') || value.size() < 2) return std::nullopt;
+    const QString body = value.mid(1, value.size() - 2);
+    std::bitset<256> set;
+    qsizetype i = 0;
+    while (i < body.size()) {
+        const auto first = ReadChar(body, i);
+        if (!first) return std::nullopt;
+        char16_t last = *first;
+        if (body.mid(i, 2) == QLatin1String("..")) {
+            i += 2;
+            const auto to = ReadChar(body, i);
+            if (!to) return std::nullopt;
+            last = *to;
+        }
+        if (*first > 255 || last > 255) return std::nullopt;
+        for (char16_t c = *first; c <= last; ++c)
+            set.set(c);
+        if (i < body.size() && body[i++] != u',') return std::nullopt;
+    }
+    return set;
+}
+
+bool IsAsciiLower(QChar c) {
+    return c >= u'a' && c <= u'z';
+}
+bool IsAsciiUpper(QChar c) {
+    return c >= u'A' && c <= u'Z';
+}
+
+} // namespace
+
+TFilterEdit::TFilterEdit(QWidget* parent) : QLineEdit(parent) {
+    resize(121, 21);
+    setAcceptDrops(false);
+}
+
+void TFilterEdit::SetValidChars(const QString& value) {
+    if (const auto set = ParseCharSet(value)) {
+        FCharSet = *set;
+        FValidChars = value;
+    } else {
+        FValidChars = QStringLiteral("Invalid format ") + value;
+    }
+}
+
+QChar TFilterEdit::FilterKey(QChar key) const {
+    if (FCharCase == ecUpperCase && IsAsciiLower(key)) key = key.toUpper();
+    if (FCharCase == ecLowerCase && IsAsciiUpper(key)) key = key.toLower();
+    if (FCharSet.none() || key == u'\b') return key;
+    if (key.unicode() > 255 || !FCharSet.test(key.unicode())) return QChar();
+    return key;
+}
+
+void TFilterEdit::TypeText(const QString& text) {
+    QString accepted;
+    for (const QChar c : text) {
+        const QChar key = FilterKey(c);
+        if (!key.isNull() && key != u'\b') accepted += key;
+    }
+    if (accepted.size() != text.size() && FBeepOnInvalid) QApplication::beep();
+    if (!accepted.isEmpty() && !isReadOnly()) insert(accepted);
+}
+
+void TFilterEdit::LowerThenCapitalize() {
+    QString s = TrimText(text().toLower());
+    for (qsizetype i = 0; i < s.size(); ++i)
+        if ((i == 0 || s[i - 1] == u' ') && IsAsciiLower(s[i])) s[i] = s[i].toUpper();
+    setText(s);
+}
+
+void TFilterEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (event->key() == Qt::Key_L || event->key() == Qt::Key_U) {
+            if (!isReadOnly()) {
+                if (event->key() == Qt::Key_L)
+                    LowerThenCapitalize();
+                else
+                    setText(text().toUpper());
+            }
+            event->accept();
+            return;
+        }
+        if (IsPasteKey(event)) {
+            PasteAsTyped([this](const QString& t) { TypeText(t); });
+            event->accept();
+            return;
+        }
+    }
+    const QString typed = event->text();
+    if (typed.size() != 1 || typed[0] < u' ') {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar key = FilterKey(typed[0]);
+    if (key.isNull()) {
+        if (FBeepOnInvalid) QApplication::beep();
+        event->accept();
+        return;
+    }
+    if (key == typed[0]) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent changed(event->type(), event->key(), event->modifiers(), QString(key),
+                      event->isAutoRepeat(), ushort(event->count()));
+    QLineEdit::keyPressEvent(&changed);
+    event->setAccepted(changed.isAccepted());
+}
+
+void TFilterEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (FFocus.FocusIn(this)) selectAll();
+}
+
+void TFilterEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!FFocus.FocusOut(this, event)) return;
+    if (FRequiredField && IsBlank(text()))
+        TFieldFocus::Refuse(
+            this, QStringLiteral("This field is required!"), mb::OK | mb::IconWarning,
+            QStringLiteral(
+                "A non-fatal error has occured in the\r\nprogram. Click on Ok to continue."));
+}
+
+void TFilterEdit::contextMenuEvent(QContextMenuEvent* event) {
+    ShowEditMenu(this, event, [this](const QString& t) { TypeText(t); });
+}
