@@ -139,13 +139,17 @@ QByteArray Encode(const TReportDocument& doc) {
             }
         }
     }
+    return WithHeader(w.Bytes);
+}
+
+QByteArray WithHeader(const QByteArray& body) {
     QByteArray out(kMagic, sizeof kMagic);
     TWriter head;
     head.Put<quint16>(FormatVersion);
     head.Put<quint16>(0);
-    head.Put<quint32>(quint32(w.Bytes.size()));
-    head.Put<quint32>(Crc32(w.Bytes.constData(), w.Bytes.size()));
-    return out + head.Bytes + w.Bytes;
+    head.Put<quint32>(quint32(body.size()));
+    head.Put<quint32>(Crc32(body.constData(), body.size()));
+    return out + head.Bytes + body;
 }
 
 TReportDocument Decode(const QByteArray& bytes, const QString& fileName) {

@@ -49,6 +49,8 @@ constexpr int MaxStringBytes = 65536;
 constexpr qint64 MaxFileBytes = qint64(512) * 1024 * 1024;
 
 QByteArray Encode(const TReportDocument& doc);
+// The header (magic, version, length, checksum) put before a body.
+QByteArray WithHeader(const QByteArray& body);
 // fileName names the source in messages. Raises EReportFileError.
 TReportDocument Decode(const QByteArray& bytes, const QString& fileName);
 
