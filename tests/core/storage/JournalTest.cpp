@@ -73,7 +73,7 @@ void Post(const QString& folder) {
 void BuildAcme(const QString& folder) {
     QDir().mkpath(QDir(folder).filePath("Backup"));
     auto dm = Module(folder);
-    Build(*dm, QDir(folder).filePath("Acme.P25"), {1000, 0, 2500});
+    Build(*dm, QDir(folder).filePath("Acme.P25"), {1000, 2500});
 }
 
 // Acme with a backup that differs from it.
@@ -176,39 +176,46 @@ protected:
     }
 };
 
+class JournalStopTest : public JournalFaultTest, public ::testing::WithParamInterface<int> {};
+
 // A stop after any single step of a posting, restore, backup or Save As, then
 // a fresh open: every byte of the watched files is as before or as after.
-TEST_F(JournalFaultTest, AStopAtAnyStepLeavesBeforeOrAfter) {
-    for (const TScenario& s : Scenarios()) {
-        SCOPED_TRACE(s.Name);
-        const QString pristine = root.filePath(QString(s.Name) + "-pristine");
-        s.Prepare(pristine);
-        const TSnapshot before = Snapshot(pristine, s.Watched);
-        TSnapshot after;
-        const long steps = CountSteps(s, pristine, after);
-        ASSERT_NE(before, after);
-        ASSERT_GT(steps, 10);
+TEST_P(JournalStopTest, AStopAtAnyStepLeavesBeforeOrAfter) {
+    const TScenario s = Scenarios()[std::size_t(GetParam())];
+    const QString pristine = root.filePath("pristine");
+    s.Prepare(pristine);
+    const TSnapshot before = Snapshot(pristine, s.Watched);
+    TSnapshot after;
+    const long steps = CountSteps(s, pristine, after);
+    ASSERT_NE(before, after);
+    ASSERT_GT(steps, 10);
 
-        int sawBefore = 0, sawAfter = 0;
-        for (long k = 1; k <= steps; ++k) {
-            const QString folder = Fresh(pristine, QString("%1-%2").arg(s.Name).arg(k));
-            CrashAt(k, [&] { s.Operate(folder); });
-            OpenAndClose(folder, s.Reopen);
-            const TSnapshot now = Snapshot(folder, s.Watched);
-            if (now == before)
-                ++sawBefore;
-            else if (now == after)
-                ++sawAfter;
-            else
-                ADD_FAILURE() << "half-changed after a stop at step " << k << " of " << steps;
-            EXPECT_EQ(Leftovers(QFileInfo(QDir(folder).filePath(s.Reopen)).path()), QStringList())
-                << "step " << k;
-            QDir(folder).removeRecursively();
-        }
-        EXPECT_GT(sawBefore, 0);
-        EXPECT_GT(sawAfter, 0);
+    int sawBefore = 0, sawAfter = 0;
+    for (long k = 1; k <= steps; ++k) {
+        const QString folder = Fresh(pristine, QString("stop-%1").arg(k));
+        CrashAt(k, [&] { s.Operate(folder); });
+        OpenAndClose(folder, s.Reopen);
+        const TSnapshot now = Snapshot(folder, s.Watched);
+        if (now == before)
+            ++sawBefore;
+        else if (now == after)
+            ++sawAfter;
+        else
+            ADD_FAILURE() << "half-changed after a stop at step " << k << " of " << steps;
+        EXPECT_EQ(Leftovers(QFileInfo(QDir(folder).filePath(s.Reopen)).path()), QStringList())
+            << "step " << k;
+        QDir(folder).removeRecursively();
     }
+    EXPECT_GT(sawBefore, 0);
+    EXPECT_GT(sawAfter, 0);
 }
+
+std::string ScenarioName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"Post", "Restore", "Backup", "SaveAsOverAnotherClient"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, JournalStopTest, ::testing::Range(0, 4), ScenarioName);
 
 // A fault that raises (a full disk, a failed write) is rolled back at once:
 // the failure is reported and the files are as before; no failure, as after.
