@@ -87,6 +87,7 @@ TProgram& TCli::Program() {
 }
 
 bool TCli::OpenClient(const QString& fileName) {
+    TProgram& program = Program(); // first start: folders and the sample client
     const QString path = QFileInfo(fileName).absoluteFilePath();
     if (!QFileInfo(path).isFile()) {
         FErr << QStringLiteral("File not found: %1").arg(path) << Qt::endl;
@@ -96,7 +97,7 @@ bool TCli::OpenClient(const QString& fileName) {
         FErr << QStringLiteral("The selected file is not valid") << Qt::endl;
         return false;
     }
-    return Program().Data().OpenClientFile(path);
+    return program.Data().OpenClientFile(path);
 }
 
 bool TCli::ReadLine(QString& line) {

@@ -2,6 +2,8 @@
 
 #include "data/FederalTable.h"
 #include "shell/SampleClient.h"
+#include "util/Exceptions.h"
+#include "util/MsgBox.h"
 
 TProgram::TProgram(const TOptions& options)
     : FOptions(options),
@@ -24,8 +26,13 @@ void TProgram::Start() {
     FData->SetTableFiles(paths.StateTableFile(), paths.CityTableFile());
     FederalTable::Load(paths.FederalTableFile(), FData->FederalRec);
     LoadPreparer(FSettings->Native(), PreparerRec);
-    if (FOptions.InstallSample)
+    if (!FOptions.InstallSample) return;
+    try {
         SampleClient::InstallIfMissing(paths.ProgramFolder(), paths.SampleFile());
+    } catch (const ECustomException& e) {
+        // Without the sample the program still works on the user's own clients.
+        MsgBox(e.Message(), QString(), mb::OK | mb::IconWarning);
+    }
 }
 
 bool TProgram::Exit() {

@@ -91,6 +91,9 @@ QString TProgramPaths::UpdateIniFile() const {
 void TProgramPaths::CreateFolders() const {
     // Without a documents folder the tree would land in the file system root.
     if (FDocumentsFolder.isEmpty()) return;
+    // Unlike the desktop the program was designed on, a fresh Linux account
+    // may have no documents folder yet.
+    if (!QFileInfo(FDocumentsFolder).isDir()) QDir().mkpath(FDocumentsFolder);
     const QString levels[] = {
         FDocumentsFolder + QStringLiteral("/Salvora/"),
         FDocumentsFolder + QStringLiteral("/Salvora/2025"),
