@@ -1,0 +1,70 @@
+#include "payroll/AutoRun.h"
+
+#include "payroll/CalcEngine.h"
+#include "payroll/Cycle.h"
+#include "payroll/Eligibility.h"
+#include "storage/DataModule.h"
+#include "util/MsgBox.h"
+
+#include <cstdint>
+
+double PeriodHours(double weeklyHours, int frequency) {
+    switch (frequency) {
+    case 1:
+        return weeklyHours;
+    case 2:
+        return weeklyHours * 52 / 26;
+    case 3:
+        return weeklyHours * 52 / 24;
+    case 4:
+        return weeklyHours * 52 / 12;
+    default:
+        return 0;
+    }
+}
+
+TAutoRunResult RunAutomatic(TDataModule& dm) {
+    TAutoRunResult result;
+    dm.CheckNotBrowseMode();
+    if (MsgBox(QStringLiteral("This  procedure  will  automatically process  the~payroll based on "
+                              "the number of standard regular~and over time hours or days,  "
+                              "employees' marital~status, and frequency of pay."),
+               QString(), mb::OKCancel | mb::IconQuestion) != id::OK)
+        return result;
+    result.Ran = true;
+
+    TWaitCursor wait;
+    TCompanyRec& company = dm.CompanyRec;
+    if (company.StartChkNum > 0) company.LastChkNum = company.StartChkNum - 1;
+
+    TRecordSet& rs = dm.RSEmployee;
+    rs.RootRec();
+    for (int i = 0, n = rs.RecordCount(); i < n; ++i) {
+        rs.NextRec();
+        if (CheckEligibility(dm, false) != elEligible) continue;
+        ++result.Eligible;
+        TEmployeeRec& e = dm.EmployeeRec;
+        if (company.StartChkNum > 0) {
+            // A damaged record may hold any start; never step past the largest number.
+            if (company.LastChkNum < INT32_MAX) ++company.LastChkNum;
+            e.CheckNumber = company.LastChkNum;
+        }
+        // Hours already entered (manual entry) stand; only a 0 is filled in.
+        if (e.RegularTime == 0) e.RegularTime = PeriodHours(e.StdRegTime, e.Frequency);
+        if (e.OverTime == 0) e.OverTime = PeriodHours(e.StdOverTime, e.Frequency);
+        CalculateEmployee(dm);
+        rs.PostRec();
+    }
+    rs.PopRec();
+
+    result.Processed = CountProcessedEmployees(dm);
+    // A run that leaves nobody computed has nothing waiting to be posted;
+    // staying unposted would leave neither Cancel nor Pay Period to go on with.
+    company.PayrollPosted = result.Processed == 0;
+    dm.RSCompany.PostRec();
+
+    if (result.Eligible == 0)
+        MsgBox(QStringLiteral("Unable to find any valid employees for processing"), QString(),
+               mb::OK | mb::IconError);
+    return result;
+}

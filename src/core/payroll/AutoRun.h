@@ -1,0 +1,21 @@
+#pragma once
+
+class TDataModule;
+
+// The automatic run: every employee who takes part in the pay period is
+// computed from standard hours, in file order, and numbered checks follow
+// the starting check number.
+
+struct TAutoRunResult {
+    bool Ran = false; // false when the question was declined
+    int Eligible = 0;
+    int Processed = 0; // employees left with a computed pay period
+};
+
+// Hours of a pay period from weekly hours: x1 weekly, x52/26 biweekly,
+// x52/24 semimonthly, x52/12 monthly; 0 for any other frequency.
+double PeriodHours(double weeklyHours, int frequency);
+
+// Asks first; with no eligible employee shows "Unable to find any valid
+// employees for processing". Raises ERecordSetException in browse mode.
+TAutoRunResult RunAutomatic(TDataModule& dm);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/CompanyRec.h"
+#include "data/EmployeeRec.h"
+
+#include <QString>
+
+class TDataModule;
+
+// Whether an employee takes part in the company's current pay period. The
+// codes are tested in this order and the first that applies wins.
+enum TEligibility : int {
+    elEligible = 0,
+    elHiredLater = 1, // hired after the period ends
+    elSuspended = 2,  // suspended for the whole period
+    elTerminated = 3, // left before the period starts
+    elDeceased = 4,
+    elOtherFrequency = 5, // paid at a frequency that is not being processed
+};
+
+int CheckEligibility(const TEmployeeRec& employee, const TCompanyRec& company);
+
+// The box text that refuses an ineligible employee ("~" line breaks); empty
+// for elEligible.
+QString EligibilityMessage(int code, const TEmployeeRec& employee);
+
+// The current employee against the open company; with showMessage a refusal
+// is shown as an error box.
+int CheckEligibility(const TDataModule& dm, bool showMessage);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/CompanyRec.h"
+
+#include <QString>
+
+class TDataModule;
+
+// The pay period the user sets up before computing a payroll: its dates,
+// the first check number and the frequency being paid.
+
+// What the pay period entry holds, as typed.
+struct TPayPeriodEntry {
+    QString PayDateFrom;
+    QString PayDateTo;
+    QString PayDate;
+    QString StartChkNum;        // text of the number; anything non-numeric is 0
+    int PayFrequencyFilter = 0; // 0 all, 1 weekly, 2 biweekly, 3 semimonthly, 4 monthly
+};
+
+// The blank date mask that marks "no pay period".
+inline const QString kBlankPayDate = QStringLiteral("  /  /    ");
+
+// The entry as the company record holds it.
+TPayPeriodEntry PayPeriodEntryOf(const TCompanyRec& company);
+// StartChkNum as the record stores it.
+int StartCheckNumberOf(const QString& text);
+
+// Checks the entry in the order the fields are checked and raises
+// EFieldException with the first failing rule's message and field name.
+void ValidatePayPeriod(const TPayPeriodEntry& entry, bool generateChk);
+
+// The pay date starts a month (or quarter) other than the one whose totals
+// the company still holds.
+bool StartsNewMonth(const TCompanyRec& company, const QString& payDate);
+bool StartsNewQuarter(const TCompanyRec& company, const QString& payDate);
+
+// Process: validates (EFieldException), then, when closing the month or the
+// quarter is still possible, asks whether to go on into a new month or
+// quarter. On acceptance the entry is stored in the company record and
+// written; false (nothing changed) when a question is declined.
+bool ProcessPayPeriod(TDataModule& dm, const TPayPeriodEntry& entry, bool closeMonthEnabled,
+                      bool closeQuarterEnabled);
+
+// Leaving the entry with Cancel: what was typed is kept, the pay date is
+// blanked, and the company record is written.
+void CancelPayPeriodEntry(TDataModule& dm, const TPayPeriodEntry& entry);

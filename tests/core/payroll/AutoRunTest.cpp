@@ -1,0 +1,186 @@
+#include "CycleFixture.h"
+
+#include "payroll/AutoRun.h"
+#include "payroll/Cycle.h"
+#include "payroll/CycleState.h"
+#include "util/Exceptions.h"
+#include "util/MsgBox.h"
+
+namespace {
+
+const QString kQuestion = TildeToLineBreak(
+    "This  procedure  will  automatically process  the~payroll based on the number of standard "
+    "regular~and over time hours or days,  employees' marital~status, and frequency of pay.");
+const QString kNoneEligible = "Unable to find any valid employees for processing";
+
+TEST(AutoRun, PeriodHoursFromWeeklyHoursByFrequency) {
+    const struct {
+        double weekly;
+        int frequency;
+        double hours;
+    } cases[] = {{40, 1, 40}, {40, 2, 80}, {40, 3, 86.666667}, {40, 4, 173.333333},
+                 {5, 2, 10},  {40, 0, 0},  {40, 5, 0},         {0, 3, 0}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(PeriodHours(c.weekly, c.frequency), c.hours, 5e-7)
+            << c.weekly << " hours, frequency " << c.frequency;
+}
+
+class AutoRunFile : public CycleFixture {
+protected:
+    void SetUp() override {
+        CycleFixture::SetUp();
+        TCompanyRec& c = Dm().CompanyRec;
+        c.PayDateFrom = "03/03/2025";
+        c.PayDateTo = "03/09/2025";
+        c.PayDate = "03/14/2025";
+        c.StartChkNum = 1001;
+        c.LastChkNum = 0;
+        c.PayrollPosted = true;
+        Dm().RSCompany.PostRec();
+        SetEmployees({
+            [](TEmployeeRec& e) { e.StdRegTime = 40; }, // weekly, standard hours
+            [](TEmployeeRec& e) { e.Deceased = true; }, // skipped
+            [](TEmployeeRec& e) {                       // hours entered stand
+                e.Frequency = 2;
+                e.StdRegTime = 40;
+                e.StdOverTime = 2;
+                e.RegularTime = 75;
+            },
+            [](TEmployeeRec& e) { e.Frequency = 3; }, // no hours: a number, no pay
+            [](TEmployeeRec& e) { e.DateResigned = "02/28/2025"; },
+            [](TEmployeeRec& e) {
+                e.Frequency = 4;
+                e.StdRegTime = 40;
+            },
+        });
+        Dm().RSEmployee.SetCurrentRecord(5);
+        Dm().RSEmployee.GetRec();
+    }
+
+    struct TSeen {
+        int CheckNumber;
+        double RegularTime, OverTime, Gross;
+    };
+    QList<TSeen> Employees() {
+        QList<TSeen> seen;
+        ForEachEmployee([&](int, const TEmployeeRec& e) {
+            seen.append({e.CheckNumber, e.RegularTime, e.OverTime, e.ToDate(tdGrossWages, iCur)});
+        });
+        return seen;
+    }
+};
+
+TEST_F(AutoRunFile, ComputesEligibleEmployeesInFileOrderWithNumberedChecks) {
+    prompt.Answers = {id::OK};
+    const TAutoRunResult r = RunAutomatic(Dm());
+    EXPECT_TRUE(r.Ran);
+    EXPECT_EQ(r.Eligible, 4);
+    EXPECT_EQ(r.Processed, 3);
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown[0].Text, kQuestion);
+    EXPECT_EQ(prompt.Shown[0].Flags, mb::OKCancel | mb::IconQuestion);
+    EXPECT_EQ(Dm().RSEmployee.CurrentRecord(), 5);
+    EXPECT_EQ(prompt.WaitDepth, 0);
+
+    Reopen();
+    const QList<TSeen> e = Employees();
+    ASSERT_EQ(e.size(), 6);
+    EXPECT_EQ(e[0].CheckNumber, 1001);
+    EXPECT_EQ(e[0].RegularTime, 40);
+    EXPECT_DOUBLE_EQ(e[0].Gross, 800);
+    EXPECT_EQ(e[1].CheckNumber, 0);
+    EXPECT_EQ(e[1].Gross, 0);
+    EXPECT_EQ(e[2].CheckNumber, 1002);
+    EXPECT_EQ(e[2].RegularTime, 75);
+    EXPECT_EQ(e[2].OverTime, 4);
+    EXPECT_DOUBLE_EQ(e[2].Gross, 75 * 20 + 4 * 30);
+    EXPECT_EQ(e[3].CheckNumber, 1003) << "every eligible employee gets a number";
+    EXPECT_EQ(e[3].Gross, 0);
+    EXPECT_EQ(e[4].CheckNumber, 0);
+    EXPECT_EQ(e[5].CheckNumber, 1004);
+    EXPECT_NEAR(e[5].RegularTime, 173.333333, 5e-7);
+    EXPECT_GT(e[5].Gross, 3466);
+    const TCompanyRec& c = Dm().CompanyRec;
+    EXPECT_EQ(c.LastChkNum, 1004);
+    EXPECT_FALSE(c.PayrollPosted);
+    EXPECT_EQ(CycleStateOf(c, CountCycle(Dm())), TCycleState::Computed);
+
+    // Running again recomputes and renumbers from the starting number.
+    prompt.Answers = {id::OK};
+    EXPECT_EQ(RunAutomatic(Dm()).Processed, 3);
+    EXPECT_EQ(Dm().CompanyRec.LastChkNum, 1004);
+    EXPECT_EQ(Employees()[5].CheckNumber, 1004);
+    EXPECT_DOUBLE_EQ(Employees()[0].Gross, 800);
+}
+
+TEST_F(AutoRunFile, WithoutAStartingNumberNoChecksAreNumbered) {
+    Dm().CompanyRec.StartChkNum = 0;
+    Dm().CompanyRec.LastChkNum = 77;
+    prompt.Answers = {id::OK};
+    RunAutomatic(Dm());
+    Reopen();
+    for (const TSeen& e : Employees())
+        EXPECT_EQ(e.CheckNumber, 0);
+    EXPECT_EQ(Dm().CompanyRec.LastChkNum, 77);
+}
+
+TEST_F(AutoRunFile, DeclinedQuestionAndBrowseModeChangeNothing) {
+    prompt.Answers = {id::Cancel};
+    EXPECT_FALSE(RunAutomatic(Dm()).Ran);
+    Reopen();
+    EXPECT_EQ(CountProcessedEmployees(Dm()), 0);
+    EXPECT_EQ(Employees()[0].CheckNumber, 0);
+
+    TDataModule other;
+    other.SetTableFiles(program->Paths().StateTableFile(), program->Paths().CityTableFile());
+    ASSERT_TRUE(other.OpenClientFile(File()));
+    prompt.Shown.clear();
+    EXPECT_THROW(RunAutomatic(other), ERecordSetException);
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << "refused before the question";
+}
+
+TEST_F(AutoRunFile, NoEligibleEmployeeIsReportedAndOnlyTheCheckCounterMoves) {
+    Dm().CompanyRec.PayFrequencyFilter = 3; // only the employee without hours
+    Dm().CompanyRec.LastChkNum = 55;
+    prompt.Answers = {id::OK};
+    TAutoRunResult r = RunAutomatic(Dm());
+    EXPECT_EQ(r.Eligible, 1);
+    EXPECT_EQ(r.Processed, 0);
+    EXPECT_TRUE(Dm().CompanyRec.PayrollPosted) << "nothing computed waits to be posted";
+    EXPECT_EQ(prompt.Shown.size(), 1);
+
+    Dm().CompanyRec.PayFrequencyFilter = 0;
+    const auto deceased = [](TEmployeeRec& e) { e.Deceased = true; };
+    SetEmployees({deceased, deceased, deceased, deceased, deceased, deceased});
+    prompt.Shown.clear();
+    prompt.Answers = {id::OK};
+    r = RunAutomatic(Dm());
+    EXPECT_EQ(r.Eligible, 0);
+    ASSERT_EQ(prompt.Shown.size(), 2);
+    EXPECT_EQ(prompt.Shown[1].Text, kNoneEligible);
+    EXPECT_EQ(prompt.Shown[1].Flags, mb::OK | mb::IconError);
+    Reopen();
+    EXPECT_EQ(Dm().CompanyRec.LastChkNum, 1000);
+    EXPECT_TRUE(Dm().CompanyRec.PayrollPosted);
+    for (const TSeen& e : Employees())
+        EXPECT_EQ(e.CheckNumber + e.RegularTime + e.Gross, 0);
+}
+
+TEST_F(AutoRunFile, ARunThatPaysNobodyLeavesTheComputedState) {
+    prompt.Answers = {id::OK};
+    RunAutomatic(Dm());
+    ASSERT_FALSE(Dm().CompanyRec.PayrollPosted);
+    // The employees are set up again without hours, pay or totals.
+    const auto none = [](TEmployeeRec&) {};
+    SetEmployees({none, none, none, none, none, none});
+    ASSERT_EQ(CycleStateOf(Dm().CompanyRec, CountCycle(Dm())), TCycleState::Unfinished);
+    prompt.Answers = {id::OK};
+    EXPECT_EQ(RunAutomatic(Dm()).Processed, 0);
+    // Otherwise neither Pay Period nor Cancel would be offered.
+    EXPECT_TRUE(Dm().CompanyRec.PayrollPosted);
+    const TProcessingMenuState menu = SetupProcessingMenu(Dm(), program->Paths());
+    EXPECT_TRUE(menu.PayPeriod);
+    EXPECT_EQ(CycleStateOf(Dm().CompanyRec, CountCycle(Dm())), TCycleState::PeriodSetUp);
+}
+
+} // namespace

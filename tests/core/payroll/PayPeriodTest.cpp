@@ -1,0 +1,171 @@
+#include "CycleFixture.h"
+
+#include "payroll/PayPeriod.h"
+#include "util/Dates.h"
+#include "util/Exceptions.h"
+#include "util/MsgBox.h"
+
+namespace {
+
+const char* const kNewMonth =
+    "The  pay date  you have entered  starts a new month and~and there are employees with "
+    "accumulated month-to-date~totals from a previous month.~~Do you want to process this "
+    "payroll anyway?~~";
+const char* const kNewQuarter =
+    "The  pay date  you have entered  starts a new quarter and~and there are employees with "
+    "accumulated quarter-to-date~totals from a previous quarter.~~Do you want to process this "
+    "payroll anyway?~~";
+
+TEST(PayPeriod, ValidationRefusesTheFirstFaultyFieldWithItsMessage) {
+    const struct {
+        const char *from, *to, *pay, *start;
+        bool generateChk;
+        const char *field, *message; // field nullptr: accepted
+    } cases[] = {
+        {"01/06/2025", "01/12/2025", "01/17/2025", "0", false, nullptr, nullptr},
+        {"12/22/2025", "12/28/2025", "12/31/2025", "", false, nullptr, nullptr},
+        {"12/29/2025", "12/31/2025", "12/31/2025", "1001", true, nullptr, nullptr},
+        {"02/30/2025", "01/12/2025", "bad", "0", true, "PayDateFrom",
+         "The starting pay period date is invalid."},
+        {"01/06/2025", "  /  /    ", "01/17/2025", "0", false, "PayDateTo",
+         "The ending pay period date is invalid."},
+        {"01/06/2025", "01/06/2025", "01/17/2025", "0", false, "PayDateTo",
+         "The ending pay period date is invalid."},
+        {"01/06/2025", "01/05/2025", "01/17/2025", "0", false, "PayDateTo",
+         "The ending pay period date cannot be~before the starting pay period date."},
+        {"01/06/2025", "01/12/2025", "  /  /    ", "0", false, "PayDate",
+         "The pay date is invalid"},
+        {"12/22/2025", "12/28/2025", "01/01/2026", "0", false, "PayDate",
+         "The pay date must be within calendar year 2025"},
+        {"12/16/2024", "12/22/2024", "12/31/2024", "0", false, "PayDate",
+         "The pay date must be within calendar year 2025"},
+        {"01/06/2025", "01/12/2025", "01/11/2025", "0", false, "PayDate",
+         "The pay date cannot be before~the ending pay period date."},
+        {"01/06/2025", "01/12/2025", "01/17/2025", "0", true, "StartChkNum",
+         "The  starting check number cannot be  \"0\"~when generate checks has been selected."},
+        {"01/06/2025", "01/12/2025", "01/17/2025", "12x", true, "StartChkNum",
+         "The  starting check number cannot be  \"0\"~when generate checks has been selected."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + c.to + " " + c.pay + " " + c.start);
+        const TPayPeriodEntry entry{c.from, c.to, c.pay, c.start, 0};
+        if (!c.field) {
+            EXPECT_NO_THROW(ValidatePayPeriod(entry, c.generateChk));
+            continue;
+        }
+        try {
+            ValidatePayPeriod(entry, c.generateChk);
+            ADD_FAILURE() << "accepted";
+        } catch (const EFieldException& e) {
+            EXPECT_EQ(e.FieldName(), c.field);
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+}
+
+TEST(PayPeriod, NewMonthAndNewQuarterFollowTheLastPostedMonthAndCurrentQuarter) {
+    const struct {
+        int lastPostedMonth, currentQuarter;
+        const char* payDate;
+        bool newMonth, newQuarter;
+    } cases[] = {
+        {0, 0, "05/02/2025", false, false}, // nothing posted yet, quarter closed
+        {4, 2, "04/30/2025", false, false},
+        {4, 2, "05/02/2025", true, false},
+        {6, 2, "07/03/2025", true, true},
+        {3, 1, "03/31/2025", false, false},
+        {3, 1, "04/01/2025", true, true},
+        {12, 4, "10/01/2025", true, false},
+        {1, 4, "01/10/2025", false, true},
+        {1, 5, "01/10/2025", false, true}, // a damaged quarter always asks
+        {1, -1, "01/10/2025", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.payDate) + " after month " + std::to_string(c.lastPostedMonth) +
+                     ", quarter " + std::to_string(c.currentQuarter));
+        TCompanyRec company;
+        ZeroRecord(company);
+        company.LastPostedMonth = c.lastPostedMonth;
+        company.CurrentQuarter = c.currentQuarter;
+        EXPECT_EQ(StartsNewMonth(company, c.payDate), c.newMonth);
+        EXPECT_EQ(StartsNewQuarter(company, c.payDate), c.newQuarter);
+    }
+}
+
+class PayPeriodFile : public CycleFixture {
+protected:
+    const TPayPeriodEntry entry{"07/07/2025", "07/13/2025", "07/18/2025", "2001", 2};
+
+    void SetUp() override {
+        CycleFixture::SetUp();
+        TCompanyRec& c = Dm().CompanyRec;
+        c.LastPostedMonth = 6;
+        c.CurrentQuarter = 2;
+        c.StartChkNum = 500;
+        Dm().RSCompany.PostRec();
+    }
+    void ExpectStoredPeriodUnchanged() {
+        Reopen();
+        const TCompanyRec& c = Dm().CompanyRec;
+        EXPECT_FALSE(IsValidDate(c.PayDate));
+        EXPECT_EQ(c.StartChkNum, 500);
+        EXPECT_EQ(c.PayFrequencyFilter, 0);
+    }
+};
+
+TEST_F(PayPeriodFile, AcceptedPeriodIsStoredAfterTheQuestionsOfTheEnabledClosings) {
+    // Both closings possible: both questions, declining the second keeps the file as it was.
+    prompt.Answers = {id::Yes, id::No};
+    EXPECT_FALSE(ProcessPayPeriod(Dm(), entry, true, true));
+    ASSERT_EQ(prompt.Shown.size(), 2);
+    EXPECT_EQ(prompt.Shown[0].Text, TildeToLineBreak(kNewMonth));
+    EXPECT_EQ(prompt.Shown[0].Flags, mb::YesNo | mb::IconWarning | mb::DefButton2);
+    EXPECT_EQ(prompt.Shown[1].Text, TildeToLineBreak(kNewQuarter));
+    ExpectStoredPeriodUnchanged();
+
+    // With the closings done (their items disabled) nothing is asked.
+    prompt.Shown.clear();
+    EXPECT_TRUE(ProcessPayPeriod(Dm(), entry, false, false));
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    Reopen();
+    const TCompanyRec& c = Dm().CompanyRec;
+    EXPECT_EQ(c.PayDateFrom.Str(), "07/07/2025");
+    EXPECT_EQ(c.PayDateTo.Str(), "07/13/2025");
+    EXPECT_EQ(c.PayDate.Str(), "07/18/2025");
+    EXPECT_EQ(c.StartChkNum, 2001);
+    EXPECT_EQ(c.PayFrequencyFilter, 2);
+}
+
+TEST_F(PayPeriodFile, RefusedEntriesAndBrowseModeChangeNothing) {
+    TPayPeriodEntry bad = entry;
+    bad.PayDate = "07/12/2025";
+    EXPECT_THROW(ProcessPayPeriod(Dm(), bad, false, false), EFieldException);
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    ExpectStoredPeriodUnchanged();
+
+    // A second program holding the set opens it browse-only.
+    TDataModule other;
+    other.SetTableFiles(program->Paths().StateTableFile(), program->Paths().CityTableFile());
+    ASSERT_TRUE(other.OpenClientFile(File()));
+    ASSERT_TRUE(other.RSEmployee.BrowseOnly());
+    try {
+        ProcessPayPeriod(other, entry, false, false);
+        ADD_FAILURE() << "browse mode accepted";
+    } catch (const ERecordSetException& e) {
+        EXPECT_EQ(e.Message(), "Function is not executable in browse mode.");
+    }
+    other.CloseClientFile();
+    ExpectStoredPeriodUnchanged();
+}
+
+TEST_F(PayPeriodFile, CancellingTheEntryKeepsWhatWasTypedButBlanksThePayDate) {
+    CancelPayPeriodEntry(Dm(), entry);
+    Reopen();
+    const TCompanyRec& c = Dm().CompanyRec;
+    EXPECT_EQ(c.PayDateFrom.Str(), "07/07/2025");
+    EXPECT_EQ(c.PayDate.Str(), "  /  /    ");
+    EXPECT_EQ(c.StartChkNum, 2001);
+    EXPECT_EQ(PayPeriodEntryOf(c).PayFrequencyFilter, 2);
+}
+
+} // namespace
