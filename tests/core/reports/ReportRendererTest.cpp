@@ -103,3 +103,9 @@ TEST(Postnet, PatternHasFrameBarsAndCheckDigit) {
 }
 
 } // namespace
+
+// Fontconfig keeps its configuration for the life of the process and never
+// frees it; only the leak checker of sanitizer builds reads this.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
