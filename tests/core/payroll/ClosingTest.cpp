@@ -238,7 +238,12 @@ TEST_F(ClosingFile, BrowseModeIsRefusedBeforeTheQuestion) {
 // leaves the client files wholly closed or wholly as before.
 TEST_F(ClosingFile, CloseQuarterIsAllOrNothing) {
     Dm().CloseClientFile();
-    const QString pristine = dir.filePath("pristine");
+    // The stops are what is tested, not fsync: a RAM disk keeps the many copies quick.
+    const QFileInfo shm("/dev/shm");
+    QTemporaryDir scratch((shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath()) +
+                          "/salvora-closing-XXXXXX");
+    ASSERT_TRUE(scratch.isValid());
+    const QString pristine = scratch.filePath("pristine");
     QDir().mkpath(pristine);
     for (const char* f : {"Acme.P25", "Acme.C25"})
         ASSERT_TRUE(QFile::copy(program->Paths().DataFolder() + f, pristine + "/" + f));
@@ -263,7 +268,7 @@ TEST_F(ClosingFile, CloseQuarterIsAllOrNothing) {
         return steps;
     };
     const auto fresh = [&](const QString& name) {
-        const QString folder = dir.filePath(name);
+        const QString folder = scratch.filePath(name);
         QDir().mkpath(folder);
         for (const char* f : {"Acme.P25", "Acme.C25"})
             QFile::copy(pristine + "/" + f, folder + "/" + f);
