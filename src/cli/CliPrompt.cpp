@@ -33,3 +33,8 @@ bool TCliPrompt::AskText(const QString& caption, const QString&, QString& value,
 bool TCliPrompt::SelectFolder(const QString&, QString&) {
     return false;
 }
+
+// Files are named by the command's arguments; there is nothing to pick.
+bool TCliPrompt::SelectFile(const TFileDialog&, QString&) {
+    return false;
+}

@@ -16,6 +16,7 @@ public:
     bool AskText(const QString& caption, const QString& prompt, QString& value,
                  bool password) override;
     bool SelectFolder(const QString& caption, QString& folder) override;
+    bool SelectFile(const TFileDialog& dialog, QString& fileName) override;
 
 private:
     bool FAnswerYes;

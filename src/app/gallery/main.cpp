@@ -1,4 +1,4 @@
-#include "DialogPrompt.h"
+#include "shell/DialogPrompt.h"
 #include "FrmGallery.h"
 
 #include <QApplication>

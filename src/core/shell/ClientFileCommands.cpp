@@ -94,6 +94,8 @@ bool SaveClientFileAs(TDataModule& dm, const QString& chosenPath) {
 
     std::exception_ptr failure;
     {
+        TStatusWindow status(ApplicationTitle(),
+                             QStringLiteral("Saving %1 as %2").arg(oldFile, newFile));
         TWaitCursor wait;
         dm.CloseClientFile();
         try {

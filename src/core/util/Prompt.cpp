@@ -73,3 +73,15 @@ bool TScriptedPrompt::SelectFolder(const QString&, QString& folder) {
     folder = FolderAnswers.takeFirst();
     return true;
 }
+
+bool TScriptedPrompt::SelectFile(const TFileDialog& dialog, QString& fileName) {
+    FileDialogs.append(dialog);
+    if (FileAnswers.isEmpty()) return false;
+    fileName = FileAnswers.takeFirst();
+    return true;
+}
+
+void TScriptedPrompt::ShowStatus(const QString&, const QString& text) {
+    Statuses.append(text);
+    ++StatusDepth;
+}

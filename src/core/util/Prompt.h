@@ -35,6 +35,16 @@ enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 
 // The answer a box gives when nobody presses a button: its default button.
 int DefaultAnswer(unsigned flags);
 
+// What a file picker shows: an open dialog, or a save dialog that leaves the
+// question about replacing a file to the command that asked.
+struct TFileDialog {
+    QString Caption;
+    QString Folder;   // where it starts
+    QString FileName; // the name it proposes
+    QString Filter;   // "*.P25"
+    bool Save = false;
+};
+
 // Every message box, question, picker and wait cursor of the program goes
 // through one prompt. The desktop program installs one made of dialogs; the
 // command line and the tests install scripted ones, so every command runs
@@ -50,8 +60,16 @@ public:
                          bool password) = 0;
     // Picks an existing folder; false when cancelled.
     virtual bool SelectFolder(const QString& caption, QString& folder) = 0;
+    // Picks a file to open or a name to save under; false when cancelled.
+    virtual bool SelectFile(const TFileDialog& dialog, QString& fileName) = 0;
     virtual void BeginWait() {}
     virtual void EndWait() {}
+    // A small window naming a long operation while it runs.
+    virtual void ShowStatus(const QString& caption, const QString& text) {
+        (void)caption;
+        (void)text;
+    }
+    virtual void HideStatus() {}
 };
 
 // The prompt in force. Never null: without an installed prompt a scripted one
@@ -73,6 +91,17 @@ public:
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
+// Shows the message window for the life of the object.
+class TStatusWindow {
+public:
+    TStatusWindow(const QString& caption, const QString& text) {
+        Prompt().ShowStatus(caption, text);
+    }
+    ~TStatusWindow() { Prompt().HideStatus(); }
+    TStatusWindow(const TStatusWindow&) = delete;
+    TStatusWindow& operator=(const TStatusWindow&) = delete;
+};
+
 // A prompt that answers from a queue (then with each box's default button, or
 // with OK/Yes when AnswerYes is set) and records every box it was shown.
 class TScriptedPrompt : public TPrompt {
@@ -87,16 +116,23 @@ public:
     bool AskText(const QString& caption, const QString& prompt, QString& value,
                  bool password) override;
     bool SelectFolder(const QString& caption, QString& folder) override;
+    bool SelectFile(const TFileDialog& dialog, QString& fileName) override;
     void BeginWait() override { ++WaitDepth; }
     void EndWait() override { --WaitDepth; }
+    void ShowStatus(const QString& caption, const QString& text) override;
+    void HideStatus() override { --StatusDepth; }
 
     QList<int> Answers;        // next box answers, front first
     QStringList TextAnswers;   // next AskText answers; an empty queue cancels
     QStringList FolderAnswers; // next SelectFolder answers; an empty queue cancels
+    QStringList FileAnswers;   // next SelectFile answers; an empty queue cancels
     bool AnswerYes = false;    // with an empty queue: OK/Yes instead of the default button
     QList<TShownBox> Shown;
     QStringList Asked; // prompts of AskText, in order
+    QList<TFileDialog> FileDialogs; // pickers shown, in order
+    QStringList Statuses;           // message window texts, in order
     int WaitDepth = 0;
+    int StatusDepth = 0;
 };
 
 // Installs a prompt for the life of the object (tests, commands).

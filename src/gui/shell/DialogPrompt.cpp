@@ -1,4 +1,5 @@
-#include "DialogPrompt.h"
+#include "shell/DialogPrompt.h"
+#include "shell/FrmMsgWin.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -48,6 +49,9 @@ QMessageBox::Icon IconOf(unsigned flags) {
 
 } // namespace
 
+TDialogPrompt::TDialogPrompt() = default;
+TDialogPrompt::~TDialogPrompt() = default;
+
 int TDialogPrompt::ShowMessage(const QString& text, const QString& caption, unsigned flags) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -83,10 +87,32 @@ bool TDialogPrompt::SelectFolder(const QString& caption, QString& folder) {
     return true;
 }
 
+bool TDialogPrompt::SelectFile(const TFileDialog& dialog, QString& fileName) {
+    QFileDialog picker(QApplication::activeWindow(), dialog.Caption, dialog.Folder, dialog.Filter);
+    picker.setAcceptMode(dialog.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    picker.setFileMode(dialog.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The commands ask about replacing a file themselves, in their own words.
+    picker.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!dialog.FileName.isEmpty()) picker.selectFile(dialog.FileName);
+    if (picker.exec() != QDialog::Accepted || picker.selectedFiles().isEmpty()) return false;
+    fileName = picker.selectedFiles().constFirst();
+    return true;
+}
+
 void TDialogPrompt::BeginWait() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void TDialogPrompt::EndWait() {
     QApplication::restoreOverrideCursor();
+}
+
+void TDialogPrompt::ShowStatus(const QString& caption, const QString& text) {
+    FMsgWin = std::make_unique<TFrmMsgWin>();
+    FMsgWin->Show(caption, text);
+}
+
+void TDialogPrompt::HideStatus() {
+    if (FMsgWin) FMsgWin->Close();
+    FMsgWin.reset();
 }

@@ -1,0 +1,51 @@
+#include "shell/FrmHelp.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+TFrmHelp::TFrmHelp(const QString& programFolder, QWidget* parent)
+    : QDialog(parent), FProgramFolder(programFolder), FBrowser(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("FrmHelp"));
+    setWindowTitle(QStringLiteral("Salvora 2025 Help"));
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+    auto* back = new QPushButton(QStringLiteral("&Back"), this);
+    auto* forward = new QPushButton(QStringLiteral("&Forward"), this);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    bar->addWidget(contents);
+    bar->addWidget(back);
+    bar->addWidget(forward);
+    bar->addStretch();
+    layout->addLayout(bar);
+    FBrowser->setObjectName(QStringLiteral("Browser"));
+    FBrowser->setOpenExternalLinks(true);
+    FBrowser->setSearchPaths({programFolder + QStringLiteral("help")});
+    layout->addWidget(FBrowser);
+    connect(contents, &QPushButton::clicked, this, [this] { ShowTopic(1); });
+    connect(back, &QPushButton::clicked, FBrowser, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, FBrowser, &QTextBrowser::forward);
+    connect(FBrowser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(FBrowser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    resize(720, 600);
+}
+
+QString TFrmHelp::PageOf(const QString& programFolder, int topic) {
+    return programFolder + QStringLiteral("help/%1.html").arg(topic);
+}
+
+bool TFrmHelp::HasTopic(const QString& programFolder, int topic) {
+    return QFileInfo::exists(PageOf(programFolder, topic));
+}
+
+bool TFrmHelp::ShowTopic(int topic) {
+    const bool found = HasTopic(FProgramFolder, topic);
+    FTopic = found ? topic : 1;
+    FBrowser->setSource(QUrl::fromLocalFile(PageOf(FProgramFolder, FTopic)));
+    return found;
+}

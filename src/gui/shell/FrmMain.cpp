@@ -1,0 +1,523 @@
+#include "shell/FrmMain.h"
+
+#include "payroll/Closing.h"
+#include "payroll/Cycle.h"
+#include "shell/Captions.h"
+#include "shell/ClientFileCommands.h"
+#include "shell/FrmAbout.h"
+#include "shell/FrmHelp.h"
+#include "shell/FrmNewFileDlg.h"
+#include "shell/FrmScaling.h"
+#include "shell/MainMenu.h"
+#include "shell/ProductIcon.h"
+#include "shell/Program.h"
+#include "shell/ShellOpen.h"
+#include "shell/StartupRules.h"
+#include "shell/Styles.h"
+#include "shell/TaskLink.h"
+#include "util/Exceptions.h"
+#include "util/MsgBox.h"
+#include "util/States.h"
+#include "util/Text.h"
+
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+using namespace MainMenu;
+
+const QString TFrmMain::NotAvailableHint = QStringLiteral("not available yet");
+
+namespace {
+
+const QString kFileFilter = QStringLiteral("Salvora Files (*.P25)");
+
+const QString kStylesNote = QStringLiteral(
+    "Start the program and click Tools/Styles prior to opening a Client file. If there is an "
+    "open Client file then click File/Close Employer File to close it.  Once a Style has been "
+    "selected click File/Preparer and examine the Preparer window, if you like the Style, you "
+    "are all done, if not, repeat the process.~~Note: Opening a Client file and then setting "
+    "styles, will cause the Client file to be closed and re-opened each time you set a Style, "
+    "as the Program requires a re-start each time a Style is selected. While this is not "
+    "harmful, it does take extra processing time.");
+
+const char* const kNoClientLines[] = {
+    "There is no client file open",
+    "To create a new client, select New from the File menu.",
+    "To open an existing client, select Open from the File menu.",
+};
+
+// Puts the current directory back to the program folder when a command ends,
+// whatever a file dialog did to it.
+class TProgramFolderGuard {
+public:
+    explicit TProgramFolderGuard(const TProgramPaths& paths) : FPaths(paths) {}
+    ~TProgramFolderGuard() { FPaths.EnterProgramFolder(); }
+    TProgramFolderGuard(const TProgramFolderGuard&) = delete;
+    TProgramFolderGuard& operator=(const TProgramFolderGuard&) = delete;
+
+private:
+    const TProgramPaths& FPaths;
+};
+
+} // namespace
+
+TFrmMain::TFrmMain(TProgram& program, QWidget* parent) : QMainWindow(parent), FProgram(program) {
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowIcon(ProductIcon());
+    RegisterCommands();
+    BuildMenus();
+    BuildToolBar();
+    BuildClientArea();
+    BuildStylesMenu();
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { ShowHelp(1); });
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(qMin(1180, area.width()), qMin(760, area.height()));
+        move(area.center() - rect().center());
+    }
+    RefreshWindow();
+}
+
+TFrmMain::~TFrmMain() = default;
+
+// ---- building ----
+
+void TFrmMain::Command(const char* name, std::function<void()> run) {
+    FCommands.insert(QString::fromLatin1(name), std::move(run));
+}
+
+void TFrmMain::RegisterCommands() {
+    Command("MnuOpen", [this] { CmdOpen(); });
+    Command("MnuNew", [this] { CmdNew(); });
+    Command("MnuSaveAs", [this] { CmdSaveAs(); });
+    Command("MnuClose", [this] { CmdClose(); });
+    Command("MnuExit", [this] { close(); });
+    Command("MnuCancel", [this] { CancelPayroll(FProgram.Data()); });
+    Command("MnuCloseMonth", [this] { CloseMonth(FProgram.Data()); });
+    Command("MnuCloseQuarter",
+            [this] { CloseQuarter(FProgram.Data(), FProgram.Paths().QuarterlyFolder()); });
+    Command("MnuPayFederal", [this] { OpenWebAddress(FProgram.Session().FederalPaymentURL); });
+    Command("MnuPayState", [this] { OpenWebAddress(FProgram.Session().StatePaymentURL); });
+    Command("MnuWindowScaling", [this] { CmdScaling(); });
+    Command("MnuContents", [this] { ShowHelp(1); });
+    // The help item of a topic that has no page yet stays disabled.
+    if (TFrmHelp::HasTopic(FProgram.Paths().ProgramFolder(), 47))
+        Command("MnuDirectDeposit", [this] { ShowHelp(47); });
+    Command("MnuTechSupport", [] { OpenWebAddress(TechSupportPage); });
+    Command("MnuAbout", [this] { CmdAbout(); });
+    Command(StylesLink, [this] { CmdStylesNote(); });
+    // The windows of the File menu's Backup and Restore, the password window
+    // and the employee list register their commands here.
+}
+
+void TFrmMain::BuildMenus() {
+    for (const TMenuEntry& e : Entries()) {
+        const QString name = QString::fromLatin1(e.Name);
+        QMenu* parent = e.Parent ? FMenus.value(QString::fromLatin1(e.Parent)) : nullptr;
+        switch (e.Kind) {
+        case TKind::Separator:
+            parent->addSeparator();
+            break;
+        case TKind::Menu: {
+            QMenu* menu = parent ? parent->addMenu(QString::fromLatin1(e.Caption))
+                                 : menuBar()->addMenu(QString::fromLatin1(e.Caption));
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            menu->setToolTipsVisible(true);
+            menu->installEventFilter(this);
+            connect(menu, &QMenu::hovered, this, [this](QAction* a) { FHoveredItem = a; });
+            FMenus.insert(name, menu);
+            FActions.insert(name, menu->menuAction());
+            break;
+        }
+        case TKind::Item: {
+            QAction* action = parent->addAction(QString::fromLatin1(e.Caption));
+            action->setObjectName(name);
+            action->setProperty("HelpContext", e.HelpContext);
+            if (e.Shortcut) {
+                action->setShortcut(QKeySequence(QString::fromLatin1(e.Shortcut)));
+                action->setShortcutContext(Qt::WindowShortcut);
+                // Shortcuts reach the window also while the menu bar is closed.
+                addAction(action);
+            }
+            connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
+            FActions.insert(name, action);
+            break;
+        }
+        }
+    }
+    QMenu* recent = FMenus.value(QString::fromLatin1(RecentMenu));
+    for (int n = 0; n < TRecentFiles::Count; ++n) {
+        QAction* action = recent->addAction(QString());
+        action->setObjectName(QStringLiteral("MnuMRU%1").arg(n));
+        connect(action, &QAction::triggered, this, [this, n] {
+            try {
+                CmdRecent(n);
+            } catch (const ECustomException& e) {
+                MsgBox(e.Message(), QString(), mb::OK | mb::IconError);
+            }
+            RefreshWindow();
+        });
+        FRecent[n] = action;
+    }
+    connect(FMenus.value(QString::fromLatin1(TaxFormsMenu)), &QMenu::aboutToShow, this,
+            &TFrmMain::UpdateTaxMenus);
+    connect(FMenus.value(QString::fromLatin1(TaxPaymentsMenu)), &QMenu::aboutToShow, this,
+            &TFrmMain::UpdateTaxMenus);
+}
+
+void TFrmMain::BuildToolBar() {
+    QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const TToolButtonEntry& b : ToolButtons()) {
+        const QString name = QString::fromLatin1(b.Name);
+        const QString command = QString::fromLatin1(b.Command);
+        if (name == QLatin1String("BtnHelp")) bar->addSeparator();
+        QAction* action = bar->addAction(QString::fromLatin1(b.Label));
+        action->setObjectName(name);
+        action->setToolTip(QString::fromLatin1(b.Hint));
+        bar->widgetForAction(action)->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+        FActions.insert(name, action);
+    }
+}
+
+void TFrmMain::BuildClientArea() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    FMessagePanel = new QWidget(central);
+    FMessagePanel->setObjectName(QStringLiteral("MessagePanel"));
+    auto* message = new QVBoxLayout(FMessagePanel);
+    message->addStretch();
+    for (const char* line : kNoClientLines) {
+        auto* label = new QLabel(QString::fromLatin1(line), FMessagePanel);
+        label->setAlignment(Qt::AlignCenter);
+        QFont f = label->font();
+        f.setPointSizeF(f.pointSizeF() * (line == kNoClientLines[0] ? 1.6 : 1.15));
+        f.setBold(line == kNoClientLines[0]);
+        label->setFont(f);
+        message->addWidget(label);
+        message->addSpacing(8);
+    }
+    message->addStretch();
+    layout->addWidget(FMessagePanel, 1);
+
+    FLinkPanel = new QScrollArea(central);
+    FLinkPanel->setObjectName(QStringLiteral("LinkPanel"));
+    FLinkPanel->setWidgetResizable(true);
+    FLinkPanel->setFrameShape(QFrame::NoFrame);
+    auto* links = new QWidget;
+    links->setObjectName(QStringLiteral("LinkArea"));
+    links->setAttribute(Qt::WA_StyledBackground);
+    links->setStyleSheet(QStringLiteral("#LinkArea { background: black; }"));
+    auto* grid = new QGridLayout(links);
+    grid->setContentsMargins(48, 28, 48, 28);
+    grid->setHorizontalSpacing(72);
+    grid->setVerticalSpacing(7);
+    auto* heading = new QLabel(QStringLiteral("What would you like to do?"), links);
+    QFont hf = heading->font();
+    hf.setPointSizeF(hf.pointSizeF() * 1.5);
+    hf.setBold(true);
+    heading->setFont(hf);
+    heading->setStyleSheet(QStringLiteral("color: white;"));
+    grid->addWidget(heading, 0, 0, 1, 2);
+    grid->setRowMinimumHeight(1, 12);
+    std::array<int, 2> rows{2, 2};
+    for (const TTaskLinkEntry& l : TaskLinks()) {
+        auto* link = new TTaskLink(l.Tag, QString::fromLatin1(l.Caption), links);
+        QFont lf = link->font();
+        lf.setPointSizeF(lf.pointSizeF() * 1.1);
+        link->setFont(lf);
+        const QString command = QString::fromLatin1(l.Command);
+        if (l.Guarded)
+            link->CanAct = [this, command] { return Action(command)->isEnabled(); };
+        link->OnClick = [this, command] { RunCommand(command); };
+        grid->addWidget(link, rows[l.Column]++, l.Column);
+        FLinks.append(link);
+    }
+    grid->setRowStretch(qMax(rows[0], rows[1]), 1);
+    grid->setColumnStretch(2, 1);
+    FLinkPanel->setWidget(links);
+    layout->addWidget(FLinkPanel, 1);
+
+    FCurFilePanel = new QLabel(central);
+    FCurFilePanel->setObjectName(QStringLiteral("CurFilePanel"));
+    FCurFilePanel->setTextFormat(Qt::PlainText);
+    FCurFilePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    FCurFilePanel->setContentsMargins(8, 4, 8, 4);
+    layout->addWidget(FCurFilePanel);
+    setCentralWidget(central);
+}
+
+void TFrmMain::BuildStylesMenu() {
+    QMenu* menu = FMenus.value(QString::fromLatin1(StylesMenu));
+    FStyleGroup = new QActionGroup(this);
+    FStyleGroup->setExclusive(true);
+    const QString active = FProgram.Session().StyleName;
+    if (!Styles::Apply(active)) FProgram.Session().StyleName = Styles::Active();
+    for (const QString& name : Styles::Names()) {
+        QAction* action = menu->addAction(name);
+        action->setObjectName(QStringLiteral("MnuStyle ") + name);
+        action->setCheckable(true);
+        action->setChecked(name.compare(Styles::Active(), Qt::CaseInsensitive) == 0);
+        FStyleGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, action] {
+            QString style = action->text();
+            style.remove(u'&');
+            ChangeStyle(style);
+        });
+    }
+}
+
+// ---- state ----
+
+QAction* TFrmMain::Action(const QString& name) const {
+    return FActions.value(name);
+}
+
+QMenu* TFrmMain::Menu(const QString& name) const {
+    return FMenus.value(name);
+}
+
+TTaskLink* TFrmMain::Link(int tag) const {
+    for (TTaskLink* link : FLinks)
+        if (link->Tag() == tag) return link;
+    return nullptr;
+}
+
+void TFrmMain::RefreshWindow() {
+    TDataModule& dm = FProgram.Data();
+    const bool open = dm.ClientFileOpen;
+    FMenuState = SetupProcessingMenu(dm, FProgram.Paths());
+
+    const TMainCaption caption = open ? ClientFileCaption(dm.CompanyRec.Name.Str(), dm.CurrentFileName)
+                                      : NoClientFileCaption();
+    setWindowTitle(caption.Caption);
+    // A label shows its text as it is; the doubling only keeps menus from
+    // reading "&" as a shortcut mark.
+    QString panel = caption.FilePanel;
+    FCurFilePanel->setText(panel.replace(QStringLiteral("&&"), QStringLiteral("&")));
+
+    const auto allowed = [&](bool needsFile, TStateFlag state) {
+        return (!needsFile || open) && (!state || FMenuState.*state);
+    };
+    for (const TMenuEntry& e : Entries()) {
+        if (e.Kind == TKind::Separator) continue;
+        QAction* action = Action(QString::fromLatin1(e.Name));
+        if (e.Kind == TKind::Menu) {
+            action->setEnabled(allowed(e.NeedsFile, e.State));
+            continue;
+        }
+        const bool implemented = Implemented(action->objectName());
+        action->setEnabled(implemented && allowed(e.NeedsFile, e.State));
+        action->setToolTip(implemented ? QString() : NotAvailableHint);
+    }
+    for (const TToolButtonEntry& b : ToolButtons()) {
+        QAction* action = Action(QString::fromLatin1(b.Name));
+        const bool implemented = Implemented(QString::fromLatin1(b.Command));
+        action->setEnabled(implemented && allowed(b.NeedsFile, b.State));
+        action->setToolTip(implemented ? QString::fromLatin1(b.Hint)
+                                       : QStringLiteral("%1 (%2)").arg(QString::fromLatin1(b.Hint),
+                                                                      NotAvailableHint));
+    }
+    for (TTaskLink* link : FLinks) {
+        const TTaskLinkEntry* entry = nullptr;
+        for (const TTaskLinkEntry& l : TaskLinks())
+            if (l.Tag == link->Tag()) entry = &l;
+        const bool implemented = Implemented(QString::fromLatin1(entry->Command));
+        link->SetAvailable(implemented, implemented ? QString() : NotAvailableHint);
+    }
+    UpdateTaxMenus();
+    UpdateRecentMenu();
+    FMessagePanel->setVisible(!open);
+    FLinkPanel->setVisible(open);
+}
+
+void TFrmMain::UpdateTaxMenus() {
+    TDataModule& dm = FProgram.Data();
+    const bool nj = dm.ClientFileOpen && StateCode(dm.CompanyRec.CurrentStateNum) == QLatin1String("NJ");
+    for (const char* name : {FormNJ927, FormNJW3})
+        Action(QString::fromLatin1(name))->setVisible(nj);
+    QAction* payState = Action(QString::fromLatin1(PayState));
+    payState->setEnabled(dm.ClientFileOpen && !IsBlank(FProgram.Session().StatePaymentURL));
+}
+
+void TFrmMain::UpdateRecentMenu() {
+    const TRecentFiles::TMenu menu = FProgram.Session().RecentFiles().Menu();
+    Action(QString::fromLatin1(RecentMenu))->setEnabled(menu.Enabled);
+    for (int n = 0; n < TRecentFiles::Count; ++n) {
+        FRecent[n]->setText(menu.Items[n].Caption);
+        FRecent[n]->setVisible(menu.Items[n].Visible);
+    }
+}
+
+// ---- commands ----
+
+void TFrmMain::RunCommand(const QString& name) {
+    const auto command = FCommands.constFind(name);
+    if (command == FCommands.cend()) return;
+    QAction* action = Action(name);
+    if (action && !action->isEnabled()) return;
+    try {
+        (*command)();
+    } catch (const ECustomException& e) {
+        MsgBox(e.Message(), QString(), mb::OK | mb::IconError);
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromLocal8Bit(e.what()), QString(), mb::OK | mb::IconError);
+    }
+    RefreshWindow();
+}
+
+void TFrmMain::OpenCommandLine(const QStringList& arguments) {
+    const QString file = CommandLineFileToOpen(arguments);
+    if (file.isEmpty()) return;
+    try {
+        FProgram.Data().OpenClientFile(file);
+    } catch (const ECustomException& e) {
+        MsgBox(e.Message(), QString(), mb::OK | mb::IconError);
+    }
+    RefreshWindow();
+}
+
+void TFrmMain::CmdOpen() {
+    TProgramFolderGuard folder(FProgram.Paths());
+    QString file;
+    if (!Prompt().SelectFile(
+            {QStringLiteral("Open Salvora File"), FProgram.Paths().DataFolder(), {}, kFileFilter},
+            file))
+        return;
+    ClientFileCommands::OpenClientFile(FProgram.Data(), file);
+}
+
+void TFrmMain::CmdNew() {
+    QString name;
+    if (!TFrmNewFileDlg::Ask(this, name)) return;
+    ClientFileCommands::NewClientFile(FProgram.Data(), FProgram.Paths().DataFolder(), name);
+}
+
+void TFrmMain::CmdSaveAs() {
+    TProgramFolderGuard folder(FProgram.Paths());
+    QString file;
+    if (!Prompt().SelectFile({QStringLiteral("Save Salvora File As"),
+                              FProgram.Paths().DataFolder(), {}, kFileFilter, true},
+                             file))
+        return;
+    ClientFileCommands::SaveClientFileAs(FProgram.Data(), file);
+}
+
+void TFrmMain::CmdClose() {
+    ClientFileCommands::CloseClientFile(FProgram.Data());
+}
+
+void TFrmMain::CmdRecent(int n) {
+    ClientFileCommands::OpenRecentFile(FProgram.Data(), FProgram.Session().RecentFiles().Entry(n));
+}
+
+void TFrmMain::CmdScaling() {
+    int pct = FProgram.Session().ScalingPct;
+    if (TFrmScaling::Ask(this, pct)) FProgram.Session().ScalingPct = pct;
+}
+
+void TFrmMain::CmdAbout() {
+    TFrmAbout about(this);
+    about.exec();
+}
+
+void TFrmMain::CmdStylesNote() {
+    MsgBox(kStylesNote, QString(), mb::OK | mb::IconInformation);
+}
+
+void TFrmMain::ShowHelp(int topic) {
+    if (!FHelp) {
+        FHelp = new TFrmHelp(FProgram.Paths().ProgramFolder(), this);
+        FHelp->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    FHelp->ShowTopic(topic);
+    FHelp->show();
+    FHelp->raise();
+    FHelp->activateWindow();
+}
+
+void TFrmMain::ChangeStyle(const QString& name) {
+    TProgramSession& session = FProgram.Session();
+    if (name.compare(session.StyleName, Qt::CaseInsensitive) == 0) return;
+    TDataModule& dm = FProgram.Data();
+    if (dm.ClientFileOpen) {
+        session.PendingFileName = dm.CurrentFileName;
+        dm.CloseClientFile();
+        RefreshWindow();
+    }
+    Styles::Apply(name);
+    session.StyleName = Styles::Active();
+    for (QAction* action : FStyleGroup->actions())
+        action->setChecked(action->text().compare(session.StyleName, Qt::CaseInsensitive) == 0);
+    // The new style repaints the window; then it shows the file again.
+    ReopenPendingFile();
+}
+
+void TFrmMain::ReopenPendingFile() {
+    TProgramSession& session = FProgram.Session();
+    if (IsBlank(session.PendingFileName)) return;
+    TDataModule& dm = FProgram.Data();
+    const QString file = session.PendingFileName;
+    session.PendingFileName.clear();
+    const bool skip = dm.SkipPasswordPrompt;
+    dm.SkipPasswordPrompt = true;
+    try {
+        dm.OpenClientFile(file);
+    } catch (const ECustomException& e) {
+        MsgBox(e.Message(), QString(), mb::OK | mb::IconError);
+    }
+    dm.SkipPasswordPrompt = skip;
+    RefreshWindow();
+}
+
+// ---- events ----
+
+void TFrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    ReopenPendingFile();
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event) {
+    if (!FExited) {
+        FExited = true;
+        if (FHelp) FHelp->close();
+        try {
+            FProgram.Exit();
+        } catch (const ECustomException& e) {
+            MsgBox(e.Message(), QString(), mb::OK | mb::IconError);
+        }
+    }
+    event->accept();
+}
+
+bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // F1 on a highlighted menu item opens its help topic.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        const int topic = FHoveredItem ? FHoveredItem->property("HelpContext").toInt() : 0;
+        if (auto* menu = qobject_cast<QMenu*>(watched)) menu->close();
+        ShowHelp(topic > 0 ? topic : 1);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

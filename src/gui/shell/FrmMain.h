@@ -1,0 +1,93 @@
+#pragma once
+
+#include "payroll/CycleState.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <array>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class TFrmHelp;
+class TProgram;
+class TTaskLink;
+
+// The program's main window: menus, tool bar, task links and the panel that
+// names the open client file. Every command starts here; the menu state is
+// recomputed from the open file after every command.
+class TFrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The hint of every command whose window does not exist yet.
+    static const QString NotAvailableHint;
+
+    explicit TFrmMain(TProgram& program, QWidget* parent = nullptr);
+    ~TFrmMain() override;
+
+    // Opens the client file the command line names, when it is an existing ".P25".
+    void OpenCommandLine(const QStringList& arguments);
+
+    // Runs the command of a menu item ("MnuOpen") as a click on it would.
+    void RunCommand(const QString& name);
+    // Menu items, menus (their menu action) and tool buttons by name.
+    QAction* Action(const QString& name) const;
+    QMenu* Menu(const QString& name) const;
+    TTaskLink* Link(int tag) const;
+    QLabel* FilePanel() const { return FCurFilePanel; }
+    QWidget* MessagePanel() const { return FMessagePanel; }
+    QWidget* LinkPanel() const { return FLinkPanel; }
+    const TProcessingMenuState& MenuState() const { return FMenuState; }
+
+    // Caption, file panel, enabled items and panels for the open file.
+    void RefreshWindow();
+    // The style change of the Styles menu.
+    void ChangeStyle(const QString& name);
+    void ShowHelp(int topic);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildClientArea();
+    void BuildStylesMenu();
+    void RegisterCommands();
+    void Command(const char* name, std::function<void()> run);
+    bool Implemented(const QString& name) const { return FCommands.contains(name); }
+    void UpdateTaxMenus();
+    void UpdateRecentMenu();
+    void ReopenPendingFile();
+
+    void CmdOpen();
+    void CmdNew();
+    void CmdSaveAs();
+    void CmdClose();
+    void CmdRecent(int n);
+    void CmdScaling();
+    void CmdAbout();
+    void CmdStylesNote();
+
+    TProgram& FProgram;
+    QHash<QString, QAction*> FActions;
+    QHash<QString, QMenu*> FMenus;
+    QHash<QString, std::function<void()>> FCommands;
+    std::array<QAction*, 10> FRecent{};
+    QList<TTaskLink*> FLinks;
+    QActionGroup* FStyleGroup = nullptr;
+    QWidget* FMessagePanel = nullptr;
+    QScrollArea* FLinkPanel = nullptr;
+    QLabel* FCurFilePanel = nullptr;
+    QPointer<TFrmHelp> FHelp;
+    QAction* FHoveredItem = nullptr;
+    TProcessingMenuState FMenuState;
+    bool FExited = false;
+};

@@ -1,0 +1,54 @@
+#include "shell/TaskLink.h"
+
+#include <QMouseEvent>
+
+TTaskLink::TTaskLink(int tag, const QString& caption, QWidget* parent)
+    : QLabel(caption, parent), FTag(tag) {
+    setObjectName(QStringLiteral("Link%1").arg(tag));
+    setTextFormat(Qt::PlainText);
+    Paint(false);
+}
+
+void TTaskLink::SetAvailable(bool available, const QString& hint) {
+    FAvailable = available;
+    setToolTip(hint);
+    Paint(false);
+}
+
+bool TTaskLink::MayAct() const {
+    return FAvailable && (!CanAct || CanAct());
+}
+
+void TTaskLink::Paint(bool highlighted) {
+    FHighlighted = highlighted;
+    QFont f = font();
+    f.setBold(highlighted);
+    f.setUnderline(highlighted);
+    setFont(f);
+    const char* color = !FAvailable ? "#8a8a8a" : highlighted ? "#ffff00" : "#ffffff";
+    setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
+}
+
+void TTaskLink::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    if (!MayAct()) return;
+    setCursor(Qt::PointingHandCursor);
+    Paint(true);
+}
+
+void TTaskLink::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    unsetCursor();
+    Paint(false);
+}
+
+void TTaskLink::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return;
+    if (!MayAct()) return;
+    // The command may close the file and hide this panel; repaint first.
+    Paint(false);
+    unsetCursor();
+    if (OnClick) OnClick();
+}

@@ -1,0 +1,366 @@
+#include "GuiTestSupport.h"
+#include "ShellFixture.h"
+
+#include "payroll/Cycle.h"
+#include "shell/FrmNewFileDlg.h"
+#include "shell/MainMenu.h"
+#include "shell/TaskLink.h"
+#include "util/States.h"
+
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+
+// The main window's client file commands, its captions, the recent-files
+// menu and the enabling of menus, tool buttons and task links.
+class FrmMainTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void OpenAndCloseUpdateTheWindow();
+    void RecentListMovesFilesToTheTopIgnoringCase();
+    void AmpersandInThePathShowsAsItIs();
+    void OpenRefusesOtherExtensionsAndRecentMissingFiles();
+    void SaveAsNamesThePairFromTheChosenName_data();
+    void SaveAsNamesThePairFromTheChosenName();
+    void SaveAsAsksBeforeReplacing();
+    void NewCreatesTheNamedClient();
+    void MenusFollowTheFolderOfTheFile_data();
+    void MenusFollowTheFolderOfTheFile();
+    void CloseMonthAndQuarterRefreshTheMenus();
+    void CommandsWithoutWindowsAreDisabledWithAHint();
+    void GuardedLinksActOnlyWhileTheirItemIsEnabled();
+    void NewJerseyFormsOnlyForNewJerseyClients();
+};
+
+void FrmMainTest::OpenAndCloseUpdateTheWindow() {
+    TShellFixture f;
+    QCOMPARE(f.Main->windowTitle(), QStringLiteral("Salvora Version 2025.01"));
+    QCOMPARE(f.Main->FilePanel()->text(), QStringLiteral("No Client File Open"));
+    QVERIFY(f.Main->MessagePanel()->isVisibleTo(f.Main.get()));
+    QVERIFY(!f.Main->LinkPanel()->isVisibleTo(f.Main.get()));
+    for (const char* name : {"MnuSaveAs", "MnuClose", "MnuProcessing", "MnuTaxForms", "MnuPrint",
+                             "BtnSaveAs", "MnuRecent"})
+        QVERIFY2(!f.Enabled(name), name);
+    for (const char* name : {"MnuOpen", "MnuNew", "BtnOpen", "BtnNew", "MnuContents"})
+        QVERIFY2(f.Enabled(name), name);
+
+    const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
+    f.Open(file);
+    QCOMPARE(f.Prompt.FileDialogs.size(), 1);
+    QCOMPARE(f.Prompt.FileDialogs[0].Caption, QStringLiteral("Open Salvora File"));
+    QCOMPARE(f.Prompt.FileDialogs[0].Folder, f.Data());
+    QVERIFY(f.Dm().ClientFileOpen);
+    QCOMPARE(f.Main->windowTitle(),
+             QStringLiteral("Salvora Version 2025.01 - ") + f.Dm().CompanyRec.Name.Str());
+    QCOMPARE(f.Main->FilePanel()->text(), QStringLiteral("Current File: ") + file);
+    QVERIFY(!f.Main->MessagePanel()->isVisibleTo(f.Main.get()));
+    QVERIFY(f.Main->LinkPanel()->isVisibleTo(f.Main.get()));
+    for (const char* name : {"MnuSaveAs", "MnuClose", "MnuProcessing", "MnuTaxForms", "MnuPrint",
+                             "BtnSaveAs"})
+        QVERIFY2(f.Enabled(name), name);
+    QCOMPARE(QDir::currentPath() + u'/', f.Paths().ProgramFolder());
+
+    f.Main->RunCommand(QStringLiteral("MnuClose"));
+    QVERIFY(!f.Dm().ClientFileOpen);
+    QCOMPARE(f.Main->windowTitle(), QStringLiteral("Salvora Version 2025.01"));
+    QCOMPARE(f.Main->FilePanel()->text(), QStringLiteral("No Client File Open"));
+    QVERIFY(!f.Enabled("MnuSaveAs"));
+    QVERIFY(f.Enabled("MnuRecent"));
+    QVERIFY(f.Main->MessagePanel()->isVisibleTo(f.Main.get()));
+    QVERIFY(f.Prompt.Shown.isEmpty());
+}
+
+void FrmMainTest::RecentListMovesFilesToTheTopIgnoringCase() {
+    TShellFixture f;
+    const QString a = f.CopySample(f.Data(), QStringLiteral("Acme"));
+    const QString upper = f.CopySample(f.Data(), QStringLiteral("ACME"));
+    const QString b = f.CopySample(f.Data(), QStringLiteral("Baker"));
+    const QString c = f.CopySample(f.Data(), QStringLiteral("Cole"));
+    f.Open(a);
+    f.Open(b);
+    f.Open(c);
+    // The open file enters the list when it is closed.
+    QCOMPARE(f.Program->Session().RecentFiles().Entries().mid(0, 2), (QStringList{b, a}));
+    auto* mru0 = f.Main->findChild<QAction*>(QStringLiteral("MnuMRU0"));
+    auto* mru1 = f.Main->findChild<QAction*>(QStringLiteral("MnuMRU1"));
+    auto* mru2 = f.Main->findChild<QAction*>(QStringLiteral("MnuMRU2"));
+    QCOMPARE(mru0->text(), QStringLiteral("&0 ") + b);
+    QVERIFY(mru1->isVisible());
+    QVERIFY(!mru2->isVisible());
+
+    // Reopening from the list moves the entry up without a second copy.
+    mru1->trigger();
+    QCOMPARE(f.Dm().CurrentFileName, a);
+    QCOMPARE(f.Program->Session().RecentFiles().Entries().mid(0, 4),
+             (QStringList{c, b, a, QString()}));
+    f.Open(upper);
+    QCOMPARE(f.Program->Session().RecentFiles().Entries().mid(0, 4),
+             (QStringList{a, c, b, QString()}));
+    f.Open(b);
+    // "ACME" replaced "Acme": the same name in another case.
+    QCOMPARE(f.Program->Session().RecentFiles().Entries().mid(0, 4),
+             (QStringList{upper, c, b, QString()}));
+}
+
+void FrmMainTest::AmpersandInThePathShowsAsItIs() {
+    TShellFixture f;
+    const QString file = f.CopySample(f.Data() + QStringLiteral("R&D"), QStringLiteral("Smith & Jones"));
+    f.Open(file);
+    QCOMPARE(f.Main->FilePanel()->text(), QStringLiteral("Current File: ") + file);
+    f.Main->RunCommand(QStringLiteral("MnuClose"));
+    QString doubled = file;
+    doubled.replace(u'&', QStringLiteral("&&"));
+    QCOMPARE(f.Main->findChild<QAction*>(QStringLiteral("MnuMRU0"))->text(),
+             QStringLiteral("&0 ") + doubled);
+}
+
+void FrmMainTest::OpenRefusesOtherExtensionsAndRecentMissingFiles() {
+    TShellFixture f;
+    const QString text = f.Data() + QStringLiteral("notes.txt");
+    QFile(text).open(QIODevice::WriteOnly);
+    f.Open(text);
+    QCOMPARE(f.Boxes(), QStringList{QStringLiteral("The selected file is not valid")});
+    QVERIFY(!f.Dm().ClientFileOpen);
+
+    const QString file = f.CopySample(f.Data(), QStringLiteral("Gone"));
+    f.Open(file);
+    f.Main->RunCommand(QStringLiteral("MnuClose"));
+    QVERIFY(QFile::remove(file));
+    f.Main->findChild<QAction*>(QStringLiteral("MnuMRU0"))->trigger();
+    QCOMPARE(f.Boxes().last(), QStringLiteral("File not found"));
+    QVERIFY(!f.Dm().ClientFileOpen);
+    QCOMPARE(f.Program->Session().RecentFiles().Entry(0), file);
+}
+
+void FrmMainTest::SaveAsNamesThePairFromTheChosenName_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no extension") << "Copy"
+                                  << "Copy.P25";
+    QTest::newRow("foreign extension") << "Copy.txt"
+                                       << "Copy.P25";
+    QTest::newRow("several dots") << "Copy.2025.p25"
+                                  << "Copy.P25";
+}
+
+void FrmMainTest::SaveAsNamesThePairFromTheChosenName() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, expected);
+    TShellFixture f;
+    const QString source = f.CopySample(f.Data(), QStringLiteral("Acme"));
+    f.Open(source);
+    // A dot in the folder's name must not cut the path.
+    const QString folder = f.Dir.filePath(QStringLiteral("Clients.2025/"));
+    QDir().mkpath(folder);
+    f.Prompt.FileAnswers << folder + chosen;
+    f.Main->RunCommand(QStringLiteral("MnuSaveAs"));
+
+    const QString target = folder + expected;
+    QCOMPARE(f.Prompt.FileDialogs.last().Caption, QStringLiteral("Save Salvora File As"));
+    QVERIFY(f.Prompt.FileDialogs.last().Save);
+    QVERIFY(QFile::exists(target));
+    QVERIFY(QFile::exists(TDataModule::CompanyFileOf(target)));
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+    QCOMPARE(f.Prompt.Statuses, QStringList{QStringLiteral("Saving %1 as %2").arg(source, target)});
+    QCOMPARE(f.Prompt.StatusDepth, 0);
+    QCOMPARE(f.Boxes(), QStringList{QStringLiteral("File save completed successfully")});
+    QCOMPARE(f.Dm().CurrentFileName, target);
+    QCOMPARE(f.Main->FilePanel()->text(), QStringLiteral("Current File: ") + target);
+}
+
+void FrmMainTest::SaveAsAsksBeforeReplacing() {
+    TShellFixture f;
+    const QString source = f.CopySample(f.Data(), QStringLiteral("Acme"));
+    const QString target = f.Data() + QStringLiteral("Other.P25");
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("not replaced");
+    old.close();
+    f.Open(source);
+
+    f.Prompt.Answers << id::Cancel;
+    f.Prompt.FileAnswers << f.Data() + QStringLiteral("Other");
+    f.Main->RunCommand(QStringLiteral("MnuSaveAs"));
+    QCOMPARE(f.Prompt.Shown.size(), 1);
+    QCOMPARE(f.Prompt.Shown[0].Text,
+             QStringLiteral("This file already exists. Do you want to replace it?"));
+    QCOMPARE(f.Prompt.Shown[0].Flags, unsigned(mb::OKCancel | mb::IconQuestion | mb::DefButton2));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("not replaced"));
+    old.close();
+    QVERIFY(!QFile::exists(TDataModule::CompanyFileOf(target)));
+    QVERIFY(f.Dm().ClientFileOpen);
+    QCOMPARE(f.Dm().CurrentFileName, source);
+
+    f.Prompt.Answers << id::OK;
+    f.Prompt.FileAnswers << f.Data() + QStringLiteral("Other");
+    f.Main->RunCommand(QStringLiteral("MnuSaveAs"));
+    QCOMPARE(f.Boxes().last(), QStringLiteral("File save completed successfully"));
+    QCOMPARE(f.Dm().CurrentFileName, target);
+    QCOMPARE(QFileInfo(target).size(), QFileInfo(source).size());
+}
+
+void FrmMainTest::NewCreatesTheNamedClient() {
+    TShellFixture f(false);
+    const QString typed = QStringLiteral("Smith/Jones* & Sons {East} Wholesale Hardware Supply Co.");
+    const QString name = QStringLiteral("SmithJones & Sons {East} Wholesale Hardware Supply");
+    QCOMPARE(name.size(), 50);
+    TInModal<TFrmNewFileDlg> dialog([&](TFrmNewFileDlg* d) {
+        QTest::keyClicks(d->NameEdit(), typed);
+        QCOMPARE(d->NameEdit()->text(), name);
+        QTest::keyClick(d->NameEdit(), Qt::Key_Return);
+    });
+    f.Main->RunCommand(QStringLiteral("MnuNew"));
+    QVERIFY(dialog.Ran());
+    const QString file = f.Data() + name + QStringLiteral(".P25");
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(f.Dm().CurrentFileName, file);
+    QCOMPARE(f.Dm().CompanyRec.Name.Str(), name.left(45));
+    QCOMPARE(f.Main->windowTitle(), QStringLiteral("Salvora Version 2025.01 - ") + name.left(45));
+
+    TInModal<TFrmNewFileDlg> again([&](TFrmNewFileDlg* d) {
+        d->NameEdit()->setText(name);
+        d->accept();
+    });
+    f.Main->RunCommand(QStringLiteral("MnuNew"));
+    QCOMPARE(f.Boxes(), QStringList{QStringLiteral("File already exists!")});
+    QCOMPARE(f.Dm().CurrentFileName, file);
+
+    TInModal<TFrmNewFileDlg> blank([](TFrmNewFileDlg* d) {
+        d->NameEdit()->setText(QStringLiteral("   "));
+        d->accept();
+    });
+    f.Main->RunCommand(QStringLiteral("MnuNew"));
+    QVERIFY(blank.Ran());
+    QCOMPARE(f.Prompt.Shown.size(), 1);
+    QCOMPARE(f.Dm().CurrentFileName, file);
+}
+
+void FrmMainTest::MenusFollowTheFolderOfTheFile_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("closeMonth");
+    QTest::addColumn<bool>("closeQuarter");
+    QTest::newRow("client folder") << "data" << true << true;
+    QTest::newRow("sample client") << "sample" << true << false;
+    QTest::newRow("backup folder") << "backup" << false << false;
+    QTest::newRow("quarterly folder") << "quarterly" << false << false;
+}
+
+void FrmMainTest::MenusFollowTheFolderOfTheFile() {
+    QFETCH(QString, where);
+    QFETCH(bool, closeMonth);
+    QFETCH(bool, closeQuarter);
+    TShellFixture f;
+    const QString file =
+        where == QLatin1String("sample") ? f.Sample()
+        : where == QLatin1String("backup")
+            ? f.CopySample(f.Paths().BackupFolder(), QStringLiteral("Acme"))
+        : where == QLatin1String("quarterly")
+            ? f.CopySample(f.Paths().QuarterlyFolder(), QStringLiteral("Acme_2Q"))
+            : f.CopySample(f.Data(), QStringLiteral("Acme"));
+    f.Open(file);
+    QVERIFY(f.Dm().ClientFileOpen);
+    QCOMPARE(f.Enabled("MnuCloseMonth"), closeMonth);
+    QCOMPARE(f.Enabled("MnuCloseQuarter"), closeQuarter);
+    QCOMPARE(f.Main->Link(108)->CanAct(), closeMonth);
+    QCOMPARE(f.Main->Link(109)->CanAct(), closeQuarter);
+    // Whatever the folder, the file can be saved under another name and closed.
+    QVERIFY(f.Enabled("MnuSaveAs"));
+    QVERIFY(f.Enabled("MnuClose"));
+}
+
+void FrmMainTest::CloseMonthAndQuarterRefreshTheMenus() {
+    TShellFixture f;
+    const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
+    f.Open(file);
+    f.Prompt.Answers << id::OK << id::OK;
+    f.Action("MnuCloseMonth")->trigger();
+    QCOMPARE(f.Prompt.Shown.size(), 2);
+    QVERIFY(f.Prompt.Shown[0].Text.startsWith(QStringLiteral("Confirm request.")));
+    QCOMPARE(CountToDateNonZero(f.Dm(), 1), 0);
+    QVERIFY(!f.Enabled("MnuCloseMonth"));
+    QVERIFY(f.Enabled("MnuCloseQuarter"));
+
+    const int quarter = f.Dm().CompanyRec.CurrentQuarter;
+    f.Prompt.Answers << id::OK << id::OK;
+    f.Action("MnuCloseQuarter")->trigger();
+    QCOMPARE(f.Prompt.Shown.size(), 4);
+    const QString suffix = quarter >= 1 && quarter <= 4 ? QStringLiteral("_%1Q").arg(quarter)
+                                                        : QString();
+    QVERIFY(QFile::exists(f.Paths().QuarterlyFolder() + QStringLiteral("Acme") + suffix +
+                          QStringLiteral(".P25")));
+    QVERIFY(!f.Enabled("MnuCloseQuarter"));
+    QVERIFY(!f.Main->Link(109)->CanAct());
+}
+
+void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
+    TShellFixture f;
+    f.Open(f.CopySample(f.Data(), QStringLiteral("Acme")));
+    for (const char* name : {"MnuCompany", "MnuEmployees", "MnuBackup", "MnuPrintRoster",
+                             "MnuForm941", "MnuPaySetup", "MnuWebUpdate", "BtnBackup"}) {
+        QVERIFY2(!f.Enabled(name), name);
+        QVERIFY2(f.Action(name)->toolTip().contains(TFrmMain::NotAvailableHint), name);
+    }
+    QVERIFY(f.Action("MnuSaveAs")->toolTip().isEmpty());
+    QCOMPARE(f.Action("BtnSaveAs")->toolTip(), QStringLiteral("Save File As"));
+    QCOMPARE(f.Main->Link(104)->toolTip(), TFrmMain::NotAvailableHint);
+
+    // The tool bar holds every button of the table, in its order.
+    QStringList buttons;
+    for (QAction* a : f.Main->findChild<QToolBar*>(QStringLiteral("ToolBar"))->actions())
+        if (!a->isSeparator()) buttons << a->objectName();
+    QStringList expected;
+    for (const auto& b : MainMenu::ToolButtons())
+        expected << QString::fromLatin1(b.Name);
+    QCOMPARE(buttons, expected);
+}
+
+void FrmMainTest::GuardedLinksActOnlyWhileTheirItemIsEnabled() {
+    TShellFixture f;
+    f.Open(f.CopySample(f.Data(), QStringLiteral("Acme")));
+    QVERIFY(!f.Enabled("MnuCancel"));
+    QVERIFY(f.Enabled("MnuCloseMonth"));
+    const QPointF at(2, 2);
+    for (int tag : {114, 104, 108}) {
+        TTaskLink* link = f.Main->Link(tag);
+        QEnterEvent enter(at, at, at);
+        QApplication::sendEvent(link, &enter);
+        const bool acts = tag == 108;
+        QCOMPARE(link->Highlighted(), acts);
+        QCOMPARE(link->font().underline(), acts);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(link, &leave);
+        QVERIFY(!link->Highlighted());
+
+        f.Prompt.Shown.clear();
+        f.Prompt.Answers << id::Cancel;
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(f.Prompt.Shown.size(), acts ? 1 : 0);
+        f.Prompt.Answers.clear();
+    }
+    QVERIFY(CountToDateNonZero(f.Dm(), 1) > 0);
+
+    // The styles link shows its note whatever the state.
+    f.Prompt.Shown.clear();
+    QTest::mouseClick(f.Main->Link(137), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(f.Prompt.Shown.size(), 1);
+    QVERIFY(f.Prompt.Shown[0].Text.startsWith(QStringLiteral("Start the program and click")));
+    QCOMPARE(f.Prompt.Shown[0].Flags & mb::IconMask, unsigned(mb::IconInformation));
+}
+
+void FrmMainTest::NewJerseyFormsOnlyForNewJerseyClients() {
+    TShellFixture f;
+    f.Open(f.CopySample(f.Data(), QStringLiteral("Acme")));
+    const int nj = StateIndex(QStringLiteral("NJ")) + 1;
+    for (int state : {StateIndex(QStringLiteral("NY")) + 1, nj}) {
+        f.Dm().CompanyRec.CurrentStateNum = state;
+        f.Main->Menu(QStringLiteral("MnuTaxForms"))->aboutToShow();
+        QCOMPARE(f.Action("MnuFormNJ927")->isVisible(), state == nj);
+        QCOMPARE(f.Action("MnuFormNJW3")->isVisible(), state == nj);
+    }
+}
+
+QTEST_MAIN(FrmMainTest)
+#include "FrmMainTest.moc"
