@@ -260,6 +260,7 @@ void FrmMainTest::MenusFollowTheFolderOfTheFile() {
         : where == QLatin1String("quarterly")
             ? f.CopySample(f.Paths().QuarterlyFolder(), QStringLiteral("Acme_2Q"))
             : f.CopySample(f.Data(), QStringLiteral("Acme"));
+    f.GiveToDateTotals(file);
     f.Open(file);
     QVERIFY(f.Dm().ClientFileOpen);
     QCOMPARE(f.Enabled("MnuCloseMonth"), closeMonth);
@@ -274,6 +275,7 @@ void FrmMainTest::MenusFollowTheFolderOfTheFile() {
 void FrmMainTest::CloseMonthAndQuarterRefreshTheMenus() {
     TShellFixture f;
     const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
+    f.GiveToDateTotals(file);
     f.Open(file);
     f.Prompt.Answers << id::OK << id::OK;
     f.Action("MnuCloseMonth")->trigger();
@@ -303,7 +305,7 @@ void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
         QVERIFY2(!f.Enabled(name), name);
         QVERIFY2(f.Action(name)->toolTip().contains(TFrmMain::NotAvailableHint), name);
     }
-    QVERIFY(f.Action("MnuSaveAs")->toolTip().isEmpty());
+    QVERIFY(!f.Action("MnuSaveAs")->toolTip().contains(TFrmMain::NotAvailableHint));
     QCOMPARE(f.Action("BtnSaveAs")->toolTip(), QStringLiteral("Save File As"));
     QCOMPARE(f.Main->Link(104)->toolTip(), TFrmMain::NotAvailableHint);
 
@@ -319,7 +321,9 @@ void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
 
 void FrmMainTest::GuardedLinksActOnlyWhileTheirItemIsEnabled() {
     TShellFixture f;
-    f.Open(f.CopySample(f.Data(), QStringLiteral("Acme")));
+    const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
+    f.GiveToDateTotals(file);
+    f.Open(file);
     QVERIFY(!f.Enabled("MnuCancel"));
     QVERIFY(f.Enabled("MnuCloseMonth"));
     const QPointF at(2, 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/EmployeeRec.h"
 #include "shell/FrmMain.h"
 #include "shell/Program.h"
 #include "shell/Settings.h"
@@ -58,6 +59,18 @@ struct TShellFixture {
         QFile::copy(Sample(), target);
         QFile::copy(TDataModule::CompanyFileOf(Sample()), TDataModule::CompanyFileOf(target));
         return target;
+    }
+
+    // Gives the first employee of a closed client file month-, quarter- and
+    // year-to-date pay, so that the month and the quarter can be closed.
+    void GiveToDateTotals(const QString& file) {
+        TDataModule& dm = Dm();
+        dm.OpenClientFile(file);
+        dm.RSEmployee.FirstRec();
+        for (int element : {iMtd, iQtd, iYtd})
+            dm.EmployeeRec.ToDate(tdGrossWages, element) = 1000;
+        dm.RSEmployee.PostRec();
+        dm.CloseClientFile();
     }
 
     // Chooses a file in the Open dialog.
