@@ -57,8 +57,8 @@ void FrmMainTest::OpenAndCloseUpdateTheWindow() {
     QCOMPARE(f.Main->FilePanel()->text(), QStringLiteral("Current File: ") + file);
     QVERIFY(!f.Main->MessagePanel()->isVisibleTo(f.Main.get()));
     QVERIFY(f.Main->LinkPanel()->isVisibleTo(f.Main.get()));
-    for (const char* name : {"MnuSaveAs", "MnuClose", "MnuProcessing", "MnuTaxForms", "MnuPrint",
-                             "BtnSaveAs"})
+    for (const char* name :
+         {"MnuSaveAs", "MnuClose", "MnuProcessing", "MnuTaxForms", "MnuPrint", "BtnSaveAs"})
         QVERIFY2(f.Enabled(name), name);
     QCOMPARE(QDir::currentPath() + u'/', f.Paths().ProgramFolder());
 
@@ -106,7 +106,8 @@ void FrmMainTest::RecentListMovesFilesToTheTopIgnoringCase() {
 
 void FrmMainTest::AmpersandInThePathShowsAsItIs() {
     TShellFixture f;
-    const QString file = f.CopySample(f.Data() + QStringLiteral("R&D"), QStringLiteral("Smith & Jones"));
+    const QString file =
+        f.CopySample(f.Data() + QStringLiteral("R&D"), QStringLiteral("Smith & Jones"));
     f.Open(file);
     QCOMPARE(f.Main->FilePanel()->text(), QStringLiteral("Current File: ") + file);
     f.Main->RunCommand(QStringLiteral("MnuClose"));
@@ -204,7 +205,8 @@ void FrmMainTest::SaveAsAsksBeforeReplacing() {
 
 void FrmMainTest::NewCreatesTheNamedClient() {
     TShellFixture f(false);
-    const QString typed = QStringLiteral("Smith/Jones* & Sons {East} Wholesale Hardware Supply Co.");
+    const QString typed =
+        QStringLiteral("Smith/Jones* & Sons {East} Wholesale Hardware Supply Co.");
     const QString name = QStringLiteral("SmithJones & Sons {East} Wholesale Hardware Supply");
     QCOMPARE(name.size(), 50);
     TInModal<TFrmNewFileDlg> dialog([&](TFrmNewFileDlg* d) {
@@ -253,13 +255,12 @@ void FrmMainTest::MenusFollowTheFolderOfTheFile() {
     QFETCH(bool, closeMonth);
     QFETCH(bool, closeQuarter);
     TShellFixture f;
-    const QString file =
-        where == QLatin1String("sample") ? f.Sample()
-        : where == QLatin1String("backup")
-            ? f.CopySample(f.Paths().BackupFolder(), QStringLiteral("Acme"))
-        : where == QLatin1String("quarterly")
-            ? f.CopySample(f.Paths().QuarterlyFolder(), QStringLiteral("Acme_2Q"))
-            : f.CopySample(f.Data(), QStringLiteral("Acme"));
+    const QString file = where == QLatin1String("sample") ? f.Sample()
+                         : where == QLatin1String("backup")
+                             ? f.CopySample(f.Paths().BackupFolder(), QStringLiteral("Acme"))
+                         : where == QLatin1String("quarterly")
+                             ? f.CopySample(f.Paths().QuarterlyFolder(), QStringLiteral("Acme_2Q"))
+                             : f.CopySample(f.Data(), QStringLiteral("Acme"));
     f.GiveToDateTotals(file);
     f.Open(file);
     QVERIFY(f.Dm().ClientFileOpen);
@@ -289,8 +290,8 @@ void FrmMainTest::CloseMonthAndQuarterRefreshTheMenus() {
     f.Prompt.Answers << id::OK << id::OK;
     f.Action("MnuCloseQuarter")->trigger();
     QCOMPARE(f.Prompt.Shown.size(), 4);
-    const QString suffix = quarter >= 1 && quarter <= 4 ? QStringLiteral("_%1Q").arg(quarter)
-                                                        : QString();
+    const QString suffix =
+        quarter >= 1 && quarter <= 4 ? QStringLiteral("_%1Q").arg(quarter) : QString();
     QVERIFY(QFile::exists(f.Paths().QuarterlyFolder() + QStringLiteral("Acme") + suffix +
                           QStringLiteral(".P25")));
     QVERIFY(!f.Enabled("MnuCloseQuarter"));

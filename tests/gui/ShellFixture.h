@@ -29,8 +29,7 @@ struct TShellFixture {
         const QString folder = Dir.filePath(QStringLiteral("program"));
         CopyTree(QStringLiteral(SALVORA_TEST_PROGRAM_FOLDER), folder,
                  {QStringLiteral("SALVORA.FTT"), QStringLiteral("SALVORA.ST"),
-                  QStringLiteral("SALVORA.CIT"), QStringLiteral("sample"),
-                  QStringLiteral("help")});
+                  QStringLiteral("SALVORA.CIT"), QStringLiteral("sample"), QStringLiteral("help")});
         TProgram::TOptions options;
         options.Paths.ProgramFolder = folder;
         options.Paths.DocumentsFolder = Dir.filePath(QStringLiteral("docs"));

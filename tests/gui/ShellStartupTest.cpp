@@ -61,8 +61,7 @@ private Q_SLOTS:
 
 void ShellStartupTest::StartUpCreatesFoldersAndSettingsThatExitWrites() {
     TShellFixture f;
-    for (const QString& folder :
-         {f.Data(), f.Paths().BackupFolder(), f.Paths().QuarterlyFolder()})
+    for (const QString& folder : {f.Data(), f.Paths().BackupFolder(), f.Paths().QuarterlyFolder()})
         QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
     QVERIFY(QFile::exists(f.Sample()));
     {
@@ -127,8 +126,7 @@ void ShellStartupTest::StyleChangeReopensTheFileWithoutThePassword() {
     TShellFixture f;
     const QString file = f.CopySample(f.Data(), QStringLiteral("Locked"));
     QVERIFY(f.Dm().OpenClientFile(file));
-    QCOMPARE(f.Dm().SetFilePassword(QStringLiteral("secret"), QStringLiteral("secret")),
-             QString());
+    QCOMPARE(f.Dm().SetFilePassword(QStringLiteral("secret"), QStringLiteral("secret")), QString());
     f.Dm().CloseClientFile();
     f.Prompt.TextAnswers << QStringLiteral("secret");
     f.Open(file);

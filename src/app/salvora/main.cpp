@@ -113,7 +113,8 @@ int main(int argc, char* argv[]) {
     if (!options.Screenshot.isEmpty()) {
         QTimer::singleShot(800, &main, [&main, &options] {
             const bool saved = main.grab().save(options.Screenshot);
-            if (!saved) std::fprintf(stderr, "salvora: cannot write %s\n", qPrintable(options.Screenshot));
+            if (!saved)
+                std::fprintf(stderr, "salvora: cannot write %s\n", qPrintable(options.Screenshot));
             main.close();
         });
     }

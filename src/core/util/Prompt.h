@@ -128,7 +128,7 @@ public:
     QStringList FileAnswers;   // next SelectFile answers; an empty queue cancels
     bool AnswerYes = false;    // with an empty queue: OK/Yes instead of the default button
     QList<TShownBox> Shown;
-    QStringList Asked; // prompts of AskText, in order
+    QStringList Asked;              // prompts of AskText, in order
     QList<TFileDialog> FileDialogs; // pickers shown, in order
     QStringList Statuses;           // message window texts, in order
     int WaitDepth = 0;

@@ -81,8 +81,8 @@ TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
     icon->setAlignment(Qt::AlignTop);
     layout->addWidget(icon, 0, 0, 6, 1);
     layout->addWidget(new TExtrudedTitle(QStringLiteral("Salvora 2025"), this), 0, 1, 1, 2);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Version %1 (64-bit)").arg(ProgramVersion), this), 1, 1, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Version %1 (64-bit)").arg(ProgramVersion), this),
+                      1, 1, 1, 2);
     layout->addWidget(new QLabel(QStringLiteral("Build ") + BuildNumber(), this), 2, 1, 1, 2);
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -95,10 +95,9 @@ TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
                                  this),
                       3, 2, Qt::AlignRight);
     layout->addWidget(new QLabel(QStringLiteral("Memory in Use:"), this), 4, 1);
-    layout->addWidget(new QLabel(load < 0 ? QStringLiteral("unknown")
-                                          : QString::asprintf("%d%%", load),
-                                 this),
-                      4, 2, Qt::AlignRight);
+    layout->addWidget(
+        new QLabel(load < 0 ? QStringLiteral("unknown") : QString::asprintf("%d%%", load), this), 4,
+        2, Qt::AlignRight);
 
     auto* site = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(MakerWebSite), this);
     site->setObjectName(QStringLiteral("WebSite"));

@@ -21,9 +21,9 @@
 #include "util/Text.h"
 
 #include <QActionGroup>
-#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -87,6 +87,12 @@ TFrmMain::TFrmMain(TProgram& program, QWidget* parent) : QMainWindow(parent), FP
         const QRect area = screen->availableGeometry();
         resize(qMin(1180, area.width()), qMin(760, area.height()));
         move(area.center() - rect().center());
+        // The windows are designed for 1280 x 800; on a screen of about that
+        // size the main window takes all of it.
+        if (area.width() <= 1366 || area.height() <= 800) {
+            setGeometry(area);
+            setWindowState(Qt::WindowMaximized);
+        }
     }
     RefreshWindow();
 }
@@ -187,7 +193,7 @@ void TFrmMain::BuildToolBar() {
     for (const TToolButtonEntry& b : ToolButtons()) {
         const QString name = QString::fromLatin1(b.Name);
         const QString command = QString::fromLatin1(b.Command);
-        if (name == QLatin1String("BtnHelp")) bar->addSeparator();
+        if (b.GroupStart) bar->addSeparator();
         QAction* action = bar->addAction(QString::fromLatin1(b.Label));
         action->setObjectName(name);
         action->setToolTip(QString::fromLatin1(b.Hint));
@@ -247,8 +253,7 @@ void TFrmMain::BuildClientArea() {
         lf.setPointSizeF(lf.pointSizeF() * 1.1);
         link->setFont(lf);
         const QString command = QString::fromLatin1(l.Command);
-        if (l.Guarded)
-            link->CanAct = [this, command] { return Action(command)->isEnabled(); };
+        if (l.Guarded) link->CanAct = [this, command] { return Action(command)->isEnabled(); };
         link->OnClick = [this, command] { RunCommand(command); };
         grid->addWidget(link, rows[l.Column]++, l.Column);
         FLinks.append(link);
@@ -308,8 +313,9 @@ void TFrmMain::RefreshWindow() {
     const bool open = dm.ClientFileOpen;
     FMenuState = SetupProcessingMenu(dm, FProgram.Paths());
 
-    const TMainCaption caption = open ? ClientFileCaption(dm.CompanyRec.Name.Str(), dm.CurrentFileName)
-                                      : NoClientFileCaption();
+    const TMainCaption caption =
+        open ? ClientFileCaption(dm.CompanyRec.Name.Str(), dm.CurrentFileName)
+             : NoClientFileCaption();
     setWindowTitle(caption.Caption);
     // A label shows its text as it is; the doubling only keeps menus from
     // reading "&" as a shortcut mark.
@@ -336,7 +342,7 @@ void TFrmMain::RefreshWindow() {
         action->setEnabled(implemented && allowed(b.NeedsFile, b.State));
         action->setToolTip(implemented ? QString::fromLatin1(b.Hint)
                                        : QStringLiteral("%1 (%2)").arg(QString::fromLatin1(b.Hint),
-                                                                      NotAvailableHint));
+                                                                       NotAvailableHint));
     }
     for (TTaskLink* link : FLinks) {
         const TTaskLinkEntry* entry = nullptr;
@@ -353,7 +359,8 @@ void TFrmMain::RefreshWindow() {
 
 void TFrmMain::UpdateTaxMenus() {
     TDataModule& dm = FProgram.Data();
-    const bool nj = dm.ClientFileOpen && StateCode(dm.CompanyRec.CurrentStateNum) == QLatin1String("NJ");
+    const bool nj =
+        dm.ClientFileOpen && StateCode(dm.CompanyRec.CurrentStateNum) == QLatin1String("NJ");
     for (const char* name : {FormNJ927, FormNJW3})
         Action(QString::fromLatin1(name))->setVisible(nj);
     QAction* payState = Action(QString::fromLatin1(PayState));
@@ -417,7 +424,10 @@ void TFrmMain::CmdSaveAs() {
     TProgramFolderGuard folder(FProgram.Paths());
     QString file;
     if (!Prompt().SelectFile({QStringLiteral("Save Salvora File As"),
-                              FProgram.Paths().DataFolder(), {}, kFileFilter, true},
+                              FProgram.Paths().DataFolder(),
+                              {},
+                              kFileFilter,
+                              true},
                              file))
         return;
     ClientFileCommands::SaveClientFileAs(FProgram.Data(), file);

@@ -13,16 +13,17 @@ TFrmNewFileDlg::TFrmNewFileDlg(QWidget* parent) : QDialog(parent), FName(new QLi
     setObjectName(QStringLiteral("FrmNewFileDlg"));
     setWindowTitle(QStringLiteral("New Company/Employer Payroll File"));
     auto* layout = new QVBoxLayout(this);
-    auto* label =
-        new QLabel(QStringLiteral("Enter the name of the Company/Employer file to be created"), this);
+    auto* label = new QLabel(
+        QStringLiteral("Enter the name of the Company/Employer file to be created"), this);
     label->setBuddy(FName);
     layout->addWidget(label);
     FName->setObjectName(QStringLiteral("Name"));
     FName->setMaxLength(ClientFileCommands::MaxNewNameLength);
     // Only what a client file name may hold can be typed or pasted.
     FName->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z0-9%1]*")
-                               .arg(QRegularExpression::escape(ClientFileCommands::NewNameSymbols))),
+        QRegularExpression(
+            QStringLiteral("[A-Za-z0-9%1]*")
+                .arg(QRegularExpression::escape(ClientFileCommands::NewNameSymbols))),
         FName));
     layout->addWidget(FName);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

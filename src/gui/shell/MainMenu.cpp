@@ -114,19 +114,19 @@ const TMenuEntry kEntries[] = {
 };
 
 const TToolButtonEntry kToolButtons[] = {
-    {"BtnOpen", "Open", "Open Existing File", "MnuOpen", false, nullptr},
-    {"BtnNew", "New", "Create New File", "MnuNew", false, nullptr},
-    {"BtnSaveAs", "Save As", "Save File As", "MnuSaveAs", true, nullptr},
-    {"BtnBackup", "Backup", "Backup File", "MnuBackup", true, nullptr},
-    {"BtnRestore", "Restore", "Restore File", "MnuRestore", true, &S::BtnRestore},
-    {"BtnExpress", "Express", "Express Payroll Processing", "MnuExpress", true, &S::BtnExpress},
-    {"BtnPayPeriod", "Pay Period", "Payroll Period Setup", "MnuPayPeriod", true, &S::BtnPayPeriod},
-    {"BtnAutomatic", "Automatic", "Automatic Payroll Processing", "MnuAutomatic", true, &S::BtnAutomatic},
-    {"BtnManual", "Manual", "Manual Payroll", "MnuManualEntry", true, &S::BtnManual},
-    {"BtnReports", "Reports", "Print Payroll Reports", "MnuReportStandard", true, &S::BtnReports},
-    {"BtnChecks", "Checks", "Print Payroll Checks", "MnuChecks", true, &S::BtnChecks},
-    {"BtnPost", "Post", "Post the Payroll", "MnuPosting", true, &S::BtnPost},
-    {"BtnHelp", "Help", "Help", "MnuContents", false, nullptr},
+    {"BtnOpen", "Open", "Open Existing File", "MnuOpen", false, nullptr, false},
+    {"BtnNew", "New", "Create New File", "MnuNew", false, nullptr, false},
+    {"BtnSaveAs", "Save As", "Save File As", "MnuSaveAs", true, nullptr, false},
+    {"BtnBackup", "Backup", "Backup File", "MnuBackup", true, nullptr, false},
+    {"BtnRestore", "Restore", "Restore File", "MnuRestore", true, &S::BtnRestore, false},
+    {"BtnExpress", "Express", "Express Payroll Processing", "MnuExpress", true, &S::BtnExpress, true},
+    {"BtnPayPeriod", "Pay Period", "Payroll Period Setup", "MnuPayPeriod", true, &S::BtnPayPeriod, false},
+    {"BtnAutomatic", "Automatic", "Automatic Payroll Processing", "MnuAutomatic", true, &S::BtnAutomatic, false},
+    {"BtnManual", "Manual", "Manual Payroll", "MnuManualEntry", true, &S::BtnManual, false},
+    {"BtnReports", "Reports", "Print Payroll Reports", "MnuReportStandard", true, &S::BtnReports, false},
+    {"BtnChecks", "Checks", "Print Payroll Checks", "MnuChecks", true, &S::BtnChecks, false},
+    {"BtnPost", "Post", "Post the Payroll", "MnuPosting", true, &S::BtnPost, false},
+    {"BtnHelp", "Help", "Help", "MnuContents", false, nullptr, true},
 };
 
 const TTaskLinkEntry kTaskLinks[] = {

@@ -32,6 +32,7 @@ struct TToolButtonEntry {
     const char* Command; // the menu item it does the work of
     bool NeedsFile;
     TStateFlag State;
+    bool GroupStart; // a separator goes before it
 };
 
 struct TTaskLinkEntry {

@@ -44,8 +44,7 @@ void TTaskLink::leaveEvent(QEvent* event) {
 
 void TTaskLink::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
-        return;
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
     if (!MayAct()) return;
     // The command may close the file and hide this panel; repaint first.
     Paint(false);
