@@ -25,6 +25,7 @@ private Q_SLOTS:
     void SaveAsNamesThePairFromTheChosenName_data();
     void SaveAsNamesThePairFromTheChosenName();
     void SaveAsAsksBeforeReplacing();
+    void SaveAsThatCannotCopyKeepsTheOldFileOpen();
     void NewCreatesTheNamedClient();
     void MenusFollowTheFolderOfTheFile_data();
     void MenusFollowTheFolderOfTheFile();
@@ -201,6 +202,22 @@ void FrmMainTest::SaveAsAsksBeforeReplacing() {
     QCOMPARE(f.Boxes().last(), QStringLiteral("File save completed successfully"));
     QCOMPARE(f.Dm().CurrentFileName, target);
     QCOMPARE(QFileInfo(target).size(), QFileInfo(source).size());
+}
+
+void FrmMainTest::SaveAsThatCannotCopyKeepsTheOldFileOpen() {
+    TShellFixture f;
+    const QString source = f.CopySample(f.Data(), QStringLiteral("Acme"));
+    f.Open(source);
+    f.Prompt.FileAnswers << f.Dir.filePath(QStringLiteral("no such folder/Copy"));
+    f.Main->RunCommand(QStringLiteral("MnuSaveAs"));
+    QCOMPARE(f.Prompt.Shown.size(), 1);
+    QVERIFY(f.Prompt.Shown[0].Text.startsWith(
+        QStringLiteral("The following error occured during the copy file process:")));
+    QVERIFY(f.Dm().ClientFileOpen);
+    QCOMPARE(f.Dm().CurrentFileName, source);
+    QCOMPARE(f.Main->FilePanel()->text(), QStringLiteral("Current File: ") + source);
+    QCOMPARE(f.Prompt.StatusDepth, 0);
+    QCOMPARE(f.Prompt.WaitDepth, 0);
 }
 
 void FrmMainTest::NewCreatesTheNamedClient() {
