@@ -1,6 +1,7 @@
 // Commands that change a client file set as a whole: post, backup, restore.
 #include "CliCommand.h"
 
+#include "payroll/Cycle.h"
 #include "payroll/Posting.h"
 #include "util/MsgBox.h"
 #include "yearend/BackupRestore.h"
@@ -18,6 +19,7 @@ int Post(TCli& cli) {
     TDataModule& dm = cli.Data();
     Posting::TOptions options;
     options.BackupFolder = cli.Program().Paths().BackupFolder();
+    options.OnPosted = ShowReminder;
     const Posting::TResult r = Posting::PostPayroll(dm, options);
     if (!r.Posted) {
         cli.Err() << QStringLiteral("Nothing was posted.") << Qt::endl;

@@ -233,4 +233,23 @@ TEST_F(CliCycle, ABrowseOnlyFileIsRefusedAndUnchanged) {
     EXPECT_EQ(Digest(file), before);
 }
 
+TEST_F(CliCycle, SimulateYearPlaysTheYearOnACopy) {
+    const QByteArray before = Digest(file);
+    auto year = cli.Run({"simulate-year", file, "--frequency", "biweekly", "--json"});
+    ASSERT_EQ(year.Code, 0) << year.Err.toStdString();
+    const QJsonObject r = Object(year.Out);
+    // 26 Fridays from 01/03; only Bo is paid biweekly.
+    EXPECT_EQ(r["periods"].toInt(), 26);
+    EXPECT_EQ(r["paid"].toInt(), 26);
+    EXPECT_EQ(r["monthsClosed"].toInt(), 12);
+    EXPECT_EQ(r["quartersClosed"].toInt(), 4);
+    EXPECT_GT(r["bytesWritten"].toDouble(), 0);
+    EXPECT_EQ(Digest(file), before);
+    EXPECT_EQ(Status()["state"].toString(), "ready");
+
+    auto bad = cli.Run({"simulate-year", file, "--frequency", "all"});
+    EXPECT_EQ(bad.Code, 2);
+    EXPECT_TRUE(bad.Err.contains("--frequency is one of weekly, biweekly, semimonthly, monthly"));
+}
+
 } // namespace

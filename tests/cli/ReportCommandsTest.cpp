@@ -122,7 +122,7 @@ QString PdfText(const QString& pdf) {
 }
 
 QString GoldenDir() {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/golden/";
+    return QStringLiteral(SALVORA_GOLDEN_DIR);
 }
 
 // Compares text with a committed reference; SALVORA_UPDATE_GOLDEN=1 writes it instead.

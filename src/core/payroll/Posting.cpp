@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -297,9 +298,7 @@ TResult PostPayroll(TDataModule& dm, const TOptions& options) {
 
         TJournal::RunGuarded(dm, [&] {
             TCompanyRec& company = dm.CompanyRec;
-            ForEachEmployee(dm, [&](TEmployeeRec& e) {
-                SetHoursPaid(e);
-                dm.RSEmployee.PostRec();
+            ForEachEmployee(dm, [&](const TEmployeeRec& e) {
                 result.FederalLiability += FederalLiabilityOf(e);
                 result.FutaLiability += e.ToDate(tdFUTALib, iCur);
             });
@@ -312,7 +311,12 @@ TResult PostPayroll(TDataModule& dm, const TOptions& options) {
                 company.PPPPayDate[slot] = company.PayDate.Str();
             }
             int paid = 0, paidNJ = 0;
+            // One write per employee, and none for a record posting leaves
+            // as it was: posting time is mostly the bytes it writes.
+            const auto before = std::make_unique<TEmployeeRec>();
             ForEachEmployee(dm, [&](TEmployeeRec& e) {
+                std::memcpy(static_cast<void*>(before.get()), &e, sizeof e);
+                SetHoursPaid(e);
                 if (slot > 0) SavePeriodHistory(e, slot);
                 Accumulate(e);
                 const std::size_t state = std::size_t(std::max(e.WorkStateNum, 0));
@@ -327,7 +331,7 @@ TResult PostPayroll(TDataModule& dm, const TOptions& options) {
                 SetW2Entries(e);
                 EmployeeRules::RecalcToDateTotals(e, iCur, company.IncludeTips);
                 ClearCurrentPeriod(e);
-                dm.RSEmployee.PostRec();
+                if (std::memcmp(before.get(), &e, sizeof e) != 0) dm.RSEmployee.PostRec();
                 ++result.Employees;
             });
 

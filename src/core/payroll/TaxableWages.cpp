@@ -138,7 +138,9 @@ void ComputeTaxableWages(const TCalcInput& in) {
     const double social = gross - depCare - cafe + tpsp + gtli;
     Cur(e, tdFICAEarnings) = social;
     Cur(e, tdMedEarnings) = social;
-    Cur(e, tdFUTAEarnings) = Cur(e, tdFedEarnings) - Cur(e, tdFringeBen) - gtli;
+    // Elective deferrals escape income tax only: they stay FUTA wages
+    // (IRC 3306(r)(1)), like the social security wages above.
+    Cur(e, tdFUTAEarnings) = Cur(e, tdFedEarnings) + pension - Cur(e, tdFringeBen) - gtli;
     const double unemp = gross - depCare;
     Cur(e, tdUnempEarning) = unemp;
     Cur(e, tdDisbEarnings) = unemp;

@@ -53,8 +53,8 @@ TEST_F(TaxableWages, EarningsGrossPayAndEveryWageBase) {
     // 1,477.57 - 30 - 40 + 12.34
     EXPECT_DOUBLE_EQ(Cur(tdFICAEarnings), 1419.91);
     EXPECT_DOUBLE_EQ(Cur(tdMedEarnings), 1419.91);
-    // 1,346.9145 - 20 - 12.34
-    EXPECT_DOUBLE_EQ(Cur(tdFUTAEarnings), 1314.5745);
+    // 1,346.9145 + the 401(k) 72.9955 (elective deferrals are FUTA wages) - 20 - 12.34
+    EXPECT_DOUBLE_EQ(Cur(tdFUTAEarnings), 1387.57);
     // 1,477.57 - 30
     for (int item : {tdUnempEarning, tdDisbEarnings, tdUICompWages, tdDICompWages})
         EXPECT_DOUBLE_EQ(Cur(item), 1447.57) << ToDateItemName(item);

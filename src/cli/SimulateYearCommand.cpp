@@ -1,0 +1,93 @@
+// simulate-year: a whole payroll year played on a copy of a client, timed.
+#include "CliCommand.h"
+
+#include "payroll/YearSimulation.h"
+#include "storage/DataModule.h"
+#include "util/Files.h"
+#include "util/Prompt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+namespace {
+
+const char* const kFrequencies[] = {"weekly", "biweekly", "semimonthly", "monthly"};
+
+int SimulateYearCommand(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    const QString frequency = cli.TakeOption(QStringLiteral("--frequency"));
+    cli.ExpectNoMore();
+    int filter = 0;
+    for (int f = 0; f < 4; ++f)
+        if (frequency == QString::fromLatin1(kFrequencies[f])) filter = f + 1;
+    if (filter == 0)
+        throw ECliUsage("--frequency is one of weekly, biweekly, semimonthly, monthly");
+    const QFileInfo source(file);
+    if (!source.isFile()) {
+        cli.Err() << QStringLiteral("File not found: %1").arg(source.absoluteFilePath())
+                  << Qt::endl;
+        return 1;
+    }
+
+    // The client itself is never touched: the year runs on a copy, with its
+    // backup and quarterly folders beside it, all removed afterwards.
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        cli.Err() << QStringLiteral("No temporary folder: %1").arg(work.errorString())
+                  << Qt::endl;
+        return 1;
+    }
+    const QString copy = work.filePath(source.fileName());
+    CopyFileOrRaise(source.absoluteFilePath(), copy, true);
+    CopyFileOrRaise(TDataModule::CompanyFileOf(source.absoluteFilePath()),
+                    TDataModule::CompanyFileOf(copy), true);
+    TYearSimulationOptions options;
+    options.Frequency = filter;
+    options.BackupFolder = work.filePath(QStringLiteral("Backup/"));
+    options.QuarterlyFolder = work.filePath(QStringLiteral("Quarterly/"));
+    for (const QString& folder : {options.BackupFolder, options.QuarterlyFolder})
+        QDir().mkpath(folder);
+    if (!cli.OpenClient(copy)) return 1;
+
+    // A copy is nobody's books: every question of the year is answered yes.
+    TScriptedPrompt yes;
+    yes.AnswerYes = true;
+    TYearSimulationResult r;
+    {
+        TPromptScope scope(yes);
+        r = SimulateYear(cli.Data(), options);
+    }
+    cli.Data().CloseClientFile();
+    if (cli.Options().Json) {
+        cli.PrintJson(QJsonObject{{QStringLiteral("file"), source.absoluteFilePath()},
+                                  {QStringLiteral("frequency"), frequency},
+                                  {QStringLiteral("periods"), r.Periods},
+                                  {QStringLiteral("paid"), r.Paid},
+                                  {QStringLiteral("monthsClosed"), r.MonthsClosed},
+                                  {QStringLiteral("quartersClosed"), r.QuartersClosed},
+                                  {QStringLiteral("seconds"), r.Seconds},
+                                  {QStringLiteral("bytesWritten"), double(r.BytesWritten)}});
+        return 0;
+    }
+    cli.Out() << QStringLiteral("%1 %2 pay periods posted (%3 employee pay periods), %4 months "
+                                "and %5 quarters closed in %6 s.")
+                     .arg(r.Periods)
+                     .arg(frequency)
+                     .arg(r.Paid)
+                     .arg(r.MonthsClosed)
+                     .arg(r.QuartersClosed)
+                     .arg(r.Seconds, 0, 'f', 3)
+              << Qt::endl;
+    if (r.BytesWritten >= 0)
+        cli.Out() << QStringLiteral("Bytes written: %1").arg(r.BytesWritten) << Qt::endl;
+    return 0;
+}
+
+const TCliRegistration registration({{"simulate-year"},
+                                     "FILE --frequency weekly|biweekly|semimonthly|monthly",
+                                     "run a whole 2025 payroll year on a copy of the client, timed",
+                                     SimulateYearCommand});
+
+} // namespace
