@@ -34,14 +34,13 @@ QPainterPath Triangle(qreal tipX, qreal baseX) {
     return path;
 }
 
-// A 16 x 16 glyph drawn in the button's text colour (the disabled state
-// greys it like any icon).
-QIcon Glyph(TNavigationButtons button) {
+// A 16 x 16 glyph drawn in the button's text colour, so that it shows on
+// every style (the disabled state greys it like any icon).
+QIcon Glyph(TNavigationButtons button, const QColor& ink) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(Qt::black);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     switch (button) {
@@ -87,7 +86,7 @@ TRSNavigator::TRSNavigator(QWidget* parent) : TRecordSetControl(parent) {
         const auto button = TNavigationButtons(i);
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(kButtonNames[i]));
-        b->setIcon(Glyph(button));
+        b->setIcon(Glyph(button, b->palette().color(QPalette::ButtonText)));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setAutoRaise(false);
         b->setFocusPolicy(Qt::NoFocus);
