@@ -1,0 +1,9 @@
+#include "shell/RecordSetControl.h"
+
+TRecordSetControl::TRecordSetControl(QWidget* parent) : QWidget(parent) {}
+
+void TRecordSetControl::SetRecordSet(TRecordSet* recordSet) {
+    if (recordSet == FRecordSet) return;
+    FRecordSet = recordSet;
+    RecordSetChanged();
+}
