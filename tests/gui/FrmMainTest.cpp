@@ -3,13 +3,18 @@
 
 #include "payroll/Cycle.h"
 #include "shell/FrmNewFileDlg.h"
+#include "shell/FrmPassword.h"
 #include "shell/MainMenu.h"
+#include "shell/PasswordEdit.h"
 #include "shell/TaskLink.h"
 #include "util/States.h"
+#include "yearend/FrmBackup.h"
+#include "yearend/FrmRestore.h"
 
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolBar>
 
 // The main window's client file commands, its captions, the recent-files
@@ -27,6 +32,7 @@ private Q_SLOTS:
     void SaveAsAsksBeforeReplacing();
     void SaveAsThatCannotCopyKeepsTheOldFileOpen();
     void NewCreatesTheNamedClient();
+    void BackupRestoreAndPasswordRunFromTheMainWindow();
     void MenusFollowTheFolderOfTheFile_data();
     void MenusFollowTheFolderOfTheFile();
     void CloseMonthAndQuarterRefreshTheMenus();
@@ -257,6 +263,52 @@ void FrmMainTest::NewCreatesTheNamedClient() {
     QCOMPARE(f.Dm().CurrentFileName, file);
 }
 
+void FrmMainTest::BackupRestoreAndPasswordRunFromTheMainWindow() {
+    TShellFixture f;
+    const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
+    f.Open(file);
+    const QString name = f.Dm().CompanyRec.Name.Str();
+    const QString usb = f.Dir.filePath(QStringLiteral("usb"));
+    QDir().mkpath(usb);
+    TInModal<TFrmBackup> backup([&](TFrmBackup* d) {
+        d->Path()->setText(usb);
+        d->BtnOk()->click();
+    });
+    f.Action("BtnBackup")->trigger();
+    QVERIFY(backup.Ran());
+    QCOMPARE(f.Boxes(), QStringList{QStringLiteral("Backup completed successfully")});
+    QVERIFY(QFile::exists(usb + QStringLiteral("/Acme.P25")));
+    QVERIFY(QFile::exists(usb + QStringLiteral("/Acme.C25")));
+    QVERIFY(f.Dm().ClientFileOpen);
+
+    f.Dm().CompanyRec.Name = QStringLiteral("Changed after the backup");
+    f.Dm().RSCompany.PostRec();
+    TInModal<TFrmRestore> restore([&](TFrmRestore* d) {
+        QCOMPARE(d->Path()->text(), usb);
+        d->BtnOk()->click();
+    });
+    f.Main->Link(103)->OnClick();
+    QVERIFY(restore.Ran());
+    QCOMPARE(f.Boxes().last(), QStringLiteral("File restore completed successfully"));
+    QCOMPARE(f.Dm().CompanyRec.Name.Str(), name);
+    QCOMPARE(f.Main->windowTitle(), QStringLiteral("Salvora Version 2025.01 - ") + name);
+
+    TInModal<TFrmPassword> password([](TFrmPassword* d) {
+        d->EnterPassword()->setText(QStringLiteral("Secret12"));
+        d->ConfirmPassword()->setText(QStringLiteral("Secret12"));
+        d->BtnOk()->click();
+    });
+    f.Main->RunCommand(QStringLiteral("MnuPassword"));
+    QVERIFY(password.Ran());
+    QVERIFY(f.Dm().HasFilePassword());
+
+    // A file in the backup folder offers no Restore.
+    f.Open(f.CopySample(f.Paths().BackupFolder(), QStringLiteral("Acme")));
+    QVERIFY(!f.Enabled("MnuRestore"));
+    QVERIFY(!f.Enabled("BtnRestore"));
+    QVERIFY(f.Enabled("MnuBackup"));
+}
+
 void FrmMainTest::MenusFollowTheFolderOfTheFile_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("closeMonth");
@@ -318,8 +370,8 @@ void FrmMainTest::CloseMonthAndQuarterRefreshTheMenus() {
 void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
     TShellFixture f;
     f.Open(f.CopySample(f.Data(), QStringLiteral("Acme")));
-    for (const char* name : {"MnuCompany", "MnuEmployees", "MnuBackup", "MnuPrintRoster",
-                             "MnuForm941", "MnuPaySetup", "MnuWebUpdate", "BtnBackup"}) {
+    for (const char* name : {"MnuCompany", "MnuEmployees", "MnuPrintRoster", "MnuForm941",
+                             "MnuPaySetup", "MnuWebUpdate", "BtnExpress"}) {
         QVERIFY2(!f.Enabled(name), name);
         QVERIFY2(f.Action(name)->toolTip().contains(TFrmMain::NotAvailableHint), name);
     }

@@ -6,7 +6,9 @@
 #include "shell/ClientFileCommands.h"
 #include "shell/FrmAbout.h"
 #include "shell/FrmHelp.h"
+#include "shell/FrmMsgWin.h"
 #include "shell/FrmNewFileDlg.h"
+#include "shell/FrmPassword.h"
 #include "shell/FrmScaling.h"
 #include "shell/MainMenu.h"
 #include "shell/ProductIcon.h"
@@ -19,6 +21,8 @@
 #include "util/MsgBox.h"
 #include "util/States.h"
 #include "util/Text.h"
+#include "yearend/FrmBackup.h"
+#include "yearend/FrmRestore.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -57,6 +61,15 @@ const char* const kNoClientLines[] = {
     "To create a new client, select New from the File menu.",
     "To open an existing client, select Open from the File menu.",
 };
+
+// The message window while Backup and Restore copy the client's files.
+TCopyNotice MsgWinNotice() {
+    return [](const QString& text) -> std::unique_ptr<QObject> {
+        auto window = std::make_unique<TFrmMsgWin>();
+        window->Show(ApplicationTitle(), text);
+        return window;
+    };
+}
 
 // Puts the current directory back to the program folder when a command ends,
 // whatever a file dialog did to it.
@@ -125,8 +138,16 @@ void TFrmMain::RegisterCommands() {
     Command("MnuTechSupport", [] { OpenWebAddress(TechSupportPage); });
     Command("MnuAbout", [this] { CmdAbout(); });
     Command(StylesLink, [this] { CmdStylesNote(); });
-    // The windows of the File menu's Backup and Restore, the password window
-    // and the employee list register their commands here.
+    Command("MnuBackup", [this] {
+        TFrmBackup::Execute(FProgram.Data(), FProgram.Settings(), this, MsgWinNotice());
+    });
+    Command("MnuRestore", [this] {
+        TFrmRestore::Execute(FProgram.Data(), FProgram.Settings(), FProgram.Paths(), this,
+                             MsgWinNotice());
+    });
+    Command("MnuPassword", [this] {
+        TFrmPassword::Execute(FProgram.Data(), this, [this](int topic) { ShowHelp(topic); });
+    });
 }
 
 void TFrmMain::BuildMenus() {
