@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -73,15 +74,17 @@ bool ParseOptions(const QStringList& args, TAppOptions& options) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Usage needs no display.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0) {
+            PrintUsage();
+            return 0;
+        }
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Salvora"));
     QCoreApplication::setApplicationName(QStringLiteral("2025"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Salvora 2025"));
     const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.contains(QStringLiteral("--help"))) {
-        PrintUsage();
-        return 0;
-    }
     TAppOptions options;
     if (!ParseOptions(args, options)) return 2;
 

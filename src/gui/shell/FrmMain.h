@@ -42,7 +42,6 @@ public:
     QLabel* FilePanel() const { return FCurFilePanel; }
     QWidget* MessagePanel() const { return FMessagePanel; }
     QWidget* LinkPanel() const { return FLinkPanel; }
-    const TProcessingMenuState& MenuState() const { return FMenuState; }
 
     // Caption, file panel, enabled items and panels for the open file.
     void RefreshWindow();

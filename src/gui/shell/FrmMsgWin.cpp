@@ -31,7 +31,3 @@ void TFrmMsgWin::Show(const QString& caption, const QString& text) {
 void TFrmMsgWin::Close() {
     hide();
 }
-
-QString TFrmMsgWin::Text() const {
-    return FText->text();
-}

@@ -15,7 +15,6 @@ public:
 
     void Show(const QString& caption, const QString& text);
     void Close();
-    QString Text() const;
 
 private:
     QLabel* FText;
