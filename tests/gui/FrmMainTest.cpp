@@ -69,13 +69,19 @@ void FrmMainTest::OpenAndCloseUpdateTheWindow() {
         QVERIFY2(f.Enabled(name), name);
     QCOMPARE(QDir::currentPath() + u'/', f.Paths().ProgramFolder());
 
-    f.Main->RunCommand(QStringLiteral("MnuClose"));
+    // The shortcuts work from the window, with no menu open.
+    f.Main->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.Main.get()));
+    QTest::keyClick(f.Main.get(), Qt::Key_F4, Qt::ControlModifier);
     QVERIFY(!f.Dm().ClientFileOpen);
     QCOMPARE(f.Main->windowTitle(), QStringLiteral("Salvora Version 2025.01"));
     QCOMPARE(f.Main->FilePanel()->text(), QStringLiteral("No Client File Open"));
     QVERIFY(!f.Enabled("MnuSaveAs"));
     QVERIFY(f.Enabled("MnuRecent"));
     QVERIFY(f.Main->MessagePanel()->isVisibleTo(f.Main.get()));
+    f.Prompt.FileAnswers << file;
+    QTest::keyClick(f.Main.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(f.Dm().CurrentFileName, file);
     QVERIFY(f.Prompt.Shown.isEmpty());
 }
 

@@ -176,9 +176,6 @@ void TFrmMain::BuildMenus() {
             action->setProperty("HelpContext", e.HelpContext);
             if (e.Shortcut) {
                 action->setShortcut(QKeySequence(QString::fromLatin1(e.Shortcut)));
-                action->setShortcutContext(Qt::WindowShortcut);
-                // Shortcuts reach the window also while the menu bar is closed.
-                addAction(action);
             }
             connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
             FActions.insert(name, action);
