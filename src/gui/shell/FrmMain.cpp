@@ -207,12 +207,14 @@ void TFrmMain::BuildToolBar() {
     QToolBar* bar = addToolBar(QStringLiteral("Tools"));
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(22, 22));
     for (const TToolButtonEntry& b : ToolButtons()) {
         const QString name = QString::fromLatin1(b.Name);
         const QString command = QString::fromLatin1(b.Command);
         if (b.GroupStart) bar->addSeparator();
-        QAction* action = bar->addAction(QString::fromLatin1(b.Label));
+        QAction* action =
+            bar->addAction(style()->standardIcon(b.Glyph), QString::fromLatin1(b.Label));
         action->setObjectName(name);
         action->setToolTip(QString::fromLatin1(b.Hint));
         bar->widgetForAction(action)->setObjectName(name);

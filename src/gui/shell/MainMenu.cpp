@@ -114,19 +114,19 @@ const TMenuEntry kEntries[] = {
 };
 
 const TToolButtonEntry kToolButtons[] = {
-    {"BtnOpen", "Open", "Open Existing File", "MnuOpen", false, nullptr, false},
-    {"BtnNew", "New", "Create New File", "MnuNew", false, nullptr, false},
-    {"BtnSaveAs", "Save As", "Save File As", "MnuSaveAs", true, nullptr, false},
-    {"BtnBackup", "Backup", "Backup File", "MnuBackup", true, nullptr, false},
-    {"BtnRestore", "Restore", "Restore File", "MnuRestore", true, &S::BtnRestore, false},
-    {"BtnExpress", "Express", "Express Payroll Processing", "MnuExpress", true, &S::BtnExpress, true},
-    {"BtnPayPeriod", "Pay Period", "Payroll Period Setup", "MnuPayPeriod", true, &S::BtnPayPeriod, false},
-    {"BtnAutomatic", "Automatic", "Automatic Payroll Processing", "MnuAutomatic", true, &S::BtnAutomatic, false},
-    {"BtnManual", "Manual", "Manual Payroll", "MnuManualEntry", true, &S::BtnManual, false},
-    {"BtnReports", "Reports", "Print Payroll Reports", "MnuReportStandard", true, &S::BtnReports, false},
-    {"BtnChecks", "Checks", "Print Payroll Checks", "MnuChecks", true, &S::BtnChecks, false},
-    {"BtnPost", "Post", "Post the Payroll", "MnuPosting", true, &S::BtnPost, false},
-    {"BtnHelp", "Help", "Help", "MnuContents", false, nullptr, true},
+    {"BtnOpen", "Open", "Open Existing File", "MnuOpen", false, nullptr, false, QStyle::SP_DialogOpenButton},
+    {"BtnNew", "New", "Create New File", "MnuNew", false, nullptr, false, QStyle::SP_FileIcon},
+    {"BtnSaveAs", "Save As", "Save File As", "MnuSaveAs", true, nullptr, false, QStyle::SP_DialogSaveButton},
+    {"BtnBackup", "Backup", "Backup File", "MnuBackup", true, nullptr, false, QStyle::SP_DriveHDIcon},
+    {"BtnRestore", "Restore", "Restore File", "MnuRestore", true, &S::BtnRestore, false, QStyle::SP_BrowserReload},
+    {"BtnExpress", "Express", "Express Payroll Processing", "MnuExpress", true, &S::BtnExpress, true, QStyle::SP_MediaSeekForward},
+    {"BtnPayPeriod", "Pay Period", "Payroll Period Setup", "MnuPayPeriod", true, &S::BtnPayPeriod, false, QStyle::SP_FileDialogDetailedView},
+    {"BtnAutomatic", "Automatic", "Automatic Payroll Processing", "MnuAutomatic", true, &S::BtnAutomatic, false, QStyle::SP_MediaPlay},
+    {"BtnManual", "Manual", "Manual Payroll", "MnuManualEntry", true, &S::BtnManual, false, QStyle::SP_FileDialogContentsView},
+    {"BtnReports", "Reports", "Print Payroll Reports", "MnuReportStandard", true, &S::BtnReports, false, QStyle::SP_FileDialogListView},
+    {"BtnChecks", "Checks", "Print Payroll Checks", "MnuChecks", true, &S::BtnChecks, false, QStyle::SP_DialogYesButton},
+    {"BtnPost", "Post", "Post the Payroll", "MnuPosting", true, &S::BtnPost, false, QStyle::SP_DialogApplyButton},
+    {"BtnHelp", "Help", "Help", "MnuContents", false, nullptr, true, QStyle::SP_DialogHelpButton},
 };
 
 const TTaskLinkEntry kTaskLinks[] = {

@@ -2,6 +2,8 @@
 
 #include "payroll/CycleState.h"
 
+#include <QStyle>
+
 #include <span>
 
 // The main window's commands as data: the menu tree, the tool bar and the
@@ -33,6 +35,7 @@ struct TToolButtonEntry {
     bool NeedsFile;
     TStateFlag State;
     bool GroupStart; // a separator goes before it
+    QStyle::StandardPixmap Glyph;
 };
 
 struct TTaskLinkEntry {
