@@ -228,6 +228,12 @@ void ShellStartupTest::HelpHasAPageForEveryBuiltCommand() {
     // A topic without a page falls back to the contents.
     QVERIFY(!help->ShowTopic(999));
     QCOMPARE(help->Topic(), 1);
+
+    // Technical support is a shipped page, not an address on the web.
+    f.Main->RunCommand(QStringLiteral("MnuTechSupport"));
+    QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Where your data is")));
+    QVERIFY(!help->ShowPage(QStringLiteral("../settings.ini")));
+    QCOMPARE(help->Topic(), 1);
 }
 
 QTEST_MAIN(ShellStartupTest)

@@ -99,15 +99,17 @@ TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
         new QLabel(load < 0 ? QStringLiteral("unknown") : QString::asprintf("%d%%", load), this), 4,
         2, Qt::AlignRight);
 
-    auto* site = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(MakerWebSite), this);
-    site->setObjectName(QStringLiteral("WebSite"));
-    site->setTextFormat(Qt::RichText);
-    site->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(site, &QLabel::linkActivated, this, [this](const QString& link) {
-        OpenWebAddress(link);
-        accept();
-    });
-    layout->addWidget(site, 5, 1, 1, 2);
+    if (!MakerWebSite.isEmpty()) {
+        auto* site = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(MakerWebSite), this);
+        site->setObjectName(QStringLiteral("WebSite"));
+        site->setTextFormat(Qt::RichText);
+        site->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(site, &QLabel::linkActivated, this, [this](const QString& link) {
+            OpenWebAddress(link);
+            accept();
+        });
+        layout->addWidget(site, 5, 1, 1, 2);
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

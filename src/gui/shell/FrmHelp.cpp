@@ -49,3 +49,14 @@ bool TFrmHelp::ShowTopic(int topic) {
     FBrowser->setSource(QUrl::fromLocalFile(PageOf(FProgramFolder, FTopic)));
     return found;
 }
+
+bool TFrmHelp::ShowPage(const QString& fileName) {
+    const QString page = FProgramFolder + QStringLiteral("help/") + QFileInfo(fileName).fileName();
+    if (!QFileInfo::exists(page)) {
+        ShowTopic(1);
+        return false;
+    }
+    FTopic = 0;
+    FBrowser->setSource(QUrl::fromLocalFile(page));
+    return true;
+}

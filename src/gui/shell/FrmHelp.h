@@ -17,6 +17,9 @@ public:
 
     // Shows a topic; false (and the contents shown) when it has no page.
     bool ShowTopic(int topic);
+    // Shows a page of the help folder by file name; false (and the contents
+    // shown) when there is none.
+    bool ShowPage(const QString& fileName);
     QTextBrowser* Browser() const { return FBrowser; }
     int Topic() const { return FTopic; }
 

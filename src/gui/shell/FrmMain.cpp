@@ -135,7 +135,7 @@ void TFrmMain::RegisterCommands() {
     // The help item of a topic that has no page yet stays disabled.
     if (TFrmHelp::HasTopic(FProgram.Paths().ProgramFolder(), 47))
         Command("MnuDirectDeposit", [this] { ShowHelp(47); });
-    Command("MnuTechSupport", [] { OpenWebAddress(TechSupportPage); });
+    Command("MnuTechSupport", [this] { ShowHelpPage(TechSupportHelpPage); });
     Command("MnuAbout", [this] { CmdAbout(); });
     Command(StylesLink, [this] { CmdStylesNote(); });
     Command("MnuBackup", [this] {
@@ -476,14 +476,22 @@ void TFrmMain::CmdStylesNote() {
 }
 
 void TFrmMain::ShowHelp(int topic) {
+    HelpWindow().ShowTopic(topic);
+}
+
+void TFrmMain::ShowHelpPage(const QString& page) {
+    HelpWindow().ShowPage(page);
+}
+
+TFrmHelp& TFrmMain::HelpWindow() {
     if (!FHelp) {
         FHelp = new TFrmHelp(FProgram.Paths().ProgramFolder(), this);
         FHelp->setAttribute(Qt::WA_DeleteOnClose);
     }
-    FHelp->ShowTopic(topic);
     FHelp->show();
     FHelp->raise();
     FHelp->activateWindow();
+    return *FHelp;
 }
 
 void TFrmMain::ChangeStyle(const QString& name) {

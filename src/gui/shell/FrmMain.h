@@ -48,6 +48,8 @@ public:
     // The style change of the Styles menu.
     void ChangeStyle(const QString& name);
     void ShowHelp(int topic);
+    // A help page that has no topic number, by its file name.
+    void ShowHelpPage(const QString& page);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TFrmHelp& HelpWindow();
     void BuildMenus();
     void BuildToolBar();
     void BuildClientArea();

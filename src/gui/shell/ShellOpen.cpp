@@ -3,8 +3,10 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-const QString MakerWebSite = QStringLiteral("https://www.salvorapayroll.com/");
-const QString TechSupportPage = QStringLiteral("https://www.salvorapayroll.com/support/");
+// No web site is published for this edition: a made-up address could
+// belong to anybody. Support is a help page that ships with the program.
+const QString MakerWebSite;
+const QString TechSupportHelpPage = QStringLiteral("support.html");
 
 bool OpenWebAddress(const QString& address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);

@@ -8,4 +8,4 @@ bool OpenWebAddress(const QString& address);
 
 // The maker's web site and its technical-support page.
 extern const QString MakerWebSite;
-extern const QString TechSupportPage;
+extern const QString TechSupportHelpPage;
