@@ -1,5 +1,8 @@
 #include "shell/FrmMain.h"
 
+#include "data/FrmCity.h"
+#include "data/FrmPreparer.h"
+#include "data/FrmState.h"
 #include "payroll/Closing.h"
 #include "payroll/Cycle.h"
 #include "shell/Captions.h"
@@ -144,6 +147,17 @@ void TFrmMain::RegisterCommands() {
     Command("MnuRestore", [this] {
         TFrmRestore::Execute(FProgram.Data(), FProgram.Settings(), FProgram.Paths(), this,
                              MsgWinNotice());
+    });
+    Command("MnuState", [this] {
+        TFrmState::Execute(FProgram.Data(), this, [this](int topic) { ShowHelp(topic); });
+    });
+    Command("MnuCity", [this] {
+        TFrmCity::Execute(FProgram.Data(), this, [this](int topic) { ShowHelp(topic); });
+    });
+    Command("MnuPreparer", [this] {
+        const auto help = [this](int topic) { ShowHelp(topic); };
+        if (TFrmPreparer::Execute(FProgram.PreparerRec, FProgram.Settings().Native(), this, help))
+            FProgram.Settings().Sync();
     });
     Command("MnuPassword", [this] {
         TFrmPassword::Execute(FProgram.Data(), this, [this](int topic) { ShowHelp(topic); });

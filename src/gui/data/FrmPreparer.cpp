@@ -1,0 +1,214 @@
+#include "data/FrmPreparer.h"
+
+#include "controls/CheckBoxEdit.h"
+#include "controls/EnterAsTab.h"
+#include "controls/FieldColors.h"
+#include "controls/FilterEdit.h"
+#include "controls/StateEdit.h"
+#include "util/Exceptions.h"
+#include "util/MsgBox.h"
+#include "util/States.h"
+#include "util/Text.h"
+#include "util/Validators.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// How a text field is entered and when it is painted as still missing.
+struct TTextControl {
+    QString TPreparerRec::*Member;
+    const char* Field; // record name, also the name validation reports
+    const char* Label;
+    int MaxLength;      // 0 for a masked edit
+    const char* Filter; // ValidChars, or the input mask of a masked edit
+    bool Upper;
+    bool (*Missing)(const QString&); // nullptr: never highlighted
+};
+
+bool Blank(const QString& text) {
+    return IsBlank(text);
+}
+bool BadZip(const QString& text) {
+    return !IsValidZip(text);
+}
+bool BadPhone(const QString& text) {
+    return !IsValidPhone(text);
+}
+bool BadPTIN(const QString& text) {
+    return !IsValidPTIN(text.toUpper());
+}
+
+// In the window's tab order; the state box sits between City and ZipCode.
+const TTextControl kTextControls[] = {
+    {&TPreparerRec::PrepName, "PrepName", "Preparer's Name", 40, "[A..Z,a..z,., ]", false, Blank},
+    {&TPreparerRec::FirmName, "FirmName", "Firm's Name or your's if self employed", 40, "[]", false,
+     Blank},
+    {&TPreparerRec::Address, "Address", "Address", 30, "[]", false, Blank},
+    {&TPreparerRec::City, "City", "City", 20, "[A..Z,a..z, ]", false, Blank},
+    {&TPreparerRec::ZipCode, "ZipCode", "Zip Code", 10, "[0..9,-]", false, BadZip},
+    {&TPreparerRec::Phone, "Phone", "Phone", 0, "999-999-9999; ", false, BadPhone},
+    {&TPreparerRec::EIN, "EIN", "EIN", 0, "99-9999999; ", false, nullptr},
+    {&TPreparerRec::PTIN, "PTIN", "PTIN", 9, "[0..9,P]", true, BadPTIN},
+};
+constexpr int kZipIndex = 4;
+
+// A masked edit left empty holds only its separators.
+QString EntryText(const QLineEdit* edit) {
+    const QString text = edit->text().trimmed();
+    for (QChar c : text)
+        if (c.isLetterOrNumber()) return text;
+    return QString();
+}
+
+} // namespace
+
+TFrmPreparer::TFrmPreparer(TPreparerRec& rec, QSettings& settings, QWidget* parent)
+    : QDialog(parent), FRec(rec), FSettings(settings) {
+    setObjectName(QStringLiteral("FrmPreparer"));
+    setWindowTitle(QStringLiteral("Paid Preparer's Information"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight);
+
+    int index = 0;
+    for (const TTextControl& c : kTextControls) {
+        if (index == kZipIndex) {
+            FState = new TStateEdit(this);
+            FState->setObjectName(QStringLiteral("State"));
+            FState->installEventFilter(this);
+            form->addRow(QStringLiteral("State"), FState);
+        }
+        QLineEdit* edit;
+        if (c.MaxLength > 0) {
+            auto* filter = new TFilterEdit(this);
+            filter->SetValidChars(QLatin1String(c.Filter));
+            filter->setMaxLength(c.MaxLength);
+            if (c.Upper) filter->SetCharCase(TFilterEdit::ecUpperCase);
+            // Room for the longest entry in the average character.
+            filter->setMinimumWidth(filter->fontMetrics().averageCharWidth() * c.MaxLength + 16);
+            edit = filter;
+        } else {
+            edit = new QLineEdit(this);
+            edit->setInputMask(QLatin1String(c.Filter));
+            edit->setFixedWidth(
+                edit->fontMetrics().horizontalAdvance(QStringLiteral("999-999-99999")) + 16);
+        }
+        edit->setObjectName(
+            QLatin1String(c.Field == QLatin1String("Phone") ? "PhoneNum" : c.Field));
+        edit->installEventFilter(this);
+        form->addRow(QLatin1String(c.Label), edit);
+        FEdits.push_back(edit);
+        ++index;
+    }
+    const auto addCheck = [&](const char* name, const char* caption) {
+        auto* check = new TCheckBoxEdit(this);
+        check->setObjectName(QLatin1String(name));
+        form->addRow(QLatin1String(caption), check);
+        return check;
+    };
+    FSelfEmp = addCheck("SelfEmp", "Check if self-employed");
+    FPrintDate = addCheck("PrintDate", "Check to print current date on tax forms");
+    FSignForm =
+        addCheck("SignForm", "Check to print Preparer's Name  in signature area on tax forms");
+    layout->addLayout(form);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    FBtnOk = new QPushButton(QStringLiteral("&Ok"), this);
+    FBtnOk->setObjectName(QStringLiteral("BtnOk"));
+    FBtnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    FBtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    FBtnHelp = new QPushButton(QStringLiteral("&Help"), this);
+    FBtnHelp->setObjectName(QStringLiteral("BtnHelp"));
+    for (QPushButton* b : {FBtnOk, FBtnCancel, FBtnHelp}) {
+        b->setAutoDefault(false); // Enter moves between the fields
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+
+    auto* enterAsTab = new TEnterAsTab(this);
+    enterAsTab->SetEscapeAsClose(true);
+    enterAsTab->SetParentForm(this);
+    connect(FBtnOk, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(FBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FBtnHelp, &QPushButton::clicked, this, [this] { Q_EMIT HelpRequested(HelpContext); });
+
+    LoadControls();
+    Highlight();
+}
+
+bool TFrmPreparer::Execute(TPreparerRec& rec, QSettings& settings, QWidget* parent,
+                           const std::function<void(int context)>& showHelp) {
+    TFrmPreparer window(rec, settings, parent);
+    if (showHelp) connect(&window, &TFrmPreparer::HelpRequested, &window, showHelp);
+    return window.exec() == QDialog::Accepted;
+}
+
+QLineEdit* TFrmPreparer::Edit(const QString& field) const {
+    for (std::size_t i = 0; i < FEdits.size(); ++i)
+        if (QLatin1String(kTextControls[i].Field) == field) return FEdits[i];
+    return nullptr;
+}
+
+void TFrmPreparer::LoadControls() {
+    for (std::size_t i = 0; i < FEdits.size(); ++i)
+        FEdits[i]->setText(FRec.*kTextControls[i].Member);
+    const int state = StateIndex(FRec.State);
+    FState->SetItemIndex(state < kStateCount ? state : -1);
+    FSelfEmp->SetChecked(FRec.SelfEmployed);
+    FPrintDate->SetChecked(FRec.PrintDate);
+    FSignForm->SetChecked(FRec.SignForm);
+}
+
+TPreparerRec TFrmPreparer::StoredControls() const {
+    TPreparerRec rec;
+    for (std::size_t i = 0; i < FEdits.size(); ++i)
+        rec.*kTextControls[i].Member = EntryText(FEdits[i]);
+    rec.State = FState->ItemIndex() >= 0 ? StateCode(FState->ItemIndex() + 1) : QString();
+    rec.SelfEmployed = FSelfEmp->Checked();
+    rec.PrintDate = FPrintDate->Checked();
+    rec.SignForm = FSignForm->Checked();
+    PreparerRules::Normalize(rec);
+    return rec;
+}
+
+void TFrmPreparer::Highlight() {
+    for (std::size_t i = 0; i < FEdits.size(); ++i) {
+        const auto missing = kTextControls[i].Missing;
+        if (missing && missing(EntryText(FEdits[i])))
+            SetFieldColor(FEdits[i], InvalidFieldColor());
+        else
+            ResetFieldColor(FEdits[i]);
+    }
+    if (FState->ItemIndex() < 0)
+        SetFieldColor(FState, InvalidFieldColor());
+    else
+        ResetFieldColor(FState);
+}
+
+bool TFrmPreparer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) Highlight();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFrmPreparer::OkClick() {
+    const TPreparerRec rec = StoredControls();
+    try {
+        PreparerRules::Validate(rec);
+    } catch (const EFieldException& e) {
+        if (e.FieldName() == QLatin1String("State"))
+            FState->setFocus();
+        else if (QLineEdit* edit = Edit(e.FieldName()))
+            edit->setFocus();
+        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
+        return;
+    }
+    FRec = rec;
+    SavePreparer(FSettings, FRec);
+    accept();
+}
