@@ -131,8 +131,8 @@ QWidget* TFrmCity::BuildParameters() {
     row->addWidget(withholding);
     auto* plans = new QGroupBox(box);
     auto* planGrid = new QGridLayout(plans);
-    TaxFormRows::AddChecks(planGrid, plans, FBinding, TaxFormRows::PlanFields(), 0);
-    planGrid->setColumnStretch(1, 1);
+    TaxFormRows::AddChecks(planGrid, plans, FBinding, TaxFormRows::PlanFields(),
+                           int(TaxFormRows::PlanFields().size()));
     row->addWidget(plans);
     row->addStretch();
     return box;

@@ -11,6 +11,7 @@
 #include "util/Text.h"
 #include "util/Validators.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -74,6 +75,7 @@ TFrmPreparer::TFrmPreparer(TPreparerRec& rec, QSettings& settings, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
     int index = 0;
     for (const TTextControl& c : kTextControls) {
@@ -90,7 +92,7 @@ TFrmPreparer::TFrmPreparer(TPreparerRec& rec, QSettings& settings, QWidget* pare
             filter->setMaxLength(c.MaxLength);
             if (c.Upper) filter->SetCharCase(TFilterEdit::ecUpperCase);
             // Room for the longest entry in the average character.
-            filter->setMinimumWidth(filter->fontMetrics().averageCharWidth() * c.MaxLength + 16);
+            filter->setFixedWidth(filter->fontMetrics().averageCharWidth() * c.MaxLength + 16);
             edit = filter;
         } else {
             edit = new QLineEdit(this);
@@ -185,10 +187,16 @@ void TFrmPreparer::Highlight() {
         else
             ResetFieldColor(FEdits[i]);
     }
-    if (FState->ItemIndex() < 0)
-        SetFieldColor(FState, InvalidFieldColor());
-    else
-        ResetFieldColor(FState);
+    // A closed drop-down list is drawn as a button, so both colours are set.
+    const QColor state = FState->ItemIndex() < 0
+                             ? InvalidFieldColor()
+                             : QApplication::palette(FState).color(QPalette::Base);
+    SetFieldColor(FState, state);
+    QPalette palette = FState->palette();
+    palette.setColor(QPalette::Button, FState->ItemIndex() < 0
+                                           ? state
+                                           : QApplication::palette(FState).color(QPalette::Button));
+    FState->setPalette(palette);
 }
 
 bool TFrmPreparer::eventFilter(QObject* watched, QEvent* event) {

@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <span>
+#include <vector>
 
 namespace {
 
@@ -134,18 +134,18 @@ TFrmState::TFrmState(TDataModule& dm, QWidget* parent)
     connect(FCalcAction, &QAction::triggered, this, [this] { CalculateTaxAmount(); });
     connect(FBtnClose, &QPushButton::clicked, this, [this] { CloseClick(); });
     connect(FBtnHelp, &QPushButton::clicked, this, [this] { Q_EMIT HelpRequested(HelpContext); });
-    resize(1060, 720);
+    resize(1110, 760);
 }
 
 QWidget* TFrmState::BuildParameters() {
     auto* box = new QWidget(this);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
 
     auto* withholding = new QGroupBox(box);
     TaxFormRows::AddStatusRows(new QGridLayout(withholding), withholding, FBinding,
                                kWithholdingRows);
-    row->addWidget(withholding);
+    grid->addWidget(withholding, 0, 0);
 
     auto* payroll = new QGroupBox(box);
     auto* payrollGrid = new QGridLayout(payroll);
@@ -157,16 +157,16 @@ QWidget* TFrmState::BuildParameters() {
         payrollGrid->addWidget(edit, r, 1);
         ++r;
     }
-    row->addWidget(payroll);
+    grid->addWidget(payroll, 0, 1);
 
+    // The two options first, then the plans, two to a column.
+    std::vector<TCheckField> checks(std::begin(kOptionFields), std::end(kOptionFields));
+    for (const TCheckField& plan : TaxFormRows::PlanFields())
+        checks.push_back(plan);
     auto* options = new QGroupBox(box);
-    auto* optionGrid = new QGridLayout(options);
-    TaxFormRows::AddChecks(optionGrid, options, FBinding, kOptionFields, 0);
-    TaxFormRows::AddChecks(optionGrid, options, FBinding, TaxFormRows::PlanFields(),
-                           int(std::size(kOptionFields)));
-    optionGrid->setColumnStretch(1, 1);
-    row->addWidget(options);
-    row->addStretch();
+    TaxFormRows::AddChecks(new QGridLayout(options), options, FBinding, checks, 2);
+    grid->addWidget(options, 1, 0, 1, 2);
+    grid->setColumnStretch(2, 1);
     return box;
 }
 

@@ -22,6 +22,7 @@ QWidget* NewPercentEdit(QWidget* parent, const char* field) {
     edit->SetValidChars(QStringLiteral("[0..9]"));
     edit->setMaxLength(2);
     edit->setAlignment(Qt::AlignRight);
+    edit->setMinimumWidth(100);
     return edit;
 }
 
@@ -38,19 +39,22 @@ TDollarEdit* TaxFormRows::NewMoneyEdit(QWidget* parent, const char* field, int d
     edit->SetDollarDigits(dollarDigits);
     edit->SetCentDigits(centDigits);
     edit->SetMinusKey(false);
+    edit->setMinimumWidth(100);
     return edit;
 }
 
 void TaxFormRows::AddChecks(QGridLayout* grid, QWidget* parent, TRecordBinding& binding,
-                            std::span<const TCheckField> fields, int firstRow) {
-    int row = firstRow;
+                            std::span<const TCheckField> fields, int perColumn) {
+    int k = 0;
     for (const TCheckField& f : fields) {
         auto* check = new TCheckBoxEdit(parent);
         check->setObjectName(QLatin1String(f.Field));
         binding.Bind(check, f.Field);
-        grid->addWidget(check, row, 0);
-        grid->addWidget(new QLabel(QLatin1String(f.Label), parent), row, 1);
-        ++row;
+        const int row = k % perColumn, column = 2 * (k / perColumn);
+        grid->addWidget(check, row, column);
+        grid->addWidget(new QLabel(QLatin1String(f.Label), parent), row, column + 1);
+        grid->setColumnStretch(column + 1, 1);
+        ++k;
     }
 }
 

@@ -31,9 +31,10 @@ std::span<const TCheckField> PlanFields();
 // A money edit named after its record field, without a minus sign.
 TDollarEdit* NewMoneyEdit(QWidget* parent, const char* field, int dollarDigits, int centDigits);
 
-// One check-box edit and its label per field, from grid row `firstRow` down.
+// One check-box edit and its label per field, `perColumn` to a column of
+// the grid, left to right.
 void AddChecks(QGridLayout* grid, QWidget* parent, TRecordBinding& binding,
-               std::span<const TCheckField> fields, int firstRow);
+               std::span<const TCheckField> fields, int perColumn);
 
 // A "Single" / "Married" heading and a row per parameter; rows whose
 // DollarDigits is 0 get a two-digit whole-number filtered edit instead.
