@@ -1,6 +1,10 @@
 #include "GuiTestSupport.h"
 #include "ShellFixture.h"
 
+#include "controls/StateEdit.h"
+#include "data/FrmCity.h"
+#include "data/FrmPreparer.h"
+#include "data/FrmState.h"
 #include "payroll/Cycle.h"
 #include "shell/FrmNewFileDlg.h"
 #include "shell/FrmPassword.h"
@@ -15,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QToolBar>
 
 // The main window's client file commands, its captions, the recent-files
@@ -33,6 +38,7 @@ private Q_SLOTS:
     void SaveAsThatCannotCopyKeepsTheOldFileOpen();
     void NewCreatesTheNamedClient();
     void BackupRestoreAndPasswordRunFromTheMainWindow();
+    void StateCityAndPreparerOpenFromTheFileMenu();
     void MenusFollowTheFolderOfTheFile_data();
     void MenusFollowTheFolderOfTheFile();
     void CloseMonthAndQuarterRefreshTheMenus();
@@ -313,6 +319,41 @@ void FrmMainTest::BackupRestoreAndPasswordRunFromTheMainWindow() {
     QVERIFY(!f.Enabled("MnuRestore"));
     QVERIFY(!f.Enabled("BtnRestore"));
     QVERIFY(f.Enabled("MnuBackup"));
+}
+
+void FrmMainTest::StateCityAndPreparerOpenFromTheFileMenu() {
+    TShellFixture f;
+    QVERIFY(f.Enabled("MnuPreparer"));
+    QVERIFY(!f.Enabled("MnuState") && !f.Enabled("MnuCity"));
+    TInModal<TFrmPreparer> preparer([](TFrmPreparer* d) {
+        const char* const entries[][2] = {{"PrepName", "Ann Lee"},  {"FirmName", "Lee Co"},
+                                          {"Address", "1 Main St"}, {"City", "Trenton"},
+                                          {"ZipCode", "08608"},     {"Phone", "609-555-1234"},
+                                          {"PTIN", "P12345678"}};
+        for (const auto& entry : entries)
+            d->Edit(QLatin1String(entry[0]))->setText(QLatin1String(entry[1]));
+        d->State()->SetItemIndex(StateIndex(QStringLiteral("NJ")));
+        d->BtnOk()->click();
+    });
+    f.Main->RunCommand(QStringLiteral("MnuPreparer"));
+    QVERIFY(preparer.Ran());
+    QCOMPARE(f.Program->PreparerRec.PTIN, QStringLiteral("P12345678"));
+    // Saved to the settings file at once, not only at exit.
+    QCOMPARE(QSettings(f.SettingsFile(), QSettings::IniFormat).value("Preparer/City").toString(),
+             QStringLiteral("Trenton"));
+
+    f.Open(f.CopySample(f.Data(), QStringLiteral("Acme")));
+    QVERIFY(f.Enabled("MnuState") && f.Enabled("MnuCity"));
+    const QString code = StateCode(f.Dm().CompanyRec.CurrentStateNum);
+    TInModal<TFrmState> state([&](TFrmState* d) {
+        QVERIFY(d->windowTitle().endsWith(QStringLiteral("(%1)").arg(code)));
+        d->BtnClose()->click();
+    });
+    f.Main->RunCommand(QStringLiteral("MnuState"));
+    QVERIFY(state.Ran());
+    TInModal<TFrmCity> city([](TFrmCity* d) { d->BtnClose()->click(); });
+    f.Main->RunCommand(QStringLiteral("MnuCity"));
+    QVERIFY(city.Ran());
 }
 
 void FrmMainTest::MenusFollowTheFolderOfTheFile_data() {
