@@ -8,8 +8,10 @@
 #include "storage/DataModule.h"
 #include "util/MsgBox.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void NavigatorPostsBeforeMovingAndFollowsTheCompany();
     void ListChoosesAState();
     void CalculateTaxAmountFillsTheRowsBelow();
+    void PrintsTheFieldsOnOnePage();
 };
 
 void FrmStateTest::BadTablesAreRefusedOnTheirFirstField_data() {
@@ -202,6 +205,21 @@ void FrmStateTest::CalculateTaxAmountFillsTheRowsBelow() {
     QCOMPARE(Money(w, "M_TaxAmount[2]")->Value(), 103.0);
     QCOMPARE(Money(w, "M_TaxAmount[3]")->Value(), 148.0);
     QCOMPARE(Money(w, "M_TaxAmount[4]")->Value(), 148.0); // an empty row adds nothing
+}
+
+void FrmStateTest::PrintsTheFieldsOnOnePage() {
+    TClient client(33);
+    TFrmState w(client.Dm);
+    w.show();
+    const QSize size = w.size();
+    const QString file = client.Dir.filePath("state.pdf");
+    {
+        QPdfWriter pdf(file);
+        QVERIFY(w.PrintTo(&pdf));
+    }
+    QVERIFY(QFileInfo(file).size() > 1000);
+    QCOMPARE(w.size(), size);
+    QVERIFY(client.Prompt.Shown.isEmpty());
 }
 
 QTEST_MAIN(FrmStateTest)

@@ -7,6 +7,7 @@
 #include "data/TaxFormRows.h"
 #include "data/TaxTableGrid.h"
 #include "shell/RSNavigator.h"
+#include "shell/WindowPrint.h"
 #include "storage/DataModule.h"
 #include "util/Exceptions.h"
 #include "util/MsgBox.h"
@@ -85,7 +86,7 @@ TFrmState::TFrmState(TDataModule& dm, QWidget* parent)
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto* page = new QWidget(scroll);
+    auto* page = FPage = new QWidget(scroll);
     auto* pageLayout = new QVBoxLayout(page);
     auto* tables = new QHBoxLayout;
     FCodeLabel = new QLabel(page);
@@ -112,6 +113,10 @@ TFrmState::TFrmState(TDataModule& dm, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    FBtnPrint = new QPushButton(QStringLiteral("Print"), this);
+    FBtnPrint->setObjectName(QStringLiteral("BtnPrint"));
+    FBtnPrint->setAutoDefault(false);
+    buttons->addWidget(FBtnPrint);
     FBtnClose = new QPushButton(QStringLiteral("&Close"), this);
     FBtnClose->setObjectName(QStringLiteral("BtnClose"));
     FBtnClose->setAutoDefault(false);
@@ -132,6 +137,7 @@ TFrmState::TFrmState(TDataModule& dm, QWidget* parent)
     };
     FNavigator->OnBtnListClick = [this](TRSNavigator&) { ListClick(); };
     connect(FCalcAction, &QAction::triggered, this, [this] { CalculateTaxAmount(); });
+    connect(FBtnPrint, &QPushButton::clicked, this, [this] { PrintTo(); });
     connect(FBtnClose, &QPushButton::clicked, this, [this] { CloseClick(); });
     connect(FBtnHelp, &QPushButton::clicked, this, [this] { Q_EMIT HelpRequested(HelpContext); });
     resize(1110, 760);
@@ -228,6 +234,10 @@ void TFrmState::ListClick() {
     if (index < 0) return;
     rs.SetCurrentRecord(index + 1);
     rs.GetRec();
+}
+
+bool TFrmState::PrintTo(QPagedPaintDevice* device) {
+    return PrintWindowImage(FPage, device);
 }
 
 void TFrmState::CloseClick() {

@@ -8,6 +8,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPagedPaintDevice;
 class QPushButton;
 class TDataModule;
 class TDollarEdit;
@@ -35,7 +36,11 @@ public:
     QWidget* Field(const QString& fieldRef) const { return FBinding.Control(fieldRef); }
     QLabel* CodeLabel() const { return FCodeLabel; }
     QAction* CalcTaxAmountAction() const { return FCalcAction; }
+    QPushButton* BtnPrint() const { return FBtnPrint; }
     QPushButton* BtnClose() const { return FBtnClose; }
+    // Prints the record's fields as the window shows them, without the
+    // navigator and the buttons; the default printer without a device.
+    bool PrintTo(QPagedPaintDevice* device = nullptr);
     QPushButton* BtnHelp() const { return FBtnHelp; }
 
 Q_SIGNALS:
@@ -67,6 +72,8 @@ private:
     QAction* FCalcAction;
     TTaxTableGrid* FSingle;
     TTaxTableGrid* FMarried;
+    QWidget* FPage;
+    QPushButton* FBtnPrint;
     QPushButton* FBtnClose;
     QPushButton* FBtnHelp;
     bool FOpened = false;
