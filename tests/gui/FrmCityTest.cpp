@@ -58,6 +58,7 @@ private Q_SLOTS:
     void FirstRecordIsLockedAndANewCityNeedsAName();
     void FlatAndPerAllowanceCreditsExcludeEachOther();
     void CalculateTaxAmountFillsRowsTwoToTen();
+    void NoThirtyThirdCity();
 };
 
 void FrmCityTest::FirstRecordIsLockedAndANewCityNeedsAName() {
@@ -152,6 +153,23 @@ void FrmCityTest::CalculateTaxAmountFillsRowsTwoToTen() {
     QCOMPARE(Money(w, "M_TaxAmount[1]")->Value(), 0.0);
     QCOMPARE(Money(w, "M_TaxAmount[2]")->Value(), 15.0);
     QCOMPARE(Money(w, "M_TaxAmount[10]")->Value(), 15.0);
+}
+
+void FrmCityTest::NoThirtyThirdCity() {
+    TClient client;
+    TRecordSet& rs = client.Dm.RSCity;
+    while (rs.RecordCount() < CityTable::kMaxCities) {
+        rs.NewRec();
+        client.Dm.CityRec.CityName = QStringLiteral("C%1").arg(rs.RecordCount());
+        rs.PostRec();
+    }
+    TFrmCity w(client.Dm);
+    w.show();
+    QVERIFY(!w.Navigator()->Button(nbNew)->isEnabled());
+    w.Navigator()->Click(nbNew);
+    QVERIFY(!w.Navigator()->KeyDownHandler(Qt::Key_E, Qt::AltModifier));
+    QCOMPARE(rs.RecordCount(), CityTable::kMaxCities);
+    QCOMPARE(w.CityName()->text(), QStringLiteral("C32"));
 }
 
 QTEST_MAIN(FrmCityTest)
