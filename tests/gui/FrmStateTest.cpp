@@ -67,6 +67,7 @@ private Q_SLOTS:
     void ListChoosesAState();
     void CalculateTaxAmountFillsTheRowsBelow();
     void PrintsTheFieldsOnOnePage();
+    void ASecondProgramBrowsesAndCloses();
 };
 
 void FrmStateTest::BadTablesAreRefusedOnTheirFirstField_data() {
@@ -220,6 +221,27 @@ void FrmStateTest::PrintsTheFieldsOnOnePage() {
     QVERIFY(QFileInfo(file).size() > 1000);
     QCOMPARE(w.size(), size);
     QVERIFY(client.Prompt.Shown.isEmpty());
+}
+
+void FrmStateTest::ASecondProgramBrowsesAndCloses() {
+    TClient first(2);
+    TDataModule second;
+    second.SetTableFiles(first.Dir.filePath("SALVORA.ST"), first.Dir.filePath("SALVORA.CIT"));
+    QVERIFY(second.OpenClientFile(first.Dir.filePath("Acme.P25")));
+    QVERIFY(second.RSState.BrowseOnly());
+    const int announced = int(first.Prompt.Shown.size());
+    second.CompanyRec.CurrentStateNum = 2;
+    {
+        TFrmState w(second);
+        w.show();
+        Money(w, "BaseWages")->SetValue(150);
+        w.Navigator()->Click(nbNext);
+        QCOMPARE(second.RSState.CurrentRecord(), 3);
+        w.BtnClose()->click();
+        QVERIFY(!w.isVisible());
+    }
+    QCOMPARE(int(first.Prompt.Shown.size()), announced); // no write error
+    QCOMPARE(first.Stored(2).BaseWages, 0.0);
 }
 
 QTEST_MAIN(FrmStateTest)

@@ -206,6 +206,10 @@ void TFrmCity::StoreRecord() {
         if (QWidget* field = FBinding.Control(e.FieldName())) field->setFocus();
         throw;
     }
+    // A table another program holds for writing is only browsed here: the
+    // entries are dropped rather than keeping the window from closing.
+    const TRecordSet& rs = FDm.RSCity;
+    if (rs.BrowseOnly() || rs.FileOpenMode() == omOpenRead) return;
     FDm.CityRec = rec;
     FDm.RSCity.PostRec();
 }

@@ -218,6 +218,10 @@ void TFrmState::StoreRecord() {
         if (QWidget* field = FBinding.Control(e.FieldName())) field->setFocus();
         throw;
     }
+    // A table another program holds for writing is only browsed here: the
+    // entries are dropped rather than keeping the window from closing.
+    const TRecordSet& rs = FDm.RSState;
+    if (rs.BrowseOnly() || rs.FileOpenMode() == omOpenRead) return;
     FDm.StateRec = rec;
     FDm.RSState.PostRec();
 }
