@@ -35,8 +35,7 @@ int SimulateYearCommand(TCli& cli) {
     // backup and quarterly folders beside it, all removed afterwards.
     QTemporaryDir work;
     if (!work.isValid()) {
-        cli.Err() << QStringLiteral("No temporary folder: %1").arg(work.errorString())
-                  << Qt::endl;
+        cli.Err() << QStringLiteral("No temporary folder: %1").arg(work.errorString()) << Qt::endl;
         return 1;
     }
     const QString copy = work.filePath(source.fileName());

@@ -163,6 +163,11 @@ void RSNavigatorTest::AltKeysActAsClicks() {
         QCOMPARE(w.Current(), s.ExpectedRecord);
     }
     QCOMPARE(listClicks, 1);
+    // The key of a disabled button types nothing into the field.
+    w.Field->clear();
+    QTest::keyClick(w.Field, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(w.Current(), 1);
+    QCOMPARE(w.Field->text(), QString());
 
     QTest::keyClick(w.Field, Qt::Key_E, Qt::AltModifier);
     QCOMPARE(w.RS.RecordCount(), 4);

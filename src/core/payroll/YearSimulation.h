@@ -30,9 +30,9 @@ struct TYearSimulationOptions {
 };
 
 struct TYearSimulationResult {
-    int Periods = 0;         // pay periods posted
-    int Paid = 0;            // employee pay periods posted over the year
-    int MonthsClosed = 0;    // month closings, quarter closings included
+    int Periods = 0;      // pay periods posted
+    int Paid = 0;         // employee pay periods posted over the year
+    int MonthsClosed = 0; // month closings, quarter closings included
     int QuartersClosed = 0;
     double Seconds = 0;
     long long BytesWritten = -1; // bytes this process wrote over the year; -1 when unknown

@@ -214,6 +214,15 @@ int TRSNavigator::AltKeyButton(int key, Qt::KeyboardModifiers shift) const {
     return -1;
 }
 
+bool TRSNavigator::OwnsAltKey(int key, Qt::KeyboardModifiers shift) const {
+    if ((shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) !=
+        Qt::AltModifier)
+        return false;
+    for (int i = 0; i < ButtonCount; ++i)
+        if (kAltKeys[i] == key) return FNavBtns.Contains(TNavigationButtons(i));
+    return false;
+}
+
 bool TRSNavigator::KeyDownHandler(int key, Qt::KeyboardModifiers shift) {
     const int button = AltKeyButton(key, shift);
     if (button < 0) return false;
@@ -236,7 +245,9 @@ bool TRSNavigator::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::ShortcutOverride) {
             // The navigator's keys win over a button's mnemonic: they come back as key presses.
             if (AltKeyButton(key->key(), key->modifiers()) >= 0) event->accept();
-        } else if (KeyDownHandler(key->key(), key->modifiers())) {
+        } else if (KeyDownHandler(key->key(), key->modifiers()) ||
+                   OwnsAltKey(key->key(), key->modifiers())) {
+            // A disabled button's key does nothing; it must not type its letter either.
             return true;
         }
     }

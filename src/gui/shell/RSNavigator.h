@@ -100,6 +100,8 @@ private:
     void Perform(TNavigationButtons button);
     // The visible, enabled button of an Alt key, or -1.
     int AltKeyButton(int key, Qt::KeyboardModifiers shift) const;
+    // The Alt key of a shown button, enabled or not.
+    bool OwnsAltKey(int key, Qt::KeyboardModifiers shift) const;
 
     std::array<QToolButton*, ButtonCount> FButtons{};
     std::array<QString, ButtonCount> FHints;

@@ -167,8 +167,8 @@ protected:
         double total = 0;
         for (auto& [n, periods] : paid) {
             const TItems& c = periods[p - 1].Cur;
-            total += c[tdFICATax] + c[tdFICALib] + c[tdMedicareTax] + c[tdMedicareLib] +
-                     c[tdFederalTax];
+            total +=
+                c[tdFICATax] + c[tdFICALib] + c[tdMedicareTax] + c[tdMedicareLib] + c[tdFederalTax];
         }
         return total;
     }
@@ -240,11 +240,11 @@ TEST_F(GoldenPayroll, SevenPayDatesAddUpAcrossMonthAndQuarterClosings) {
         SCOPED_TRACE(p);
         const TItems& c = paid[105][p - 1].Cur;
         EXPECT_DOUBLE_EQ(c[tdGrossWages], 456.00);
-        EXPECT_DOUBLE_EQ(c[tdFICATax], 28.27);     // 6.2%
+        EXPECT_DOUBLE_EQ(c[tdFICATax], 28.27); // 6.2%
         EXPECT_DOUBLE_EQ(c[tdFICALib], 28.27);
-        EXPECT_DOUBLE_EQ(c[tdMedicareTax], 6.61);  // 1.45%
+        EXPECT_DOUBLE_EQ(c[tdMedicareTax], 6.61); // 1.45%
         EXPECT_DOUBLE_EQ(c[tdMedicareLib], 6.61);
-        EXPECT_DOUBLE_EQ(c[tdFUTALib], 2.74);      // 0.6% below the $7,000 base
+        EXPECT_DOUBLE_EQ(c[tdFUTALib], 2.74); // 0.6% below the $7,000 base
         EXPECT_DOUBLE_EQ(c[tdHoursPaid], 32);
     }
     EXPECT_NEAR(Sum(105, tdGrossWages, 1, kPeriodCount, false), 7 * 456.00, 1e-9);
