@@ -1,5 +1,5 @@
-#include "shell/DialogPrompt.h"
 #include "FrmGallery.h"
+#include "shell/DialogPrompt.h"
 
 #include <QApplication>
 #include <QStyleFactory>

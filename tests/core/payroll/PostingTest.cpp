@@ -219,13 +219,17 @@ TEST(PostingRules, WeeksWorkedAgainstTheStateBaseWages) {
         double base;
         int weeks;
     } cases[] = {
-        {1, 300, 0, false, 300, 1},     {1, 299.99, 0, false, 300, 0}, {2, 600, 0, false, 300, 2},
-        {3, 600, 0, false, 301, 0},     {4, 1200, 0, false, 300, 4}, // monthly pay / 4 at the base
-        {4, 1199.96, 0, false, 300, 0}, {1, 250, 50, false, 300, 1}, // tips left out of gross still
-                                                                     // count
-        {1, 300, 50, true, 320, 0}, // tips already in gross count once
-        {1, 0.004, 0, false, 0, 0}, // no pay to the cent is no week
-        {0, 500, 0, false, 0, 0},   // no frequency
+        {1, 300, 0, false, 300, 1},
+        {1, 299.99, 0, false, 300, 0},
+        {2, 600, 0, false, 300, 2},
+        {3, 600, 0, false, 301, 0},
+        {4, 1200, 0, false, 300, 4}, // monthly pay / 4 at the base
+        {4, 1199.96, 0, false, 300, 0},
+        {1, 250, 50, false, 300, 1}, // tips left out of gross still
+                                     // count
+        {1, 300, 50, true, 320, 0},  // tips already in gross count once
+        {1, 0.004, 0, false, 0, 0},  // no pay to the cent is no week
+        {0, 500, 0, false, 0, 0},    // no frequency
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frequency << " " << c.gross << " " << c.base);
