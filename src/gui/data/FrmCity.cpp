@@ -198,20 +198,8 @@ bool TFrmCity::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFrmCity::StoreRecord() {
-    TCityRec rec = FDm.CityRec;
-    FBinding.Store(&rec);
-    try {
-        CityTable::Validate(rec);
-    } catch (const EFieldException& e) {
-        if (QWidget* field = FBinding.Control(e.FieldName())) field->setFocus();
-        throw;
-    }
-    // A table another program holds for writing is only browsed here: the
-    // entries are dropped rather than keeping the window from closing.
-    const TRecordSet& rs = FDm.RSCity;
-    if (rs.BrowseOnly() || rs.FileOpenMode() == omOpenRead) return;
-    FDm.CityRec = rec;
-    FDm.RSCity.PostRec();
+    FBinding.StoreValidated(FDm.CityRec, FDm.RSCity,
+                            [](const TCityRec& rec) { CityTable::Validate(rec); });
 }
 
 void TFrmCity::CalculateTaxAmount() {
@@ -221,13 +209,7 @@ void TFrmCity::CalculateTaxAmount() {
 }
 
 void TFrmCity::CloseClick() {
-    try {
-        StoreRecord();
-    } catch (const ECustomException& e) {
-        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
-        return;
-    }
-    accept();
+    if (StoreOrShowError([this] { StoreRecord(); })) accept();
 }
 
 void TFrmCity::reject() {

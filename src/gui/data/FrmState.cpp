@@ -210,20 +210,8 @@ void TFrmState::LoadRecord() {
 }
 
 void TFrmState::StoreRecord() {
-    TStateRec rec = FDm.StateRec;
-    FBinding.Store(&rec);
-    try {
-        StateTable::Validate(rec);
-    } catch (const EFieldException& e) {
-        if (QWidget* field = FBinding.Control(e.FieldName())) field->setFocus();
-        throw;
-    }
-    // A table another program holds for writing is only browsed here: the
-    // entries are dropped rather than keeping the window from closing.
-    const TRecordSet& rs = FDm.RSState;
-    if (rs.BrowseOnly() || rs.FileOpenMode() == omOpenRead) return;
-    FDm.StateRec = rec;
-    FDm.RSState.PostRec();
+    FBinding.StoreValidated(FDm.StateRec, FDm.RSState,
+                            [](const TStateRec& rec) { StateTable::Validate(rec); });
 }
 
 void TFrmState::CalculateTaxAmount() {
@@ -245,13 +233,7 @@ bool TFrmState::PrintTo(QPagedPaintDevice* device) {
 }
 
 void TFrmState::CloseClick() {
-    try {
-        StoreRecord();
-    } catch (const ECustomException& e) {
-        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
-        return;
-    }
-    accept();
+    if (StoreOrShowError([this] { StoreRecord(); })) accept();
 }
 
 void TFrmState::reject() {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "data/FieldTable.h"
+#include "storage/RecordSet.h"
+#include "util/Exceptions.h"
+#include "util/MsgBox.h"
 
 #include <QString>
+#include <QWidget>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -31,7 +36,39 @@ public:
     QWidget* Control(const QString& fieldRef) const;
     const std::vector<TBoundField>& Fields() const { return FFields; }
 
+    // Stores the controls into a copy of `current` and validates it; the
+    // first failing field gets the focus and the EFieldException passes on.
+    // The valid record becomes `current` and is posted through rs, unless the
+    // table is only browsed here (another program holds it for writing): then
+    // the entries are dropped rather than keeping the window from closing.
+    template <typename Rec, typename Validate>
+    void StoreValidated(Rec& current, TRecordSet& rs, Validate validate) const {
+        Rec rec = current;
+        Store(&rec);
+        try {
+            validate(rec);
+        } catch (const EFieldException& e) {
+            if (QWidget* field = Control(e.FieldName())) field->setFocus();
+            throw;
+        }
+        if (rs.BrowseOnly() || rs.FileOpenMode() == omOpenRead) return;
+        current = rec;
+        rs.PostRec();
+    }
+
 private:
     TFieldTable FTable;
     std::vector<TBoundField> FFields;
 };
+
+// Runs a window's store before it closes; a refusal is shown as an error box
+// and the window stays open (false).
+inline bool StoreOrShowError(const std::function<void()>& store) {
+    try {
+        store();
+    } catch (const ECustomException& e) {
+        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
+        return false;
+    }
+    return true;
+}
