@@ -30,6 +30,8 @@ void PrintUsage() {
                "  --documents DIR        documents folder holding Salvora/2025/Data\n"
                "  --settings FILE        settings file to use instead of the user's\n"
                "  --sample               open the sample client\n"
+               "  --maintainer           maintainer mode: the federal table can be edited, and\n"
+               "                         settings are kept apart (SalvoraTest)\n"
                "  --screenshot FILE.png  save a picture of the main window once shown, then end\n"
                "\n"
                "The environment variables SALVORA_PROGRAM_FOLDER, SALVORA_DOCUMENTS and\n"
@@ -49,6 +51,10 @@ bool ParseOptions(const QStringList& args, TAppOptions& options) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--sample")) {
             options.OpenSample = true;
+            continue;
+        }
+        if (args[i] == QLatin1String("--maintainer")) {
+            options.Program.Maintainer = true;
             continue;
         }
         bool taken = false;

@@ -33,6 +33,8 @@ public:
     TProgramSession& Session() { return *FSession; }
     const TProgramPaths& Paths() const { return FSession->Paths(); }
     TDataModule& Data() { return *FData; }
+    // The federal table may be edited only in maintainer mode.
+    bool Maintainer() const { return FOptions.Maintainer; }
     TPreparerRec PreparerRec;
 
 private:

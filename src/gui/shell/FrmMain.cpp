@@ -1,6 +1,7 @@
 #include "shell/FrmMain.h"
 
 #include "data/FrmCity.h"
+#include "data/FrmFederal.h"
 #include "data/FrmPreparer.h"
 #include "data/FrmState.h"
 #include "payroll/Closing.h"
@@ -150,6 +151,12 @@ void TFrmMain::RegisterCommands() {
     });
     Command("MnuState", [this] {
         TFrmState::Execute(FProgram.Data(), this, [this](int topic) { ShowHelp(topic); });
+    });
+    Command("MnuFederal", [this] {
+        TFrmFederal::Execute(FProgram.Data().FederalRec,
+                             {FProgram.Paths().FederalTableFile(), FProgram.Maintainer(),
+                              FProgram.Session().ScalingPct},
+                             this);
     });
     Command("MnuCity", [this] {
         TFrmCity::Execute(FProgram.Data(), this, [this](int topic) { ShowHelp(topic); });
