@@ -1,25 +1,18 @@
 #include "data/FrmCity.h"
 
 #include "controls/DollarEdit.h"
-#include "controls/EnterAsTab.h"
 #include "controls/FilterEdit.h"
 #include "data/CityTable.h"
 #include "data/TaxFormRows.h"
 #include "data/TaxTableGrid.h"
 #include "shell/RSNavigator.h"
 #include "storage/DataModule.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -41,26 +34,15 @@ constexpr const char* kCreditFields[] = {"TaxCredit1", "TaxCredit2", "TaxCreditP
 } // namespace
 
 TFrmCity::TFrmCity(TDataModule& dm, QWidget* parent)
-    : QDialog(parent), FDm(dm), FBinding(CityFieldTable()) {
-    setObjectName(QStringLiteral("FrmCity"));
+    : TTaxTableWindow(
+          dm, dm.RSCity, CityFieldTable(),
+          {"FrmCity", "City", "Cities", {nbFirst, nbNext, nbPrior, nbLast, nbNew}, HelpContext},
+          parent) {
     setWindowTitle(
         QStringLiteral("City Withholding Tax Rates Tables and Payroll Processig Information"));
-    auto* layout = new QVBoxLayout(this);
-
-    auto* top = new QHBoxLayout;
-    FNavigator = new TRSNavigator(this);
-    FNavigator->setObjectName(QStringLiteral("Navigator"));
-    FNavigator->setFixedHeight(TRSNavigator::ButtonSize + 2);
-    FNavigator->SetVisibleButtons({nbFirst, nbNext, nbPrior, nbLast, nbNew});
-    FNavigator->SetBtnFirstHint(QStringLiteral("First City (Alt+F)"));
-    FNavigator->SetBtnNextHint(QStringLiteral("Next City (Alt+N)"));
-    FNavigator->SetBtnPriorHint(QStringLiteral("Prior City (Alt+P)"));
-    FNavigator->SetBtnLastHint(QStringLiteral("Last City (Alt+L)"));
-    FNavigator->SetBtnNewHint(QStringLiteral("New City (Alt+E)"));
-    top->addWidget(FNavigator);
-    top->addSpacing(24);
+    TopRow()->addSpacing(24);
     auto* nameLabel = new QLabel(QStringLiteral("City name"), this);
-    top->addWidget(nameLabel);
+    TopRow()->addWidget(nameLabel);
     FCityName = new TFilterEdit(this);
     FCityName->setObjectName(QStringLiteral("CityName"));
     FCityName->SetValidChars(QStringLiteral("[A..Z,a..z, ]"));
@@ -68,56 +50,25 @@ TFrmCity::TFrmCity(TDataModule& dm, QWidget* parent)
     FCityName->setFixedWidth(80);
     nameLabel->setBuddy(FCityName);
     FBinding.Bind(FCityName, "CityName");
-    top->addWidget(FCityName);
-    top->addStretch();
-    layout->addLayout(top);
+    TopRow()->addWidget(FCityName);
+    TopRow()->addStretch();
 
-    FTaxAmountMenu = new QMenu(this);
-    FCalcAction = FTaxAmountMenu->addAction(QStringLiteral("Calculate Tax Amount"));
-    FCalcAction->setObjectName(QStringLiteral("CalcTaxAmount"));
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* page = new QWidget(scroll);
-    auto* pageLayout = new QVBoxLayout(page);
     auto* tables = new QHBoxLayout;
     tables->addWidget(new TTaxTableGrid({QStringLiteral("Single"), "S_", 10, true}, FBinding,
-                                        FTaxAmountMenu, page));
+                                        TaxAmountMenu(), Page()));
     tables->addWidget(new TTaxTableGrid({QStringLiteral("Married"), "M_", 10, true}, FBinding,
-                                        FTaxAmountMenu, page));
+                                        TaxAmountMenu(), Page()));
     tables->addStretch();
-    pageLayout->addLayout(tables);
-    pageLayout->addWidget(BuildParameters());
-    pageLayout->addStretch();
-    scroll->setWidget(page);
-    layout->addWidget(scroll);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    FBtnClose = new QPushButton(QStringLiteral("&Close"), this);
-    FBtnClose->setObjectName(QStringLiteral("BtnClose"));
-    FBtnClose->setAutoDefault(false);
-    FBtnHelp = new QPushButton(QStringLiteral("&Help"), this);
-    FBtnHelp->setObjectName(QStringLiteral("BtnHelp"));
-    FBtnHelp->setAutoDefault(false);
-    buttons->addWidget(FBtnClose);
-    buttons->addWidget(FBtnHelp);
-    layout->addLayout(buttons);
+    PageLayout()->addLayout(tables);
+    PageLayout()->addWidget(BuildParameters());
+    PageLayout()->addStretch();
 
     for (const char* field : kCreditFields)
         Money(field)->installEventFilter(this);
-    auto* enterAsTab = new TEnterAsTab(this);
-    enterAsTab->SetParentForm(this);
-    FNavigator->WatchKeysOf(this);
-    FNavigator->OnBeforeAction = [this](TRSNavigator&) { StoreRecord(); };
-    FNavigator->OnAfterAction = [this](TRSNavigator& nav) {
+    Navigator()->OnAfterAction = [this](TRSNavigator& nav) {
         LoadRecord();
         if (nav.Action() == baNew) FCityName->setFocus();
     };
-    connect(FCalcAction, &QAction::triggered, this, [this] { CalculateTaxAmount(); });
-    connect(FBtnClose, &QPushButton::clicked, this, [this] { CloseClick(); });
-    connect(FBtnHelp, &QPushButton::clicked, this, [this] { Q_EMIT HelpRequested(HelpContext); });
     resize(1000, 680);
 }
 
@@ -138,31 +89,13 @@ QWidget* TFrmCity::BuildParameters() {
     return box;
 }
 
-void TFrmCity::Execute(TDataModule& dm, QWidget* parent,
-                       const std::function<void(int context)>& showHelp) {
-    TFrmCity window(dm, parent);
-    if (showHelp) connect(&window, &TFrmCity::HelpRequested, &window, showHelp);
-    window.exec();
-}
-
 TDollarEdit* TFrmCity::Money(const char* field) const {
     return qobject_cast<TDollarEdit*>(FBinding.Control(QLatin1String(field)));
 }
 
-void TFrmCity::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (FOpened) return;
-    FOpened = true;
-    OpenRecord();
-}
-
-void TFrmCity::OpenRecord() {
-    TRecordSet& rs = FDm.RSCity;
-    if (rs.CurrentRecord() < 1 || rs.CurrentRecord() > rs.RecordCount()) rs.SetCurrentRecord(1);
-    rs.GetRec();
-    FNavigator->SetRecordSet(&rs);
-    FNavigator->InitNavigator();
-    LoadRecord();
+int TFrmCity::FirstRecord() const {
+    const int current = FDm.RSCity.CurrentRecord();
+    return current < 1 || current > FDm.RSCity.RecordCount() ? 1 : current;
 }
 
 void TFrmCity::LoadRecord() {
@@ -194,7 +127,7 @@ bool TFrmCity::eventFilter(QObject* watched, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) LockCredits();
     }
-    return QDialog::eventFilter(watched, event);
+    return TTaxTableWindow::eventFilter(watched, event);
 }
 
 void TFrmCity::StoreRecord() {
@@ -206,12 +139,4 @@ void TFrmCity::CalculateTaxAmount() {
     FBinding.Store(&FDm.CityRec);
     CityTable::CalculateTaxAmount(FDm.CityRec);
     FBinding.Load(&FDm.CityRec);
-}
-
-void TFrmCity::CloseClick() {
-    if (StoreOrShowError([this] { StoreRecord(); })) accept();
-}
-
-void TFrmCity::reject() {
-    CloseClick();
 }

@@ -1,7 +1,6 @@
 #include "data/FrmState.h"
 
 #include "controls/DollarEdit.h"
-#include "controls/EnterAsTab.h"
 #include "data/FrmStateList.h"
 #include "data/StateTable.h"
 #include "data/TaxFormRows.h"
@@ -9,18 +8,13 @@
 #include "shell/RSNavigator.h"
 #include "shell/WindowPrint.h"
 #include "storage/DataModule.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
 #include "util/States.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 #include <vector>
 
 namespace {
@@ -61,35 +55,13 @@ constexpr TCheckField kOptionFields[] = {
 } // namespace
 
 TFrmState::TFrmState(TDataModule& dm, QWidget* parent)
-    : QDialog(parent), FDm(dm), FBinding(StateFieldTable()) {
-    setObjectName(QStringLiteral("FrmState"));
-    auto* layout = new QVBoxLayout(this);
-
-    auto* top = new QHBoxLayout;
-    FNavigator = new TRSNavigator(this);
-    FNavigator->setObjectName(QStringLiteral("Navigator"));
-    FNavigator->setFixedHeight(TRSNavigator::ButtonSize + 2);
-    FNavigator->SetVisibleButtons({nbFirst, nbNext, nbPrior, nbLast, nbList});
-    FNavigator->SetBtnFirstHint(QStringLiteral("First State (Alt+F)"));
-    FNavigator->SetBtnNextHint(QStringLiteral("Next State (Alt+N)"));
-    FNavigator->SetBtnPriorHint(QStringLiteral("Prior State (Alt+P)"));
-    FNavigator->SetBtnLastHint(QStringLiteral("Last State (Alt+L)"));
-    FNavigator->SetBtnListHint(QStringLiteral("List States (Alt+I)"));
-    top->addWidget(FNavigator);
-    top->addStretch();
-    layout->addLayout(top);
-
-    FTaxAmountMenu = new QMenu(this);
-    FCalcAction = FTaxAmountMenu->addAction(QStringLiteral("Calculate Tax Amount"));
-    FCalcAction->setObjectName(QStringLiteral("CalcTaxAmount"));
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* page = FPage = new QWidget(scroll);
-    auto* pageLayout = new QVBoxLayout(page);
+    : TTaxTableWindow(
+          dm, dm.RSState, StateFieldTable(),
+          {"FrmState", "State", "States", {nbFirst, nbNext, nbPrior, nbLast, nbList}, HelpContext},
+          parent) {
+    TopRow()->addStretch();
     auto* tables = new QHBoxLayout;
-    FCodeLabel = new QLabel(page);
+    FCodeLabel = new QLabel(Page());
     FCodeLabel->setObjectName(QStringLiteral("StateCodeLabel"));
     QFont big = FCodeLabel->font();
     big.setPointSize(big.pointSize() * 2);
@@ -99,47 +71,23 @@ TFrmState::TFrmState(TDataModule& dm, QWidget* parent)
     FCodeLabel->setMinimumWidth(56);
     tables->addWidget(FCodeLabel);
     FSingle = new TTaxTableGrid({QStringLiteral("Single"), "S_", 12, false}, FBinding,
-                                FTaxAmountMenu, page);
+                                TaxAmountMenu(), Page());
     FMarried = new TTaxTableGrid({QStringLiteral("Married"), "M_", 12, false}, FBinding,
-                                 FTaxAmountMenu, page);
+                                 TaxAmountMenu(), Page());
     tables->addWidget(FSingle);
     tables->addWidget(FMarried);
     tables->addStretch();
-    pageLayout->addLayout(tables);
-    pageLayout->addWidget(BuildParameters());
-    pageLayout->addStretch();
-    scroll->setWidget(page);
-    layout->addWidget(scroll);
+    PageLayout()->addLayout(tables);
+    PageLayout()->addWidget(BuildParameters());
+    PageLayout()->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    FBtnPrint = new QPushButton(QStringLiteral("Print"), this);
-    FBtnPrint->setObjectName(QStringLiteral("BtnPrint"));
-    FBtnPrint->setAutoDefault(false);
-    buttons->addWidget(FBtnPrint);
-    FBtnClose = new QPushButton(QStringLiteral("&Close"), this);
-    FBtnClose->setObjectName(QStringLiteral("BtnClose"));
-    FBtnClose->setAutoDefault(false);
-    FBtnHelp = new QPushButton(QStringLiteral("&Help"), this);
-    FBtnHelp->setObjectName(QStringLiteral("BtnHelp"));
-    FBtnHelp->setAutoDefault(false);
-    buttons->addWidget(FBtnClose);
-    buttons->addWidget(FBtnHelp);
-    layout->addLayout(buttons);
-
-    auto* enterAsTab = new TEnterAsTab(this);
-    enterAsTab->SetParentForm(this);
-    FNavigator->WatchKeysOf(this);
-    FNavigator->OnBeforeAction = [this](TRSNavigator&) { StoreRecord(); };
-    FNavigator->OnAfterAction = [this](TRSNavigator&) {
+    FBtnPrint = AddButton(QStringLiteral("Print"), "BtnPrint");
+    Navigator()->OnAfterAction = [this](TRSNavigator&) {
         LoadRecord();
         FDm.CompanyRec.CurrentStateNum = FDm.RSState.CurrentRecord();
     };
-    FNavigator->OnBtnListClick = [this](TRSNavigator&) { ListClick(); };
-    connect(FCalcAction, &QAction::triggered, this, [this] { CalculateTaxAmount(); });
+    Navigator()->OnBtnListClick = [this](TRSNavigator&) { ListClick(); };
     connect(FBtnPrint, &QPushButton::clicked, this, [this] { PrintTo(); });
-    connect(FBtnClose, &QPushButton::clicked, this, [this] { CloseClick(); });
-    connect(FBtnHelp, &QPushButton::clicked, this, [this] { Q_EMIT HelpRequested(HelpContext); });
     resize(1110, 760);
 }
 
@@ -176,30 +124,10 @@ QWidget* TFrmState::BuildParameters() {
     return box;
 }
 
-void TFrmState::Execute(TDataModule& dm, QWidget* parent,
-                        const std::function<void(int context)>& showHelp) {
-    TFrmState window(dm, parent);
-    if (showHelp) connect(&window, &TFrmState::HelpRequested, &window, showHelp);
-    window.exec();
-}
-
-void TFrmState::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (FOpened) return;
-    FOpened = true;
-    OpenRecord();
-}
-
-void TFrmState::OpenRecord() {
-    TRecordSet& rs = FDm.RSState;
-    int num = FDm.CompanyRec.CurrentStateNum;
+int TFrmState::FirstRecord() const {
+    const int num = FDm.CompanyRec.CurrentStateNum;
     // A company record from before any state was chosen holds 0.
-    if (num < 1 || num > rs.RecordCount()) num = 1;
-    rs.SetCurrentRecord(num);
-    rs.GetRec();
-    FNavigator->SetRecordSet(&rs);
-    FNavigator->InitNavigator();
-    LoadRecord();
+    return num < 1 || num > FDm.RSState.RecordCount() ? 1 : num;
 }
 
 void TFrmState::LoadRecord() {
@@ -229,13 +157,5 @@ void TFrmState::ListClick() {
 }
 
 bool TFrmState::PrintTo(QPagedPaintDevice* device) {
-    return PrintWindowImage(FPage, device);
-}
-
-void TFrmState::CloseClick() {
-    if (StoreOrShowError([this] { StoreRecord(); })) accept();
-}
-
-void TFrmState::reject() {
-    CloseClick();
+    return PrintWindowImage(Page(), device);
 }

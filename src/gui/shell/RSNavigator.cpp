@@ -117,6 +117,16 @@ void TRSNavigator::SetBtnHint(TNavigationButtons button, const QString& hint) {
     FButtons[button]->setToolTip(hint);
 }
 
+void TRSNavigator::SetHintsFor(const QString& noun, const QString& plural) {
+    static const char* const kFormats[ButtonCount] = {
+        "First %1 (Alt+F)", "Next %1 (Alt+N)", "Prior %1 (Alt+P)", "Last %1 (Alt+L)",
+        "List %2 (Alt+I)",  "New %1 (Alt+E)",  "Delete %1 (Alt+D)"};
+    for (int b = 0; b < ButtonCount; ++b)
+        SetBtnHint(TNavigationButtons(b), QString::fromLatin1(kFormats[b])
+                                              .replace(QLatin1String("%1"), noun)
+                                              .replace(QLatin1String("%2"), plural));
+}
+
 void TRSNavigator::resizeEvent(QResizeEvent* event) {
     TRecordSetControl::resizeEvent(event);
     ArrangeButtons();

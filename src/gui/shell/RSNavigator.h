@@ -70,6 +70,10 @@ public:
     QString BtnDeleteHint() const { return FHints[nbDelete]; }
     void SetBtnDeleteHint(const QString& hint) { SetBtnHint(nbDelete, hint); }
 
+    // The usual hints of a window over records of one kind: "First State
+    // (Alt+F)" ... "List States (Alt+I)", "New State (Alt+E)", "Delete State (Alt+D)".
+    void SetHintsFor(const QString& noun, const QString& plural);
+
     QToolButton* Button(TNavigationButtons button) const { return FButtons[button]; }
     // The action in progress (or the last one); OnBeforeAction reads it.
     TButtonAction Action() const { return FAction; }
