@@ -4,6 +4,7 @@
 #include "controls/EnterAsTab.h"
 #include "data/FederalRec.h"
 #include "data/FederalTable.h"
+#include "shell/DialogButtons.h"
 #include "shell/WindowScaling.h"
 
 #include <QGridLayout>
@@ -102,9 +103,7 @@ TFrmFederal::TFrmFederal(TFederalRec& rec, const TOptions& options, QWidget* par
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    FBtnClose = new QPushButton(QStringLiteral("&Close"), this);
-    FBtnClose->setObjectName(QStringLiteral("BtnClose"));
-    FBtnClose->setAutoDefault(false);
+    FBtnClose = NewFormButton(QStringLiteral("&Close"), "BtnClose", this);
     buttons->addWidget(FBtnClose);
     layout->addLayout(buttons);
     connect(FBtnClose, &QPushButton::clicked, this, [this] { CloseClick(); });

@@ -1,6 +1,7 @@
 #include "data/TaxTableWindow.h"
 
 #include "controls/EnterAsTab.h"
+#include "shell/DialogButtons.h"
 #include "storage/RecordSet.h"
 
 #include <QHBoxLayout>
@@ -8,18 +9,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* NewButton(const QString& caption, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    // Enter moves between fields here; it must not press a button.
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 TTaxTableWindow::TTaxTableWindow(TDataModule& dm, TRecordSet& rs, TFieldTable table,
                                  const TLook& look, QWidget* parent)
@@ -50,8 +39,8 @@ TTaxTableWindow::TTaxTableWindow(TDataModule& dm, TRecordSet& rs, TFieldTable ta
 
     FButtonRow = new QHBoxLayout;
     FButtonRow->addStretch();
-    FBtnClose = NewButton(QStringLiteral("&Close"), "BtnClose", this);
-    FBtnHelp = NewButton(QStringLiteral("&Help"), "BtnHelp", this);
+    FBtnClose = NewFormButton(QStringLiteral("&Close"), "BtnClose", this);
+    FBtnHelp = NewFormButton(QStringLiteral("&Help"), "BtnHelp", this);
     FButtonRow->addWidget(FBtnClose);
     FButtonRow->addWidget(FBtnHelp);
     layout->addLayout(FButtonRow);
@@ -66,7 +55,7 @@ TTaxTableWindow::TTaxTableWindow(TDataModule& dm, TRecordSet& rs, TFieldTable ta
 }
 
 QPushButton* TTaxTableWindow::AddButton(const QString& caption, const char* name) {
-    QPushButton* button = NewButton(caption, name, this);
+    QPushButton* button = NewFormButton(caption, name, this);
     FButtonRow->insertWidget(FButtonRow->indexOf(FBtnClose), button);
     return button;
 }

@@ -1,5 +1,6 @@
 #include "shell/FrmPassword.h"
 
+#include "shell/DialogButtons.h"
 #include "shell/PasswordEdit.h"
 #include "storage/DataModule.h"
 #include "storage/FilePassword.h"
@@ -44,20 +45,11 @@ TFrmPassword::TFrmPassword(TDataModule& dm, QWidget* parent) : QDialog(parent), 
     }
     layout->addWidget(rules);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    FBtnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    FBtnOk->setObjectName(QStringLiteral("BtnOk"));
-    FBtnOk->setDefault(true);
-    FBtnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    FBtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    FBtnHelp = new QPushButton(QStringLiteral("&Help"), this);
-    FBtnHelp->setObjectName(QStringLiteral("BtnHelp"));
-    FBtnHelp->setAutoDefault(false);
-    buttons->addWidget(FBtnOk);
-    buttons->addWidget(FBtnCancel);
-    buttons->addWidget(FBtnHelp);
-    layout->addLayout(buttons);
+    const TOkCancelRow buttons = AddOkCancelRow(layout, this);
+    FBtnOk = buttons.Ok;
+    FBtnCancel = buttons.Cancel;
+    FBtnHelp = NewFormButton(QStringLiteral("&Help"), "BtnHelp", this);
+    buttons.Row->addWidget(FBtnHelp);
 
     connect(FBtnOk, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(FBtnCancel, &QPushButton::clicked, this, &QDialog::reject);

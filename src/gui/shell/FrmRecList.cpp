@@ -1,5 +1,6 @@
 #include "shell/FrmRecList.h"
 
+#include "shell/DialogButtons.h"
 #include "shell/EmployeeList.h"
 
 #include <QGuiApplication>
@@ -64,16 +65,9 @@ TFrmRecList::TFrmRecList(const QStringList& lines, QWidget* parent)
     }
     layout->addWidget(FList, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    FBtnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    FBtnOk->setObjectName(QStringLiteral("BtnOk"));
-    FBtnOk->setDefault(true);
-    FBtnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    FBtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    buttons->addWidget(FBtnOk);
-    buttons->addWidget(FBtnCancel);
-    layout->addLayout(buttons);
+    const TOkCancelRow buttons = AddOkCancelRow(layout, this);
+    FBtnOk = buttons.Ok;
+    FBtnCancel = buttons.Cancel;
 
     connect(FBtnOk, &QPushButton::clicked, this, [this] { ChooseSelected(); });
     connect(FBtnCancel, &QPushButton::clicked, this, &QDialog::reject);

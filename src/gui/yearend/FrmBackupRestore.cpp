@@ -1,5 +1,6 @@
 #include "yearend/FrmBackupRestore.h"
 
+#include "shell/DialogButtons.h"
 #include "shell/Settings.h"
 #include "util/Exceptions.h"
 #include "util/Files.h"
@@ -55,16 +56,9 @@ TFrmBackupRestore::TFrmBackupRestore(const BackupRestore::TDialogText& text,
     folderLayout->addWidget(FBtnBrowse);
     layout->addWidget(folder);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    FBtnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    FBtnOk->setObjectName(QStringLiteral("BtnOk"));
-    FBtnOk->setDefault(true);
-    FBtnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    FBtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    buttons->addWidget(FBtnOk);
-    buttons->addWidget(FBtnCancel);
-    layout->addLayout(buttons);
+    const TOkCancelRow buttons = AddOkCancelRow(layout, this);
+    FBtnOk = buttons.Ok;
+    FBtnCancel = buttons.Cancel;
     setMinimumWidth(460);
 
     connect(FBtnBrowse, &QPushButton::clicked, this, [this] {

@@ -1,0 +1,20 @@
+#pragma once
+
+class QBoxLayout;
+class QHBoxLayout;
+class QPushButton;
+class QString;
+class QWidget;
+
+// A push button of a form whose Enter key moves between fields: it never
+// takes Enter for itself. Found by its object name.
+QPushButton* NewFormButton(const QString& caption, const char* name, QWidget* parent);
+
+// The "&Ok" (default) and "&Cancel" buttons at the bottom right of a dialog;
+// further buttons may be appended to Row.
+struct TOkCancelRow {
+    QHBoxLayout* Row;
+    QPushButton* Ok;
+    QPushButton* Cancel;
+};
+TOkCancelRow AddOkCancelRow(QBoxLayout* layout, QWidget* parent);
