@@ -2,6 +2,7 @@
 // close-quarter, status. Each one is offered only when the Processing menu
 // would offer it for the file, and asks the same questions (--yes answers them).
 #include "CliCommand.h"
+#include "FrequencyOption.h"
 
 #include "payroll/AutoRun.h"
 #include "payroll/Closing.h"
@@ -16,12 +17,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-const char* const kFrequencies[] = {"all", "weekly", "biweekly", "semimonthly", "monthly"};
-
-QString FrequencyName(int filter) {
-    return QString::fromLatin1(filter >= 0 && filter <= 4 ? kFrequencies[filter] : "unknown");
-}
 
 // The Processing menu items a command of the command line stands for.
 enum class TCommand { PayPeriod, Automatic, Cancel, CloseMonth, CloseQuarter };
@@ -204,12 +199,7 @@ int Period(TCli& cli) {
     if (!start.isEmpty() &&
         !QRegularExpression(QStringLiteral("^[0-9]{1,6}$")).match(start).hasMatch())
         throw ECliUsage("--start-check takes a number of at most 6 digits");
-    const QString frequency = cli.TakeOption(QStringLiteral("--frequency"));
-    int filter = -1;
-    for (int f = 0; f <= 4; ++f)
-        if (frequency == QString::fromLatin1(kFrequencies[f])) filter = f;
-    if (!frequency.isEmpty() && filter < 0)
-        throw ECliUsage("--frequency is one of all, weekly, biweekly, semimonthly, monthly");
+    const int filter = TakeFrequencyOption(cli, true);
     cli.ExpectNoMore();
 
     bool opened = false;

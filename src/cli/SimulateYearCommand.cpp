@@ -1,5 +1,6 @@
 // simulate-year: a whole payroll year played on a copy of a client, timed.
 #include "CliCommand.h"
+#include "FrequencyOption.h"
 
 #include "payroll/YearSimulation.h"
 #include "storage/DataModule.h"
@@ -13,17 +14,12 @@
 
 namespace {
 
-const char* const kFrequencies[] = {"weekly", "biweekly", "semimonthly", "monthly"};
-
 int SimulateYearCommand(TCli& cli) {
     const QString file = cli.TakeArgument(QStringLiteral("FILE"));
-    const QString frequency = cli.TakeOption(QStringLiteral("--frequency"));
+    const int filter = TakeFrequencyOption(cli, false);
     cli.ExpectNoMore();
-    int filter = 0;
-    for (int f = 0; f < 4; ++f)
-        if (frequency == QString::fromLatin1(kFrequencies[f])) filter = f + 1;
-    if (filter == 0)
-        throw ECliUsage("--frequency is one of weekly, biweekly, semimonthly, monthly");
+    if (filter < 0) throw ECliUsage("--frequency is one of weekly, biweekly, semimonthly, monthly");
+    const QString frequency = FrequencyName(filter);
     const QFileInfo source(file);
     if (!source.isFile()) {
         cli.Err() << QStringLiteral("File not found: %1").arg(source.absoluteFilePath())
