@@ -34,6 +34,10 @@ bool PanelWageBasesSet(const TCompanyRec& rec) {
     return s != 0 && (rec.UnempMaxWage[s] > 0 || rec.DisbMaxWage[s] > 0);
 }
 
+bool PanelAmountsSet(const TCompanyRec& rec) {
+    return PanelRatesSet(rec) || PanelWageBasesSet(rec);
+}
+
 bool ShortPIN(const TCompanyRec& rec) {
     return TrimText(rec.DesigneePIN).size() < 5;
 }
@@ -96,6 +100,21 @@ void Validate(const TCompanyRec& rec) {
     for (const TRule& rule : Rules)
         if (rule.Fails(rec))
             throw EFieldException(QString::fromUtf8(rule.Message), QString::fromUtf8(rule.Field));
+}
+
+QStringList InvalidFields(const TCompanyRec& rec) {
+    QStringList fields;
+    for (const TRule& rule : Rules) {
+        const QString field = QString::fromUtf8(rule.Field);
+        if (rule.Fails(rec) && !fields.contains(field)) fields << field;
+    }
+    return fields;
+}
+
+void CheckPanelState(const TCompanyRec& rec) {
+    if (PanelStateIDBlank(rec) && PanelAmountsSet(rec))
+        throw EFieldException(QStringLiteral("The state I.D. number is missing"),
+                              QStringLiteral("StateID"));
 }
 
 bool IsDataComplete(const TCompanyRec& r) {

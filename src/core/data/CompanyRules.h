@@ -4,6 +4,7 @@
 #include "data/EmployeeRec.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace CompanyRules {
 
@@ -11,6 +12,14 @@ namespace CompanyRules {
 // EFieldException with the message of the first failing rule and the name of
 // the offending field. The state panel rules look at state CurrentStateNum.
 void Validate(const TCompanyRec& rec);
+
+// Every field that fails one of Validate's rules, each named once in the
+// order of the rules: the fields the company window paints as wrong.
+QStringList InvalidFields(const TCompanyRec& rec);
+
+// Before the state panel leaves state CurrentStateNum: an amount of that
+// state without its I.D. number raises EFieldException on StateID.
+void CheckPanelState(const TCompanyRec& rec);
 
 // True when the record holds everything the company window requires, so that
 // opening a file can send the user there first when it does not. Unlike the

@@ -8,6 +8,7 @@ void StoreCompanyRecord(TDataModule& dm) {
     dm.CheckNotBrowseMode();
     CompanyRules::Validate(dm.CompanyRec);
     CompanyRules::ApplyDerivedFields(dm.CompanyRec);
+    dm.CompanyCityLine = ComposeCompanyCityLine(dm.CompanyRec);
     dm.RSCompany.PostRec();
 
     TWaitCursor wait;

@@ -1,6 +1,7 @@
 #include "shell/ShellOpen.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrl>
 
 // No web site is published for this edition: a made-up address could
@@ -15,4 +16,8 @@ bool OpenWebAddress(const QString& address) {
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false;
     return QDesktopServices::openUrl(url);
+}
+
+bool OpenLocalDocument(const QString& path) {
+    return QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

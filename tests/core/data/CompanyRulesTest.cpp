@@ -164,6 +164,60 @@ TEST(CompanyRules, RulesAreCheckedInOrder) {
     }
 }
 
+// The painted fields: every failing rule's field, once, however many fail.
+TEST(CompanyRules, InvalidFieldsNameEveryFailure) {
+    EXPECT_TRUE(CompanyRules::InvalidFields(*ValidCompany()).isEmpty());
+    for (const TBreak& b : Breaks()) {
+        auto c = ValidCompany();
+        b.Apply(*c);
+        EXPECT_EQ(CompanyRules::InvalidFields(*c), QStringList{QString::fromStdString(b.Field)})
+            << b.Message;
+    }
+    auto c = ValidCompany();
+    c->Name = "";
+    c->EmailAddress = "office@";
+    c->StateID[NJ] = ""; // fails both state rules: a rate and a wage base are set
+    c->SignForm = true;
+    c->SignerName = "";
+    EXPECT_EQ(CompanyRules::InvalidFields(*c),
+              QStringList({"Name", "EmailAddress", "SignerName", "StateID"}));
+}
+
+// Leaving a state in the panel needs its I.D. once any of its four amounts is set.
+TEST(CompanyRules, PanelStateNeedsItsIDForAnyAmount) {
+    const auto check = [](const TCompanyRec& c) {
+        try {
+            CompanyRules::CheckPanelState(c);
+        } catch (const EFieldException& e) {
+            return TFailure{e.Message().toStdString(), e.FieldName().toStdString()};
+        }
+        return TFailure{};
+    };
+    const TFailure missing{"The state I.D. number is missing", "StateID"};
+    const std::function<double&(TCompanyRec&)> amount[] = {
+        [](TCompanyRec& c) -> double& { return c.UnempTaxRate[NJ]; },
+        [](TCompanyRec& c) -> double& { return c.DisbTaxRate[NJ]; },
+        [](TCompanyRec& c) -> double& { return c.UnempMaxWage[NJ]; },
+        [](TCompanyRec& c) -> double& { return c.DisbMaxWage[NJ]; },
+    };
+    for (std::size_t i = 0; i < std::size(amount); ++i) {
+        auto c = ValidCompany();
+        c->StateID[NJ] = " ";
+        c->UnempTaxRate[NJ] = c->UnempMaxWage[NJ] = 0;
+        EXPECT_EQ(check(*c), TFailure{}) << "no amounts, case " << i;
+        amount[i](*c) = 0.01;
+        EXPECT_EQ(check(*c), missing) << "amount " << i;
+        c->StateID[NJ] = "12";
+        EXPECT_EQ(check(*c), TFailure{}) << "with an I.D., amount " << i;
+    }
+    // Another state's amounts do not hold this one back.
+    auto c = ValidCompany();
+    c->StateID[NJ] = "";
+    c->UnempTaxRate[NJ] = c->UnempMaxWage[NJ] = 0;
+    c->DisbMaxWage[1] = 1000;
+    EXPECT_EQ(check(*c), TFailure{});
+}
+
 TEST(CompanyRules, StatePanelRulesLookOnlyAtTheCurrentState) {
     auto c = ValidCompany();
     c->UnempTaxRate[1] = 2.0; // another state without an I.D.

@@ -1,0 +1,500 @@
+#include "data/FrmCompany.h"
+
+#include "controls/CheckBoxEdit.h"
+#include "controls/EnterAsTab.h"
+#include "controls/FieldColors.h"
+#include "controls/FilterEdit.h"
+#include "controls/StateEdit.h"
+#include "data/CompanyRec.h"
+#include "data/CompanyRules.h"
+#include "data/CompanyStatePanel.h"
+#include "shell/ProgramSession.h"
+#include "shell/ShellOpen.h"
+#include "shell/WindowScaling.h"
+#include "storage/CompanyStore.h"
+#include "storage/DataModule.h"
+#include "util/Exceptions.h"
+#include "util/MsgBox.h"
+#include "util/States.h"
+#include "util/Text.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <span>
+
+const QString TFrmCompany::NJStatePaymentURL = QStringLiteral(
+    "https://www1.state.nj.us/TYTR_BusinessFilings/jsp/common/Login.jsp?processType=RETURN");
+
+namespace {
+
+constexpr int kStateBox = -1; // MaxLength of the state code box
+constexpr int kMasked = 0;    // MaxLength of a masked edit
+
+// A text field of the record: a filtered edit, a masked edit or the state box.
+struct TTextField {
+    const char* Field;
+    const char* Label;
+    int MaxLength;
+    const char* Chars; // ValidChars, or the input mask of a masked edit
+    bool Upper = false;
+};
+
+const char kAny[] = "[]";
+const char kNameChars[] = "[A..Z,a..z,., ]";
+const char kLetters[] = "[A..Z,a..z, ]";
+const char kPhoneMask[] = "999-999-9999; ";
+
+constexpr TTextField kAddressFields[] = {
+    {"Name", "Company/Employer name", 45, kAny},
+    {"TradeName", "Trade name", 45, kAny},
+    {"Address", "Address", 22, kAny},
+    {"SuiteNum", "Suite or room number", 6, kAny},
+    {"City", "City", 22, kLetters},
+    {"State", "State", kStateBox, nullptr},
+    {"ZipCode", "Zip code", 10, "[0..9,-]"},
+    {"PhoneNumber", "Telephone number", kMasked, kPhoneMask},
+    {"FaxNumber", "Fax number", kMasked, "000-000-0000; "},
+    {"EmailAddress", "E-mail address", 40, kAny},
+    {"FederalID", "Federal I.D. number", kMasked, "99-9999999; "},
+    {"FourCharID", "4 character ID", 4, "[A..Z,&]", true},
+};
+
+constexpr TTextField kDesigneeFields[] = {
+    {"DesigneeName", "Designee's name", 20, kNameChars},
+    {"DesigneePhone", "Telephone number", kMasked, kPhoneMask},
+    {"DesigneePIN", "Personal identification number (PIN)", 5, "[0..9]"},
+};
+
+constexpr TTextField kSignerFields[] = {
+    {"SignerName", "Name", 30, kNameChars},
+    {"SignerTitle", "Title", 20, kLetters},
+};
+
+constexpr TTextField kForeignFields[] = {
+    {"ForeignCountry", "Foreign country code", 2, "[A..Z]", true},
+    {"ForeignProvCo", "Foreign province/county name", 23, kLetters},
+    {"ForeignZipCode", "Foreign postal code", 15, kAny},
+};
+
+// A check box and the controls it enables.
+struct TEnabling {
+    const char* Check;
+    const char* Controls[4];
+};
+
+constexpr TEnabling kEnablings[] = {
+    {"ForeignAdr", {"ForeignCountry", "BtnViewCountryCodes", "ForeignProvCo", "ForeignZipCode"}},
+    {"DirDeposit", {"AccountID"}},
+    {"Designee", {"DesigneeName", "DesigneePhone", "DesigneePIN"}},
+};
+
+constexpr int kCaptionWidth = 300;
+
+const QColor kUrlSetupColor(255, 255, 0);
+
+// A masked edit left empty holds only its separators.
+QString EntryText(const QLineEdit* edit) {
+    const QString text = edit->text().trimmed();
+    for (QChar c : text)
+        if (c.isLetterOrNumber()) return text;
+    return QString();
+}
+
+// A closed drop-down list is drawn as a button, so both of its colours are set.
+void PaintField(QWidget* field, bool invalid) {
+    const QPalette normal = QApplication::palette(field);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, invalid ? InvalidFieldColor() : normal.color(QPalette::Base));
+    if (qobject_cast<QComboBox*>(field))
+        palette.setColor(QPalette::Button,
+                         invalid ? InvalidFieldColor() : normal.color(QPalette::Button));
+    field->setPalette(palette);
+}
+
+QLabel* Caption(const char* text, QWidget* parent) {
+    auto* label = new QLabel(QLatin1String(text), parent);
+    label->setWordWrap(true);
+    label->setMinimumWidth(kCaptionWidth);
+    return label;
+}
+
+QFormLayout* NewForm() {
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    return form;
+}
+
+} // namespace
+
+TFrmCompany::TFrmCompany(TDataModule& dm, TProgramSession& session, bool urlSetupMode,
+                         int scalingPct, QWidget* parent)
+    : QDialog(parent), FDm(dm), FSession(session), FUrlSetupMode(urlSetupMode),
+      FBinding(CompanyFieldTable()) {
+    setObjectName(QStringLiteral("FrmCompany"));
+    setWindowTitle(QStringLiteral("Company/Employer Data"));
+    auto* layout = new QVBoxLayout(this);
+
+    FScroll = new QScrollArea(this);
+    FScroll->setWidgetResizable(true);
+    FScroll->setFrameShape(QFrame::NoFrame);
+    FScroll->setFocusPolicy(Qt::NoFocus);
+    auto* page = new QWidget(FScroll);
+    auto* columns = new QHBoxLayout(page);
+    auto* left = new QVBoxLayout;
+    left->addWidget(BuildCompany());
+    left->addStretch();
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(BuildOptions());
+    middle->addStretch();
+    auto* right = new QVBoxLayout;
+    FPanel = new TCompanyStatePanel(FDm.CompanyRec, page);
+    right->addWidget(FPanel);
+    auto* urls = new QGroupBox(page);
+    auto* urlLayout = new QVBoxLayout(urls);
+    urlLayout->addWidget(Caption("Enter the URL for the Electronic Federal Tax Payment System "
+                                 "(EFTPS) and  the state URL for Electronic Tax Payments:",
+                                 urls));
+    auto* urlForm = NewForm();
+    urlForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    FUrlFederal = new TFilterEdit(urls);
+    FUrlFederal->setObjectName(QStringLiteral("URL_EFTPS"));
+    FUrlState = new TFilterEdit(urls);
+    FUrlState->setObjectName(QStringLiteral("URL_State"));
+    urlForm->addRow(QStringLiteral("Federal"), FUrlFederal);
+    urlForm->addRow(QStringLiteral("State"), FUrlState);
+    urlLayout->addLayout(urlForm);
+    right->addWidget(urls);
+    right->addStretch();
+    columns->addLayout(left);
+    columns->addLayout(middle);
+    columns->addLayout(right, 1);
+    FScroll->setWidget(page);
+    layout->addWidget(FScroll);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    FBtnClose = new QPushButton(QStringLiteral("&Close"), this);
+    FBtnClose->setObjectName(QStringLiteral("BtnClose"));
+    FBtnHelp = new QPushButton(QStringLiteral("&Help"), this);
+    FBtnHelp->setObjectName(QStringLiteral("BtnHelp"));
+    FBtnHelp->setToolTip(QStringLiteral("Form Help"));
+    for (QPushButton* b : {FBtnClose, FBtnHelp}) {
+        b->setAutoDefault(false); // Enter moves between the fields
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+
+    FPopup = new QMenu(this);
+    FNJReport = FPopup->addAction(QStringLiteral("Run the NJ UI/DI Rate Change Utility Report"));
+    FNJReport->setObjectName(QStringLiteral("MnuNJRateChange"));
+    for (QWidget* w : {static_cast<QWidget*>(this), page}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& pos) {
+            if (FNJReport->isVisible()) FPopup->exec(w->mapToGlobal(pos));
+        });
+    }
+
+    for (const auto& f : FBinding.Fields())
+        if (auto* check = qobject_cast<TCheckBoxEdit*>(f.Control))
+            connect(check, &QLineEdit::textChanged, this, [this] {
+                ApplyEnabling();
+                Highlight();
+            });
+        else
+            f.Control->installEventFilter(this);
+    FState->installEventFilter(this);
+    for (QLineEdit* edit : FPanel->Fields())
+        edit->installEventFilter(this);
+
+    auto* enterAsTab = new TEnterAsTab(this);
+    enterAsTab->SetParentForm(this);
+    FPanel->TakeAltKeys(this);
+    connect(FPanel, &TCompanyStatePanel::StateChanged, this, [this] {
+        UpdatePopup();
+        Highlight();
+    });
+    connect(FNJReport, &QAction::triggered, this, [this] { RunNJReport(); });
+    connect(FBtnCountryCodes, &QPushButton::clicked, this, [this] { ViewCountryCodes(); });
+    connect(FBtnClose, &QPushButton::clicked, this, [this] { CloseClick(); });
+    connect(FBtnHelp, &QPushButton::clicked, this, [this] { Q_EMIT HelpRequested(HelpContext); });
+    resize(1240, 720);
+    ApplyWindowScaling(this, scalingPct);
+}
+
+namespace {
+
+// Adds a row per field to form and binds it; masked edits are also listed.
+void AddTextFields(QFormLayout* form, QWidget* parent, TRecordBinding& binding,
+                   std::span<const TTextField> fields, std::vector<QLineEdit*>& maskEdits,
+                   TStateEdit*& stateBox) {
+    for (const TTextField& f : fields) {
+        if (f.MaxLength == kStateBox) {
+            stateBox = new TStateEdit(parent);
+            stateBox->setObjectName(QLatin1String(f.Field));
+            form->addRow(QLatin1String(f.Label), stateBox);
+            continue;
+        }
+        QLineEdit* edit;
+        if (f.MaxLength == kMasked) {
+            edit = new QLineEdit(parent);
+            edit->setInputMask(QLatin1String(f.Chars));
+            edit->setFixedWidth(
+                edit->fontMetrics().horizontalAdvance(QStringLiteral("999-999-99999")) + 16);
+            maskEdits.push_back(edit);
+        } else {
+            auto* filter = new TFilterEdit(parent);
+            filter->SetValidChars(QLatin1String(f.Chars));
+            filter->setMaxLength(f.MaxLength);
+            if (f.Upper) filter->SetCharCase(TFilterEdit::ecUpperCase);
+            // Room for the longest entry in the average character.
+            filter->setFixedWidth(filter->fontMetrics().averageCharWidth() * f.MaxLength + 16);
+            edit = filter;
+        }
+        edit->setObjectName(QLatin1String(f.Field));
+        binding.Bind(edit, f.Field);
+        form->addRow(QLatin1String(f.Label), edit);
+    }
+}
+
+} // namespace
+
+TCheckBoxEdit* TFrmCompany::AddCheck(QWidget* parent, const char* name, const char* caption,
+                                     QWidget* trailing) {
+    auto* check = new TCheckBoxEdit(parent);
+    check->setObjectName(QLatin1String(name));
+    check->setFixedSize(check->sizeHint());
+    FBinding.Bind(check, name);
+    auto* row = new QHBoxLayout;
+    row->addWidget(check, 0, Qt::AlignLeft | Qt::AlignTop);
+    row->addWidget(Caption(caption, parent), 1);
+    if (trailing) {
+        row->addWidget(trailing, 0, Qt::AlignBottom);
+        QWidget::setTabOrder(check, trailing);
+    }
+    static_cast<QBoxLayout*>(parent->layout())->addLayout(row);
+    return check;
+}
+
+QWidget* TFrmCompany::BuildCompany() {
+    auto* box = new QGroupBox(this);
+    auto* layout = new QVBoxLayout(box);
+    auto* form = NewForm();
+    AddTextFields(form, box, FBinding, kAddressFields, FMaskEdits, FState);
+    layout->addLayout(form);
+
+    AddCheck(box, "DepositStat",
+             "Check here if the Company/Employer is a Semiweekly Schedule Tax Depositor of "
+             "federal payroll taxes.");
+    auto* account = new TFilterEdit(box);
+    account->setObjectName(QStringLiteral("AccountID"));
+    account->setMaxLength(3);
+    account->setFixedWidth(account->fontMetrics().averageCharWidth() * 3 + 16);
+    AddCheck(box, "DirDeposit",
+             "Check here to enable Direct Deposit support, and enter the Company's Account I.D.",
+             account);
+    FBinding.Bind(account, "AccountID");
+    AddCheck(box, "IncludeTips", "Check here to include employee tips in gross pay.");
+    return box;
+}
+
+QWidget* TFrmCompany::BuildOptions() {
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* designee = new QGroupBox(column);
+    auto* designeeLayout = new QVBoxLayout(designee);
+    AddCheck(designee, "Designee",
+             "Check here to designate another person to discuss payroll tax returns with the "
+             "IRS and enter the following:");
+    auto* designeeForm = NewForm();
+    AddTextFields(designeeForm, designee, FBinding, kDesigneeFields, FMaskEdits, FState);
+    designeeLayout->addLayout(designeeForm);
+    layout->addWidget(designee);
+
+    auto* signer = new QGroupBox(column);
+    auto* signerLayout = new QVBoxLayout(signer);
+    signerLayout->addWidget(
+        Caption("Person responsible for signing tax forms (this data is optional, however, if "
+                "you enter a name, you must also complete the title field):",
+                signer));
+    auto* signerForm = NewForm();
+    AddTextFields(signerForm, signer, FBinding, kSignerFields, FMaskEdits, FState);
+    signerLayout->addLayout(signerForm);
+    AddCheck(signer, "SignForm",
+             "Check here to print signer's name  in signature area on tax forms.");
+    layout->addWidget(signer);
+
+    auto* foreign = new QGroupBox(column);
+    auto* foreignLayout = new QVBoxLayout(foreign);
+    AddCheck(foreign, "ForeignAdr",
+             "If the Company/Employer has a foreign address, check here and complete the City "
+             "field above and the following fields:");
+    auto* foreignForm = NewForm();
+    AddTextFields(foreignForm, foreign, FBinding, kForeignFields, FMaskEdits, FState);
+    foreignLayout->addLayout(foreignForm);
+    FBtnCountryCodes = new QPushButton(QStringLiteral("&View Country Codes"), foreign);
+    FBtnCountryCodes->setObjectName(QStringLiteral("BtnViewCountryCodes"));
+    FBtnCountryCodes->setAutoDefault(false);
+    foreignLayout->addWidget(FBtnCountryCodes, 0, Qt::AlignLeft);
+    layout->addWidget(foreign);
+    return column;
+}
+
+void TFrmCompany::Execute(TDataModule& dm, TProgramSession& session, bool urlSetupMode,
+                          int scalingPct, QWidget* parent,
+                          const std::function<void(int context)>& showHelp) {
+    TFrmCompany window(dm, session, urlSetupMode, scalingPct, parent);
+    if (showHelp) connect(&window, &TFrmCompany::HelpRequested, &window, showHelp);
+    window.exec();
+}
+
+QWidget* TFrmCompany::Field(const QString& name) const {
+    return findChild<QWidget*>(name);
+}
+
+void TFrmCompany::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (FOpened) return;
+    FOpened = true;
+    OpenCompany();
+}
+
+void TFrmCompany::OpenCompany() {
+    FCountryCodesPath = FSession.Paths().ProgramFolder() + QStringLiteral("CountryCodes.pdf");
+    TCompanyRec& rec = FDm.CompanyRec;
+    if (rec.CurrentStateNum < 1 || rec.CurrentStateNum > kStateCount) rec.CurrentStateNum = 1;
+    if (FUrlSetupMode)
+        for (QWidget* url : {FUrlFederal, FUrlState})
+            SetFieldColor(url, kUrlSetupColor);
+    if (IsBlank(FSession.StatePaymentURL) && StateCode(rec.CurrentStateNum) == QLatin1String("NJ"))
+        FSession.StatePaymentURL = NJStatePaymentURL;
+
+    LoadCompany();
+    ApplyEnabling();
+    UpdatePopup();
+
+    // Opened for the payment addresses, the window stays on them; otherwise
+    // it starts where a new or incomplete company most likely needs entries.
+    if (FUrlSetupMode) {
+        FUrlFederal->setFocus();
+        FUrlSetupMode = false;
+    } else {
+        if (!CompanyRules::IsDataComplete(rec)) FocusField(QStringLiteral("TradeName"));
+        if (rec.UnempMaxWage[rec.CurrentStateNum] == 0) FocusField(QStringLiteral("UnempMaxWage"));
+    }
+    Highlight();
+}
+
+void TFrmCompany::LoadCompany() {
+    const TCompanyRec& rec = FDm.CompanyRec;
+    FBinding.Load(&rec);
+    const int state = StateIndex(TrimText(rec.State.Str()));
+    FState->SetItemIndex(state < kStateCount ? state : -1);
+    FUrlFederal->setText(FSession.FederalPaymentURL);
+    FUrlState->setText(FSession.StatePaymentURL);
+    FPanel->Load();
+}
+
+std::unique_ptr<TCompanyRec> TFrmCompany::StoredControls() const {
+    auto rec = std::make_unique<TCompanyRec>(FDm.CompanyRec);
+    FBinding.Store(rec.get());
+    for (const QLineEdit* edit : FMaskEdits)
+        SetFieldText(rec.get(), *FindField(CompanyFieldTable(), edit->objectName()), 0,
+                     EntryText(edit), nullptr);
+    rec->State = FState->ItemIndex() >= 0 ? StateCode(FState->ItemIndex() + 1) : QString();
+    FPanel->Store(*rec);
+    return rec;
+}
+
+void TFrmCompany::ApplyEnabling() {
+    for (const TEnabling& e : kEnablings) {
+        const bool on = static_cast<TCheckBoxEdit*>(Field(QLatin1String(e.Check)))->Checked();
+        for (const char* name : e.Controls)
+            if (name) Field(QLatin1String(name))->setEnabled(on);
+    }
+}
+
+void TFrmCompany::UpdatePopup() {
+    FNJReport->setVisible(StateCode(FDm.CompanyRec.CurrentStateNum) == QLatin1String("NJ"));
+}
+
+void TFrmCompany::Highlight() {
+    const QStringList invalid = CompanyRules::InvalidFields(*StoredControls());
+    const auto paint = [&invalid](QWidget* field) {
+        PaintField(field, invalid.contains(field->objectName()));
+    };
+    for (const auto& f : FBinding.Fields())
+        if (!qobject_cast<TCheckBoxEdit*>(f.Control)) paint(f.Control);
+    paint(FState);
+    paint(FPanel->Field(QStringLiteral("StateID")));
+}
+
+bool TFrmCompany::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && FOpened) Highlight();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFrmCompany::FocusField(const QString& name) {
+    QWidget* field = Field(name);
+    if (!field) return;
+    FScroll->ensureWidgetVisible(field);
+    field->setFocus();
+}
+
+void TFrmCompany::StoreCompany() {
+    const auto rec = StoredControls();
+    try {
+        CompanyRules::Validate(*rec);
+    } catch (const EFieldException& e) {
+        FocusField(e.FieldName());
+        throw;
+    }
+    FSession.FederalPaymentURL = FUrlFederal->text().trimmed();
+    FSession.StatePaymentURL = FUrlState->text().trimmed();
+    // Another program holds the client file: its entries are dropped rather
+    // than keeping the window from closing.
+    if (FDm.RSEmployee.BrowseOnly() || FDm.RSCompany.BrowseOnly() ||
+        FDm.RSCompany.FileOpenMode() == omOpenRead)
+        return;
+    FDm.CompanyRec = *rec;
+    StoreCompanyRecord(FDm);
+}
+
+void TFrmCompany::ViewCountryCodes() {
+    if (!QFileInfo::exists(FCountryCodesPath)) {
+        MsgBox(QStringLiteral("The Country Codes file cannot no be found"), {},
+               mb::OK | mb::IconError);
+        return;
+    }
+    OpenLocalDocument(FCountryCodesPath);
+}
+
+void TFrmCompany::RunNJReport() {
+    if (!FDm.CompanyRec.PayrollPosted) {
+        MsgBox(QStringLiteral("You cannot run this report when there exists an unposted payroll"),
+               {}, mb::OK | mb::IconError);
+        return;
+    }
+    FPanel->Store();
+    MsgBox(QStringLiteral("The NJ UI/DI Rate Change Utility Report is not available yet."), {},
+           mb::OK | mb::IconInformation);
+}
+
+void TFrmCompany::CloseClick() {
+    if (StoreOrShowError([this] { StoreCompany(); })) accept();
+}
+
+void TFrmCompany::reject() {
+    CloseClick();
+}
