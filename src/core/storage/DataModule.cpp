@@ -93,7 +93,10 @@ TDataModule::TDataModule() {
         TEmployeeRec::InitNew(EmployeeRec);
         rs.PostRec();
     };
-    RSEmployee.OnAfterNewRec = [this](TRecordSet&) {
+    RSEmployee.OnAfterNewRec = [this](TRecordSet& rs) {
+        // Walks over all employees (duplicate numbers, the company's
+        // recomputation) must reach the one just added.
+        EmployeeCount = rs.RecordCount();
         EmployeeRec.CityName = "NONE";
         EmployeeRec.CityNum = 1;
         for (double& limit : EmployeeRec.UserItemLimit)

@@ -76,6 +76,7 @@ TEST_F(DataModuleTest, EmployeesWithYearToDateNetPayCannotBeDeleted) {
     auto dm = NewModule();
     ASSERT_TRUE(dm->OpenClientFile(client));
     dm->RSEmployee.NewRec();
+    EXPECT_EQ(dm->EmployeeCount, 2);
     EXPECT_EQ(dm->EmployeeRec.CityName.Str(), "NONE");
     EXPECT_EQ(dm->EmployeeRec.UserItemLimit[1], 999999.99);
     dm->EmployeeRec.ToDate(tdNetPay, iYtd) = 0.01;
