@@ -1,6 +1,8 @@
 #include "shell/FrmMain.h"
 
+#include "data/CompanyRules.h"
 #include "data/FrmCity.h"
+#include "data/FrmCompany.h"
 #include "data/FrmFederal.h"
 #include "data/FrmPreparer.h"
 #include "data/FrmState.h"
@@ -152,6 +154,8 @@ void TFrmMain::RegisterCommands() {
     Command("MnuState", [this] {
         TFrmState::Execute(FProgram.Data(), this, [this](int topic) { ShowHelp(topic); });
     });
+    Command("MnuCompany", [this] { CmdCompany(false); });
+    Command("MnuPaySetup", [this] { CmdCompany(true); });
     Command("MnuFederal", [this] {
         TFrmFederal::Execute(FProgram.Data().FederalRec,
                              {FProgram.Paths().FederalTableFile(), FProgram.Maintainer(),
@@ -452,7 +456,7 @@ void TFrmMain::CmdOpen() {
             {QStringLiteral("Open Salvora File"), FProgram.Paths().DataFolder(), {}, kFileFilter},
             file))
         return;
-    ClientFileCommands::OpenClientFile(FProgram.Data(), file);
+    if (ClientFileCommands::OpenClientFile(FProgram.Data(), file)) CheckCompanyData(true);
 }
 
 void TFrmMain::CmdNew() {
@@ -479,7 +483,26 @@ void TFrmMain::CmdClose() {
 }
 
 void TFrmMain::CmdRecent(int n) {
-    ClientFileCommands::OpenRecentFile(FProgram.Data(), FProgram.Session().RecentFiles().Entry(n));
+    if (ClientFileCommands::OpenRecentFile(FProgram.Data(),
+                                           FProgram.Session().RecentFiles().Entry(n)))
+        CheckCompanyData(false);
+}
+
+void TFrmMain::CmdCompany(bool urlSetupMode) {
+    TFrmCompany::Execute(FProgram.Data(), FProgram.Session(), urlSetupMode,
+                         FProgram.Session().ScalingPct, this,
+                         [this](int topic) { ShowHelp(topic); });
+}
+
+void TFrmMain::CheckCompanyData(bool checkWageBase) {
+    TDataModule& dm = FProgram.Data();
+    if (!dm.ClientFileOpen) return;
+    if (!CompanyRules::IsDataComplete(dm.CompanyRec)) CmdCompany(false);
+    if (!checkWageBase) return;
+    RefreshWindow();
+    const int state = dm.CompanyRec.CurrentStateNum;
+    if (dm.ClientFileOpen && state >= 1 && state <= 54 && dm.CompanyRec.UnempMaxWage[state] == 0)
+        CmdCompany(false);
 }
 
 void TFrmMain::CmdScaling() {

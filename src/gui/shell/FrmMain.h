@@ -74,6 +74,11 @@ private:
     void CmdSaveAs();
     void CmdClose();
     void CmdRecent(int n);
+    void CmdCompany(bool urlSetupMode);
+    // After a client is opened: an incomplete company record (and, when
+    // asked, a state without an unemployment wage base) sends the user to
+    // the company window.
+    void CheckCompanyData(bool checkWageBase);
     void CmdScaling();
     void CmdAbout();
     void CmdStylesNote();
