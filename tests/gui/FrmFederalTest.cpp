@@ -69,7 +69,7 @@ void FrmFederalTest::UsersOnlyReadTheTable() {
 void FrmFederalTest::MaintainerModeSavesWithDerivedValues() {
     TSetup s;
     TFrmFederal w(s.Rec, {s.Path, true, 90});
-    QVERIFY(w.width() < 1200);
+    QVERIFY(w.width() < 1250);
     Money(w, "MaxFICAWages")->SetValue(100000);
     Money(w, "FUTARate")->SetValue(0.6);
     Money(w, "MaxFUTAWages")->SetValue(7000);

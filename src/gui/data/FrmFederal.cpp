@@ -24,14 +24,15 @@ struct TColumn {
     int DollarDigits;
     int CentDigits;
     bool Currency;
+    int Width;
 };
 
 // Bracket limits are whole dollars; the tax rate is a percent.
 constexpr TColumn kColumns[] = {
-    {"At Least", "WagesOver", 12, 0, true},
-    {"But Less Than", "WagesNotOver", 12, 0, true},
-    {"Tax Amount", "TaxAmount", 12, 2, true},
-    {"Tax Rate", "TaxRate", 2, 2, false},
+    {"At Least", "WagesOver", 12, 0, true, 88},
+    {"But Less Than", "WagesNotOver", 12, 0, true, 120},
+    {"Tax Amount", "TaxAmount", 12, 2, true, 96},
+    {"Tax Rate", "TaxRate", 2, 2, false, 54},
 };
 
 struct TSchedule {
@@ -116,7 +117,7 @@ TFrmFederal::TFrmFederal(TFederalRec& rec, const TOptions& options, QWidget* par
     }
     if (FOptions.Maintainer) (new TEnterAsTab(this))->SetParentForm(this);
     FBinding.Load(&FRec);
-    resize(1200, 640);
+    resize(1250, 560);
     ApplyWindowScaling(this, FOptions.ScalingPct);
 }
 
@@ -146,7 +147,7 @@ QWidget* TFrmFederal::BuildSchedules() {
                 edit->SetCentDigits(column.CentDigits);
                 edit->SetCurrency(column.Currency);
                 edit->SetMinusKey(false);
-                edit->setMinimumWidth(c == 3 ? 60 : 95);
+                edit->setFixedWidth(column.Width);
                 FBinding.Bind(edit, field.c_str(), r);
                 grid->addWidget(edit, r, c);
             }
