@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <functional>
 
 namespace {
@@ -413,6 +414,14 @@ void FrmEmployeeTest::KeysScrollTheFormAndTheFrameFollowsTheFocus() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(bar->value(), 0);
     QCOMPARE(QApplication::focusWidget(), first);
+    // A wheel notch over a list moves the form one step and leaves the list alone.
+    auto* gender = qobject_cast<QComboBox*>(w.Field("Gender"));
+    const QPoint at = gender->rect().center();
+    QWheelEvent wheel(at, gender->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(gender, &wheel);
+    QCOMPARE(bar->value(), bar->singleStep());
+    QCOMPARE(gender->currentText(), QStringLiteral("F"));
 
     // The frame sits 2 pixels around the focused field; a check box has none.
     QFrame* frame = w.Sections()->FocusFrame();

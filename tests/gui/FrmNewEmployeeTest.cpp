@@ -53,13 +53,22 @@ void FrmNewEmployeeTest::BadEntriesAreRefusedOnTheirField_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no city") << "City" << "" << "Employee's City, State, and Zip Code are missing";
-    QTest::newRow("no zip") << "ZipCode" << "" << "Employee's Zip Code is missing";
-    QTest::newRow("bad zip+4") << "ZipCode" << "07102-12" << "Employee's Zip+4 is invalid";
-    QTest::newRow("short zip") << "ZipCode" << "0710" << "Employee's Zip Code is invalid";
+    QTest::newRow("no city") << "City"
+                             << ""
+                             << "Employee's City, State, and Zip Code are missing";
+    QTest::newRow("no zip") << "ZipCode"
+                            << ""
+                            << "Employee's Zip Code is missing";
+    QTest::newRow("bad zip+4") << "ZipCode"
+                               << "07102-12"
+                               << "Employee's Zip+4 is invalid";
+    QTest::newRow("short zip") << "ZipCode"
+                               << "0710"
+                               << "Employee's Zip Code is invalid";
     // A new employee is always checked against every number in the file.
     QTest::newRow("number in use")
-        << "SocSecNum" << "212-34-5671"
+        << "SocSecNum"
+        << "212-34-5671"
         << "There already exists an employee with the same~social security number in the database.";
 }
 
@@ -135,7 +144,8 @@ void FrmNewEmployeeTest::CancelAsksBeforeDiscarding() {
     w.BtnCancel()->click();
     QVERIFY(w.isVisible());
     QCOMPARE(client.Boxes(), QStringList({kCancelQuestion}));
-    QCOMPARE(client.Prompt.Shown[0].Flags, unsigned(mb::OKCancel | mb::IconWarning | mb::DefButton2));
+    QCOMPARE(client.Prompt.Shown[0].Flags,
+             unsigned(mb::OKCancel | mb::IconWarning | mb::DefButton2));
 
     client.Prompt.Answers = {id::OK};
     QTest::keyClick(&w, Qt::Key_Escape);

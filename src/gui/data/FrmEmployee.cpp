@@ -14,7 +14,6 @@
 #include "util/Text.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <memory>
 
 namespace {
@@ -247,11 +247,14 @@ void TFrmEmployee::CalculateClick() {
 }
 
 bool TFrmEmployee::UntouchedEmptyFile() const {
-    if (FDm.RSEmployee.RecordCount() > 1) return false;
+    const auto unnamed = [](const TEmployeeRec& rec) {
+        return IsBlank(rec.FirstName) && IsBlank(rec.LastName) && IsBlank(rec.SocSecNum) &&
+               rec.EmployeeNum == 0;
+    };
+    if (FDm.RSEmployee.RecordCount() > 1 || !unnamed(FDm.EmployeeRec)) return false;
     auto rec = std::make_unique<TEmployeeRec>(FDm.EmployeeRec);
     FSections->Store(*rec);
-    return IsBlank(rec->FirstName) && IsBlank(rec->LastName) && IsBlank(rec->SocSecNum) &&
-           rec->EmployeeNum == 0;
+    return unnamed(*rec);
 }
 
 void TFrmEmployee::CloseClick() {
@@ -306,10 +309,18 @@ bool TFrmEmployee::ScrollKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool TFrmEmployee::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (ScrollKey(key->key(), key->modifiers())) return true;
+    } else if (event->type() == QEvent::Wheel &&
+               FScroll->isAncestorOf(static_cast<QWidget*>(watched))) {
+        // The wheel moves the form, never the value of a list under the pointer.
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        QScrollBar* bar = FScroll->verticalScrollBar();
+        if (delta != 0) bar->setValue(bar->value() + (delta > 0 ? -1 : 1) * bar->singleStep());
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
