@@ -5,6 +5,7 @@
 #include "controls/FieldColors.h"
 #include "data/EmployeeSections.h"
 #include "data/EmployeeToDateGrid.h"
+#include "shell/FrmRecList.h"
 #include "shell/RSNavigator.h"
 #include "storage/ListFile.h"
 #include "util/MsgBox.h"
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWheelEvent>
 #include <functional>
 
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void InvalidFieldsAreHighlightedAfterExitStatusAndMove();
     void NavigatorStoresWithDerivedFieldsAndTotalsBeforeMoving();
     void FieldsFollowTheEntries();
+    void ListStoresFirstAndDeleteStoresNothing();
     void DuplicateSocSecNumOnlyWhenEdited();
     void RestrictedInTheSampleFileAndDuringAPayPeriod();
     void EmptyFileTakesTheFirstEmployeesThroughNewAndClose();
@@ -109,10 +112,18 @@ void FrmEmployeeTest::BadEntriesAreRefusedOnTheirFirstField() {
             QVERIFY(ShowAndWait(w));
             c.Apply(w);
             Money(w, "Wages_iYtd")->SetValue(500); // a valid change that must not be stored either
+            QScrollBar* bar = w.ScrollArea()->verticalScrollBar();
+            bar->setValue(bar->maximum());
 
             w.Navigator()->Click(nbNext);
             QVERIFY2(client.Dm.RSEmployee.CurrentRecord() == 1, c.Name);
-            QVERIFY2(QApplication::focusWidget() == w.Field(QLatin1String(c.Focus)), c.Name);
+            QWidget* field = w.Field(QLatin1String(c.Focus));
+            QVERIFY2(QApplication::focusWidget() == field, c.Name);
+            // The form was scrolled back to the field.
+            QWidget* viewport = w.ScrollArea()->viewport();
+            QVERIFY2(viewport->rect().contains(
+                         QRect(field->mapTo(viewport, QPoint(0, 0)), field->size())),
+                     c.Name);
 
             w.BtnClose()->click();
             QVERIFY2(w.isVisible(), c.Name);
@@ -262,6 +273,46 @@ void FrmEmployeeTest::FieldsFollowTheEntries() {
     QCOMPARE(help.value(0).value(0).toInt(), 9);
     QVERIFY(!w.BtnFormW4()->isEnabled());
     QCOMPARE(w.BtnFormW4()->toolTip(), QStringLiteral("The Form W-4 window is not available yet"));
+}
+
+void FrmEmployeeTest::ListStoresFirstAndDeleteStoresNothing() {
+    TEmployeeClient client(3);
+    client.Dm.RSEmployee.LastRec();
+    client.Dm.EmployeeRec.ToDate(tdNetPay, iYtd) = 500;
+    client.Dm.RSEmployee.PostRec();
+    client.Dm.RSEmployee.FirstRec();
+    TFrmEmployee w(client.Dm);
+    QVERIFY(ShowAndWait(w));
+
+    Edit(w, "Address")->setText("9 Elm St");
+    TInModal<TFrmRecList> list([](TFrmRecList* l) {
+        l->EmployeeListBox()->setCurrentItem(l->EmployeeListBox()->topLevelItem(2));
+        l->BtnOk()->click();
+    });
+    w.Navigator()->Click(nbList);
+    QVERIFY(list.Ran());
+    QCOMPARE(client.Dm.RSEmployee.CurrentRecord(), 3);
+    QCOMPARE(Edit(w, "FirstName")->text(), QStringLiteral("WorkerC"));
+    QCOMPARE(client.Stored(1)->Address.Str(), QStringLiteral("9 Elm St"));
+
+    // An employee with net pay this year stays, entries and all.
+    Edit(w, "FirstName")->clear(); // not even checked: a deletion stores nothing
+    client.Prompt.Answers = {id::OK};
+    w.Navigator()->Click(nbDelete);
+    QCOMPARE(client.Boxes().size(), 2);
+    QCOMPARE(client.Boxes()[0],
+             TildeToLineBreak("Confirm request.~Delete current employee from database?"));
+    QVERIFY(client.Boxes()[1].startsWith("Unable  to  delete  the  current  employee"));
+    QCOMPARE(client.StoredCount(), 3);
+
+    Edit(w, "FirstName")->setText("WorkerC");
+    w.Navigator()->Click(nbPrior);
+    client.Prompt.Answers = {id::OK};
+    w.Navigator()->Click(nbDelete);
+    QCOMPARE(client.StoredCount(), 2);
+    QCOMPARE(client.Dm.EmployeeCount, 2);
+    QCOMPARE(Edit(w, "FirstName")->text(), QStringLiteral("WorkerC"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Employee File Maintenance - WorkerC Lopez"));
 }
 
 void FrmEmployeeTest::DuplicateSocSecNumOnlyWhenEdited() {
