@@ -47,7 +47,7 @@ enum : unsigned {
     fWide = 8,     // takes a whole row of its section
 };
 
-struct TFieldSpec {
+struct TFieldDef {
     TEmployeeSections::TSection Section;
     const char* Name;
     const char* Label;
@@ -66,7 +66,7 @@ constexpr const char* kLettersSpace = "[A..Z,a..z, ]";
 constexpr const char* kDigits = "[0..9]";
 
 // In the order of the form, which is also the order of the checks.
-const TFieldSpec kFields[] = {
+const TFieldDef kFields[] = {
     {S::scPersonal, "FirstName", "First Name", K::Text, 15, 0, kLetters},
     {S::scPersonal, "MiddleName", "Middle Name", K::Text, 15, 0, kLettersSpace},
     {S::scPersonal, "LastName", "Last Name", K::Text, 20, 0, kLettersSpace},
@@ -175,9 +175,9 @@ QString EntryText(const QString& text) {
     return {};
 }
 
-const TFieldSpec* SpecOf(const QString& name) {
-    for (const TFieldSpec& spec : kFields)
-        if (name == QLatin1String(spec.Name)) return &spec;
+const TFieldDef* DefOf(const QString& name) {
+    for (const TFieldDef& def : kFields)
+        if (name == QLatin1String(def.Name)) return &def;
     return nullptr;
 }
 
@@ -217,18 +217,18 @@ TEmployeeSections::TEmployeeSections(TWindow window, QWidget* page, QVBoxLayout*
     }
     int placed[scCount] = {};
     for (int i = 0; i < int(std::size(kFields)); ++i) {
-        const TFieldSpec& spec = kFields[i];
-        if (!FSections[spec.Section] || (window == TWindow::New && (spec.Flags & fEditOnly)))
+        const TFieldDef& def = kFields[i];
+        if (!FSections[def.Section] || (window == TWindow::New && (def.Flags & fEditOnly)))
             continue;
-        QWidget* control = NewControl(i, FSections[spec.Section]);
-        QGridLayout* grid = grids[spec.Section];
-        int& at = placed[spec.Section];
-        if ((spec.Flags & fWide) && at % kPairsPerRow != 0) at += kPairsPerRow - at % kPairsPerRow;
+        QWidget* control = NewControl(i, FSections[def.Section]);
+        QGridLayout* grid = grids[def.Section];
+        int& at = placed[def.Section];
+        if ((def.Flags & fWide) && at % kPairsPerRow != 0) at += kPairsPerRow - at % kPairsPerRow;
         const int row = at / kPairsPerRow, column = 2 * (at % kPairsPerRow);
-        auto* label = new QLabel(QLatin1String(spec.Label), FSections[spec.Section]);
+        auto* label = new QLabel(QLatin1String(def.Label), FSections[def.Section]);
         label->setBuddy(control);
         grid->addWidget(label, row, column);
-        if (spec.Flags & fWide) {
+        if (def.Flags & fWide) {
             grid->addWidget(control, row, column + 1, 1, 2 * kPairsPerRow - 1);
             at += kPairsPerRow;
         } else {
@@ -259,24 +259,24 @@ TEmployeeSections::TEmployeeSections(TWindow window, QWidget* page, QVBoxLayout*
                 [this] { Q_EMIT NameEdited(); });
 }
 
-QWidget* TEmployeeSections::NewControl(int specIndex, QWidget* parent) {
-    const TFieldSpec& spec = kFields[specIndex];
-    const QString name = QLatin1String(spec.Name);
+QWidget* TEmployeeSections::NewControl(int defIndex, QWidget* parent) {
+    const TFieldDef& def = kFields[defIndex];
+    const QString name = QLatin1String(def.Name);
     const int charWidth = parent->fontMetrics().averageCharWidth();
     QWidget* control = nullptr;
-    switch (spec.Kind) {
+    switch (def.Kind) {
     case K::Text: {
         auto* edit = new TFilterEdit(parent);
-        edit->SetValidChars(QLatin1String(spec.Chars));
-        edit->setMaxLength(spec.Length);
-        if (spec.Flags & fUpper) edit->SetCharCase(TFilterEdit::ecUpperCase);
-        if (!(spec.Flags & fWide)) edit->setFixedWidth(charWidth * std::min(spec.Length, 24) + 16);
+        edit->SetValidChars(QLatin1String(def.Chars));
+        edit->setMaxLength(def.Length);
+        if (def.Flags & fUpper) edit->SetCharCase(TFilterEdit::ecUpperCase);
+        if (!(def.Flags & fWide)) edit->setFixedWidth(charWidth * std::min(def.Length, 24) + 16);
         control = edit;
         break;
     }
     case K::Mask: {
         auto* edit = new QLineEdit(parent);
-        edit->setInputMask(QLatin1String(spec.Chars));
+        edit->setInputMask(QLatin1String(def.Chars));
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("999-999-99999")) +
                             16);
         control = edit;
@@ -287,7 +287,7 @@ QWidget* TEmployeeSections::NewControl(int specIndex, QWidget* parent) {
         break;
     case K::Items: {
         auto* box = new QComboBox(parent);
-        box->addItems(QString::fromLatin1(spec.Chars).split(u'|'));
+        box->addItems(QString::fromLatin1(def.Chars).split(u'|'));
         box->setCurrentIndex(-1);
         control = box;
         break;
@@ -297,8 +297,8 @@ QWidget* TEmployeeSections::NewControl(int specIndex, QWidget* parent) {
         break;
     case K::Memory: {
         auto* box = new TDeluxeComboBox(parent);
-        box->lineEdit()->setMaxLength(spec.Length);
-        box->setMinimumWidth(charWidth * spec.Length + 32);
+        box->lineEdit()->setMaxLength(def.Length);
+        box->setMinimumWidth(charWidth * def.Length + 32);
         if (name == QLatin1String("Department"))
             FDepartment = box;
         else
@@ -314,8 +314,8 @@ QWidget* TEmployeeSections::NewControl(int specIndex, QWidget* parent) {
         break;
     case K::Money: {
         auto* edit = new TDollarEdit(parent);
-        edit->SetDollarDigits(spec.Length);
-        edit->SetCentDigits(spec.Decimals);
+        edit->SetDollarDigits(def.Length);
+        edit->SetCentDigits(def.Decimals);
         edit->SetMinusKey(false);
         edit->setMinimumWidth(120);
         control = edit;
@@ -330,10 +330,10 @@ QWidget* TEmployeeSections::NewControl(int specIndex, QWidget* parent) {
     }
     }
     control->setObjectName(name);
-    if (IsCustom(spec.Kind))
+    if (IsCustom(def.Kind))
         FCustom.push_back({control, FindField(EmployeeFieldTable(), name)});
     else
-        FBinding.Bind(control, spec.Name);
+        FBinding.Bind(control, def.Name);
     AddControl(control);
     return control;
 }
@@ -354,14 +354,14 @@ void TEmployeeSections::Load(const TEmployeeRec& rec) {
     FBinding.Load(&rec);
     for (const TCustomField& f : FCustom) {
         const QString text = FieldText(&rec, *f.Field, 0);
-        const TFieldSpec* spec = SpecOf(f.Control->objectName());
+        const TFieldDef* def = DefOf(f.Control->objectName());
         if (auto* state = qobject_cast<TStateEdit*>(f.Control)) {
             const int index = StateIndex(text.trimmed());
             state->SetItemIndex(index < kStateCount ? index : -1);
         } else if (auto* memory = qobject_cast<TDeluxeComboBox*>(f.Control)) {
             memory->setEditText(text);
         } else if (auto* list = qobject_cast<QComboBox*>(f.Control)) {
-            list->setCurrentIndex((spec->Flags & fIndexed)
+            list->setCurrentIndex((def->Flags & fIndexed)
                                       ? text.toInt() - 1
                                       : list->findText(text.trimmed(), Qt::MatchFixedString));
         } else if (auto* spin = qobject_cast<QSpinBox*>(f.Control)) {
@@ -376,15 +376,15 @@ void TEmployeeSections::Load(const TEmployeeRec& rec) {
 void TEmployeeSections::Store(TEmployeeRec& rec) const {
     FBinding.Store(&rec);
     for (const TCustomField& f : FCustom) {
-        const TFieldSpec* spec = SpecOf(f.Control->objectName());
+        const TFieldDef* def = DefOf(f.Control->objectName());
         QString text;
         if (auto* state = qobject_cast<TStateEdit*>(f.Control)) {
             text = StateCode(state->ItemIndex() + 1);
         } else if (auto* memory = qobject_cast<TDeluxeComboBox*>(f.Control)) {
             text = memory->currentText().trimmed();
         } else if (auto* list = qobject_cast<QComboBox*>(f.Control)) {
-            text = (spec->Flags & fIndexed) ? QString::number(list->currentIndex() + 1)
-                                            : list->currentText();
+            text = (def->Flags & fIndexed) ? QString::number(list->currentIndex() + 1)
+                                           : list->currentText();
         } else if (auto* spin = qobject_cast<QSpinBox*>(f.Control)) {
             text = QString::number(spin->value());
         } else if (auto* date = qobject_cast<TDateEdit*>(f.Control)) {
@@ -421,7 +421,7 @@ void TEmployeeSections::SaveLists() {
 
 void TEmployeeSections::Highlight(const QStringList& invalidFields) {
     for (QWidget* control : FControls)
-        if (SpecOf(control->objectName()))
+        if (DefOf(control->objectName()))
             PaintField(control, invalidFields.contains(control->objectName()));
 }
 

@@ -86,7 +86,7 @@ private:
         const TFieldInfo* Field;
     };
 
-    QWidget* NewControl(int specIndex, QWidget* parent);
+    QWidget* NewControl(int defIndex, QWidget* parent);
     void CheckMarital(QWidget* clicked);
     void EnableDeposit();
     void MoveFocusFrame(QWidget* focused);
