@@ -186,10 +186,15 @@ void TFrmEmployee::UpdateCaption() {
     setWindowTitle(QLatin1String(kCaption) + parts.join(u' '));
 }
 
-void TFrmEmployee::Highlight() {
+std::unique_ptr<TEmployeeRec> TFrmEmployee::Entries() {
     auto rec = std::make_unique<TEmployeeRec>(FDm.EmployeeRec);
     FSections->Store(*rec);
     FContext.SocSecNumEdited = TrimText(rec->SocSecNum) != FLoadedSocSecNum;
+    return rec;
+}
+
+void TFrmEmployee::Highlight() {
+    const auto rec = Entries();
     FSections->Highlight(EmployeeRules::InvalidFields(*rec, FDm.CompanyRec, FContext));
 }
 
@@ -201,9 +206,7 @@ void TFrmEmployee::FocusField(const QString& name) {
 }
 
 void TFrmEmployee::StoreRecord() {
-    auto rec = std::make_unique<TEmployeeRec>(FDm.EmployeeRec);
-    FSections->Store(*rec);
-    FContext.SocSecNumEdited = TrimText(rec->SocSecNum) != FLoadedSocSecNum;
+    const auto rec = Entries();
     try {
         EmployeeRules::Validate(*rec, FDm.CompanyRec, FContext);
     } catch (const EFieldException& e) {
@@ -246,15 +249,12 @@ void TFrmEmployee::CalculateClick() {
     Highlight();
 }
 
-bool TFrmEmployee::UntouchedEmptyFile() const {
+bool TFrmEmployee::UntouchedEmptyFile() {
     const auto unnamed = [](const TEmployeeRec& rec) {
         return IsBlank(rec.FirstName) && IsBlank(rec.LastName) && IsBlank(rec.SocSecNum) &&
                rec.EmployeeNum == 0;
     };
-    if (FDm.RSEmployee.RecordCount() > 1 || !unnamed(FDm.EmployeeRec)) return false;
-    auto rec = std::make_unique<TEmployeeRec>(FDm.EmployeeRec);
-    FSections->Store(*rec);
-    return unnamed(*rec);
+    return FDm.RSEmployee.RecordCount() <= 1 && unnamed(FDm.EmployeeRec) && unnamed(*Entries());
 }
 
 void TFrmEmployee::CloseClick() {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QPushButton;
 class QScrollArea;
@@ -61,6 +62,8 @@ private:
     void RefreshContext();
     void SetRestricted();
     void UpdateCaption();
+    // The record as the controls would store it; notes whether the number was edited.
+    std::unique_ptr<TEmployeeRec> Entries();
     void Highlight();
     // Validates the controls and posts them as the current employee with its
     // derived fields and totals; raises EFieldException (the field focused and
@@ -72,7 +75,7 @@ private:
     void CalculateClick();
     void CloseClick();
     // The file's only record, never filled in and left untouched.
-    bool UntouchedEmptyFile() const;
+    bool UntouchedEmptyFile();
     bool ScrollKey(int key, Qt::KeyboardModifiers modifiers);
 
     TDataModule& FDm;
