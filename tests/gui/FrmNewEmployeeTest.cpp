@@ -1,6 +1,7 @@
 #include "data/FrmNewEmployee.h"
 #include "EmployeeWindowFixture.h"
 #include "GuiTestSupport.h"
+#include "data/FrmEmployee.h"
 #include "storage/ListFile.h"
 #include "util/MsgBox.h"
 
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void OkAppendsTheEmployeeWithTheCreationDefaults();
     void AFullFileKeepsTheCurrentEmployee();
     void CancelAsksBeforeDiscarding();
+    void BothWindowsScaleByThePercentage();
 };
 
 void FrmNewEmployeeTest::StartsEmptyWithTheFrequencyInProcess() {
@@ -152,6 +154,15 @@ void FrmNewEmployeeTest::CancelAsksBeforeDiscarding() {
     QVERIFY(!w.isVisible());
     QCOMPARE(w.result(), int(QDialog::Rejected));
     QCOMPARE(client.StoredCount(), 1);
+}
+
+void FrmNewEmployeeTest::BothWindowsScaleByThePercentage() {
+    TEmployeeClient client(1);
+    const TFrmNewEmployee full(client.Dm), scaled(client.Dm, 90);
+    QVERIFY(scaled.width() < full.width());
+    QVERIFY(scaled.font().pointSizeF() < full.font().pointSizeF());
+    const TFrmEmployee fullEdit(client.Dm), scaledEdit(client.Dm, 90);
+    QVERIFY(scaledEdit.width() < fullEdit.width());
 }
 
 QTEST_MAIN(FrmNewEmployeeTest)
