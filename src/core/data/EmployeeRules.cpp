@@ -176,9 +176,29 @@ void Check(const TArgs& args) {
             throw EFieldException(QString::fromUtf8(rule.Message), QString::fromUtf8(rule.Field));
 }
 
+QStringList Failing(const TArgs& args) {
+    const TScope skipped = args.New ? TScope::Edit : TScope::New;
+    QStringList fields;
+    for (const TRule& rule : Rules) {
+        const QString field = QString::fromUtf8(rule.Field);
+        if (rule.Scope != skipped && !fields.contains(field) && rule.Fails(args)) fields << field;
+    }
+    return fields;
+}
+
 } // namespace
 
 namespace EmployeeRules {
+
+QStringList InvalidFields(const TEmployeeRec& rec, const TCompanyRec& company,
+                          const TEmployeeContext& context) {
+    return Failing({rec, company, context, false});
+}
+
+QStringList InvalidNewFields(const TEmployeeRec& rec, const TCompanyRec& company,
+                             const TEmployeeContext& context) {
+    return Failing({rec, company, context, true});
+}
 
 void Validate(const TEmployeeRec& rec, const TCompanyRec& company,
               const TEmployeeContext& context) {

@@ -34,6 +34,13 @@ void Validate(const TEmployeeRec& rec, const TCompanyRec& company, const TEmploy
 void ValidateNew(const TEmployeeRec& rec, const TCompanyRec& company,
                  const TEmployeeContext& context);
 
+// The fields of every rule the record fails (each once, in the order of the
+// checks), so that a window can mark them all while the user types.
+QStringList InvalidFields(const TEmployeeRec& rec, const TCompanyRec& company,
+                          const TEmployeeContext& context);
+QStringList InvalidNewFields(const TEmployeeRec& rec, const TCompanyRec& company,
+                             const TEmployeeContext& context);
+
 // Sets the fields that a store derives from the entered ones: trimmed first
 // and last names, MiddleInitial, FullName, CityStateZip, WorkStateNum,
 // CityNum (0 when the name is not in context.CityNames) and EmployeeAge.

@@ -200,6 +200,24 @@ TEST(EmployeeRules, RulesAreCheckedInOrder) {
     }
 }
 
+// The highlighting names every failing field once, not only the first.
+TEST(EmployeeRules, InvalidFieldsListsEveryFailingField) {
+    auto s = ValidSetup();
+    EXPECT_TRUE(EmployeeRules::InvalidFields(s->Rec, s->Company, s->Context).isEmpty());
+    s->Rec.LastName = "";
+    s->Rec.SocSecNum = "212-34-5678"; // duplicate only: the number is well formed
+    s->Rec.DateSuspend = "05/10/2025";
+    s->Rec.DateSuspEnds = "05/01/2025";
+    s->Rec.DatePromoted = "13/45/2025";
+    s->Rec.OverTimeRate = 0;
+    EXPECT_EQ(
+        EmployeeRules::InvalidFields(s->Rec, s->Company, s->Context),
+        QStringList({"LastName", "SocSecNum", "DatePromoted", "DateSuspend", "OverTimeRate"}));
+    // The new-employee window has no promotion or suspension dates.
+    EXPECT_EQ(EmployeeRules::InvalidNewFields(s->Rec, s->Company, s->Context),
+              QStringList({"LastName", "SocSecNum", "OverTimeRate"}));
+}
+
 TEST(EmployeeRules, AcceptedEdgeValues) {
     const std::function<void(TSetup&)> accepted[] = {
         [](TSetup& s) { s.Rec.DateSuspend = s.Rec.DateSuspEnds = "05/01/2025"; },

@@ -1,0 +1,326 @@
+#include "data/FrmEmployee.h"
+
+#include "controls/DollarEdit.h"
+#include "controls/EnterAsTab.h"
+#include "data/EmployeeSections.h"
+#include "data/EmployeeToDateGrid.h"
+#include "data/RecordBinding.h"
+#include "shell/FrmRecList.h"
+#include "shell/RSNavigator.h"
+#include "shell/WindowScaling.h"
+#include "storage/DataModule.h"
+#include "util/Dates.h"
+#include "util/Exceptions.h"
+#include "util/Text.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <memory>
+
+namespace {
+
+const char* const kCaption = "Employee File Maintenance - ";
+const char* const kFormW4Hint = "The Form W-4 window is not available yet";
+
+// The dates and the frequency that decide who a pay period pays.
+const char* const kRestrictedFields[] = {"DateHired",    "DateSuspend", "DateSuspEnds",
+                                         "DateResigned", "Deceased",    "Frequency"};
+
+QString FieldTextOf(const QWidget* field) {
+    const auto* edit = qobject_cast<const QLineEdit*>(field);
+    return edit ? edit->text().trimmed() : QString();
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    return !IsBlank(b) && QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(),
+                                                                  Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+TFrmEmployee::TFrmEmployee(TDataModule& dm, int scalingPct, const QString& sampleFile,
+                           QWidget* parent)
+    : QDialog(parent), FDm(dm), FSampleFile(sampleFile) {
+    setObjectName(QStringLiteral("FrmEmployee"));
+    setWindowTitle(QLatin1String(kCaption));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    FNavigator = new TRSNavigator(this);
+    FNavigator->setObjectName(QStringLiteral("Navigator"));
+    FNavigator->SetBtnFirstHint(QStringLiteral("First Employee (Alt+F)"));
+    FNavigator->SetBtnNextHint(QStringLiteral("Next Employee (Alt+N)"));
+    FNavigator->SetBtnPriorHint(QStringLiteral("Prior Employee (Alt+P)"));
+    FNavigator->SetBtnLastHint(QStringLiteral("Last Employee (Alt+L)"));
+    FNavigator->SetBtnListHint(QStringLiteral("List Employees (Alt+I)"));
+    FNavigator->SetBtnNewHint(QStringLiteral("New Employee (Alt+E)"));
+    FNavigator->SetBtnDeleteHint(QStringLiteral("Delete Employee (Alt+D)"));
+    top->addWidget(FNavigator);
+    top->addStretch();
+    layout->addLayout(top);
+
+    FScroll = new QScrollArea(this);
+    FScroll->setObjectName(QStringLiteral("ScrollBox"));
+    FScroll->setWidgetResizable(true);
+    auto* page = new QWidget(FScroll);
+    auto* pageLayout = new QVBoxLayout(page);
+    FSections = new TEmployeeSections(TEmployeeSections::TWindow::Edit, page, pageLayout);
+    FGrid = new TEmployeeToDateGrid(*FSections);
+    pageLayout->addStretch();
+    FScroll->setWidget(page);
+    layout->addWidget(FScroll);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const auto addButton = [&](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false); // Enter moves between the fields
+        buttons->addWidget(b);
+        return b;
+    };
+    FBtnCalculate = addButton("BtnCalculate", "&Calculate");
+    FBtnFormW4 = addButton("BtnFormW4", "Form W-&4");
+    FBtnClose = addButton("BtnClose", "Cl&ose");
+    FBtnHelp = addButton("BtnHelp", "&Help");
+    FBtnFormW4->setEnabled(false);
+    FBtnFormW4->setToolTip(QLatin1String(kFormW4Hint));
+    layout->addLayout(buttons);
+
+    auto* enterAsTab = new TEnterAsTab(this);
+    enterAsTab->SetParentForm(this);
+    FNavigator->WatchKeysOf(this);
+    qApp->installEventFilter(this);
+    FNavigator->OnBeforeAction = [this](TRSNavigator&) { BeforeAction(); };
+    FNavigator->OnAfterAction = [this](TRSNavigator&) { AfterAction(); };
+    FNavigator->OnBtnListClick = [this](TRSNavigator&) { ShowEmployeeList(FDm, this); };
+    connect(FSections, &TEmployeeSections::FieldLeft, this, [this](QWidget* field) {
+        for (const char* name : {"FirstName", "MiddleName", "LastName", "Suffix"})
+            if (field->objectName() == QLatin1String(name)) UpdateCaption();
+        Highlight();
+    });
+    connect(FSections, &TEmployeeSections::StatusChanged, this, [this] { Highlight(); });
+    connect(FSections, &TEmployeeSections::NameEdited, this,
+            [this] { FDm.EmployeeListDirty = true; });
+    connect(FBtnCalculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
+    connect(FBtnClose, &QPushButton::clicked, this, [this] { CloseClick(); });
+    connect(FBtnHelp, &QPushButton::clicked, this, [this] { Q_EMIT HelpRequested(HelpContext); });
+    resize(1240, 760);
+    ApplyWindowScaling(this, scalingPct);
+}
+
+void TFrmEmployee::Execute(TDataModule& dm, QWidget* parent, int scalingPct,
+                           const QString& sampleFile,
+                           const std::function<void(int context)>& showHelp) {
+    TFrmEmployee window(dm, scalingPct, sampleFile, parent);
+    if (showHelp) connect(&window, &TFrmEmployee::HelpRequested, &window, showHelp);
+    window.exec();
+}
+
+QWidget* TFrmEmployee::Field(const QString& name) const {
+    return FSections->Field(name);
+}
+
+void TFrmEmployee::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (FOpened) return;
+    FOpened = true;
+    OpenRecord();
+}
+
+void TFrmEmployee::OpenRecord() {
+    TRecordSet& rs = FDm.RSEmployee;
+    FSections->SetCityNames(EmployeeWindowContext(FDm, 0).CityNames);
+    FSections->LoadLists(TDataModule::DepartmentFileOf(FDm.CurrentFileName),
+                         TDataModule::PositionFileOf(FDm.CurrentFileName));
+    FGrid->SetCaptions(FDm.CompanyRec);
+    if (rs.RecordCount() == 0) {
+        // An employee file without records: the first post makes record 1.
+        TEmployeeRec::InitNew(FDm.EmployeeRec);
+    } else {
+        if (rs.CurrentRecord() < 1 || rs.CurrentRecord() > rs.LastRecord()) rs.SetCurrentRecord(1);
+        rs.GetRec();
+    }
+    FNavigator->SetRecordSet(&rs);
+    FNavigator->InitNavigator();
+    SetRestricted();
+    LoadRecord();
+    FScroll->verticalScrollBar()->setValue(0);
+}
+
+void TFrmEmployee::SetRestricted() {
+    FRestricted = SameFile(FDm.CurrentFileName, FSampleFile) || IsValidDate(FDm.CompanyRec.PayDate);
+    if (!FRestricted) return;
+    FNavigator->SetVisibleButtons({nbFirst, nbNext, nbPrior, nbLast, nbList});
+    for (const char* name : kRestrictedFields)
+        Field(QLatin1String(name))->setEnabled(false);
+}
+
+void TFrmEmployee::RefreshContext() {
+    FContext = EmployeeWindowContext(FDm, FDm.RSEmployee.CurrentRecord());
+}
+
+void TFrmEmployee::LoadRecord() {
+    RefreshContext();
+    FSections->Load(FDm.EmployeeRec);
+    FLoadedSocSecNum = TrimText(FDm.EmployeeRec.SocSecNum);
+    UpdateCaption();
+    FSections->UpdateAmtOfRaise();
+    Highlight();
+}
+
+void TFrmEmployee::UpdateCaption() {
+    QStringList parts;
+    for (const char* name : {"FirstName", "MiddleName", "LastName", "Suffix"}) {
+        const QString part = FieldTextOf(Field(QLatin1String(name)));
+        if (!part.isEmpty()) parts << part;
+    }
+    setWindowTitle(QLatin1String(kCaption) + parts.join(u' '));
+}
+
+std::unique_ptr<TEmployeeRec> TFrmEmployee::Entries() {
+    auto rec = std::make_unique<TEmployeeRec>(FDm.EmployeeRec);
+    FSections->Store(*rec);
+    FContext.SocSecNumEdited = TrimText(rec->SocSecNum) != FLoadedSocSecNum;
+    return rec;
+}
+
+void TFrmEmployee::Highlight() {
+    const auto rec = Entries();
+    FSections->Highlight(EmployeeRules::InvalidFields(*rec, FDm.CompanyRec, FContext));
+}
+
+void TFrmEmployee::FocusField(const QString& name) {
+    if (QWidget* field = Field(name)) {
+        FScroll->ensureWidgetVisible(field);
+        field->setFocus();
+    }
+}
+
+void TFrmEmployee::StoreRecord() {
+    const auto rec = Entries();
+    try {
+        EmployeeRules::Validate(*rec, FDm.CompanyRec, FContext);
+    } catch (const EFieldException& e) {
+        FocusField(e.FieldName());
+        throw;
+    }
+    EmployeeRules::ApplyDerivedFields(*rec, FContext);
+    EmployeeRules::RecalcToDateTotals(*rec, iMtd, FDm.CompanyRec.IncludeTips);
+    // Another program holds the file: the entries are dropped rather than
+    // keeping the window from closing.
+    TRecordSet& rs = FDm.RSEmployee;
+    if (rs.BrowseOnly() || rs.FileOpenMode() == omOpenRead) return;
+    FDm.EmployeeRec = *rec;
+    rs.PostRec();
+    FDm.EmployeeCount = rs.RecordCount();
+    FLoadedSocSecNum = TrimText(rec->SocSecNum);
+}
+
+void TFrmEmployee::BeforeAction() {
+    if (FNavigator->Action() == baDelete) return;
+    StoreRecord();
+    FSections->AddListTexts();
+}
+
+void TFrmEmployee::AfterAction() {
+    FDm.EmployeeCount = FDm.RSEmployee.RecordCount();
+    LoadRecord();
+    if (FNavigator->Action() != baNew) return;
+    FScroll->verticalScrollBar()->setValue(0);
+    FSections->ClearMaritalStatus();
+    Field(QStringLiteral("FirstName"))->setFocus();
+    Highlight();
+}
+
+void TFrmEmployee::CalculateClick() {
+    // The totals come from the entries as they stand; checking them waits for the store.
+    FSections->Store(FDm.EmployeeRec);
+    EmployeeRules::RecalcToDateTotals(FDm.EmployeeRec, iMtd, FDm.CompanyRec.IncludeTips);
+    FSections->Load(FDm.EmployeeRec);
+    Highlight();
+}
+
+bool TFrmEmployee::UntouchedEmptyFile() {
+    const auto unnamed = [](const TEmployeeRec& rec) {
+        return IsBlank(rec.FirstName) && IsBlank(rec.LastName) && IsBlank(rec.SocSecNum) &&
+               rec.EmployeeNum == 0;
+    };
+    return FDm.RSEmployee.RecordCount() <= 1 && unnamed(FDm.EmployeeRec) && unnamed(*Entries());
+}
+
+void TFrmEmployee::CloseClick() {
+    // A new client's file may be left before its first employee is typed in.
+    if (UntouchedEmptyFile()) {
+        accept();
+        return;
+    }
+    const bool stored = StoreOrShowError([this] {
+        StoreRecord();
+        if (FDm.RSEmployee.BrowseOnly()) return;
+        FSections->AddListTexts();
+        FSections->SaveLists();
+    });
+    if (stored) accept();
+}
+
+void TFrmEmployee::reject() {
+    CloseClick();
+}
+
+bool TFrmEmployee::ScrollKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier) return false;
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    QScrollBar* bar = FScroll->verticalScrollBar();
+    switch (key) {
+    case Qt::Key_PageUp:
+        bar->setValue(bar->value() - PageScroll);
+        return true;
+    case Qt::Key_PageDown:
+        bar->setValue(bar->value() + PageScroll);
+        return true;
+    case Qt::Key_Up:
+        bar->setValue(bar->value() - bar->singleStep());
+        return true;
+    case Qt::Key_Down:
+        bar->setValue(bar->value() + bar->singleStep());
+        return true;
+    case Qt::Key_Home:
+        if (!ctrl) return false;
+        bar->setValue(bar->minimum());
+        Field(QStringLiteral("FirstName"))->setFocus();
+        return true;
+    case Qt::Key_End:
+        if (!ctrl) return false;
+        bar->setValue(bar->maximum());
+        FGrid->LastEdit()->setFocus();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFrmEmployee::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (ScrollKey(key->key(), key->modifiers())) return true;
+    } else if (event->type() == QEvent::Wheel &&
+               FScroll->isAncestorOf(static_cast<QWidget*>(watched))) {
+        // The wheel moves the form, never the value of a list under the pointer.
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        QScrollBar* bar = FScroll->verticalScrollBar();
+        if (delta != 0) bar->setValue(bar->value() + (delta > 0 ? -1 : 1) * bar->singleStep());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

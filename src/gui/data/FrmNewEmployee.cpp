@@ -1,0 +1,147 @@
+#include "data/FrmNewEmployee.h"
+
+#include "controls/EnterAsTab.h"
+#include "data/EmployeeSections.h"
+#include "data/RecordBinding.h"
+#include "shell/WindowScaling.h"
+#include "storage/DataModule.h"
+#include "util/Exceptions.h"
+#include "util/MsgBox.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+const char* const kCancelQuestion = "This will discard all entries and the new employee will not "
+                                    "be created, are you sure you want to cancel?";
+
+} // namespace
+
+TFrmNewEmployee::TFrmNewEmployee(TDataModule& dm, int scalingPct, QWidget* parent)
+    : QDialog(parent), FDm(dm) {
+    setObjectName(QStringLiteral("FrmNewEmployee"));
+    setWindowTitle(QStringLiteral("Create New Employee"));
+    auto* layout = new QVBoxLayout(this);
+
+    FScroll = new QScrollArea(this);
+    FScroll->setObjectName(QStringLiteral("ScrollBox"));
+    FScroll->setWidgetResizable(true);
+    auto* page = new QWidget(FScroll);
+    auto* pageLayout = new QVBoxLayout(page);
+    FSections = new TEmployeeSections(TEmployeeSections::TWindow::New, page, pageLayout);
+    pageLayout->addStretch();
+    FScroll->setWidget(page);
+    layout->addWidget(FScroll);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const auto addButton = [&](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false); // Enter moves between the fields
+        buttons->addWidget(b);
+        return b;
+    };
+    FBtnOk = addButton("BtnOk", "&Ok");
+    FBtnCancel = addButton("BtnCancel", "&Cancel");
+    FBtnFormW4 = addButton("BtnFormW4", "Form W-&4");
+    FBtnFormW4->setEnabled(false);
+    FBtnFormW4->setToolTip(QStringLiteral("The Form W-4 window is not available yet"));
+    layout->addLayout(buttons);
+
+    auto* enterAsTab = new TEnterAsTab(this);
+    enterAsTab->SetParentForm(this);
+    connect(FSections, &TEmployeeSections::FieldLeft, this, [this] { Highlight(); });
+    connect(FSections, &TEmployeeSections::StatusChanged, this, [this] { Highlight(); });
+    connect(FBtnOk, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });
+    resize(1240, 760);
+    ApplyWindowScaling(this, scalingPct);
+}
+
+bool TFrmNewEmployee::Execute(TDataModule& dm, QWidget* parent, int scalingPct) {
+    TFrmNewEmployee window(dm, scalingPct, parent);
+    return window.exec() == QDialog::Accepted;
+}
+
+QWidget* TFrmNewEmployee::Field(const QString& name) const {
+    return FSections->Field(name);
+}
+
+void TFrmNewEmployee::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (FOpened) return;
+    FOpened = true;
+    Open();
+}
+
+void TFrmNewEmployee::Open() {
+    FContext = EmployeeWindowContext(FDm, 0);
+    FSections->SetCityNames(FContext.CityNames);
+    FSections->LoadLists(TDataModule::DepartmentFileOf(FDm.CurrentFileName),
+                         TDataModule::PositionFileOf(FDm.CurrentFileName));
+    auto blank = std::make_unique<TEmployeeRec>();
+    TEmployeeRec::InitNew(*blank);
+    FSections->Load(*blank);
+    // The payroll in process pays one frequency only.
+    const int frequency = FDm.CompanyRec.PayFrequencyFilter;
+    if (frequency >= 1 && frequency <= 4) {
+        auto* list = qobject_cast<QComboBox*>(Field(QStringLiteral("Frequency")));
+        list->setCurrentIndex(frequency - 1);
+        list->setEnabled(false);
+    }
+    Highlight();
+}
+
+void TFrmNewEmployee::Highlight() {
+    auto rec = std::make_unique<TEmployeeRec>();
+    TEmployeeRec::InitNew(*rec);
+    FSections->Store(*rec);
+    FSections->Highlight(EmployeeRules::InvalidNewFields(*rec, FDm.CompanyRec, FContext));
+}
+
+bool TFrmNewEmployee::CreateEmployee() {
+    auto rec = std::make_unique<TEmployeeRec>();
+    TEmployeeRec::InitNew(*rec);
+    FSections->Store(*rec);
+    try {
+        EmployeeRules::ValidateNew(*rec, FDm.CompanyRec, FContext);
+    } catch (const EFieldException& e) {
+        if (QWidget* field = Field(e.FieldName())) {
+            FScroll->ensureWidgetVisible(field);
+            field->setFocus();
+        }
+        throw;
+    }
+    FDm.CheckNotBrowseMode();
+    TRecordSet& rs = FDm.RSEmployee;
+    const int before = rs.RecordCount();
+    rs.NewRec();
+    // A full file has said so; the entries must not land on the current employee.
+    if (rs.RecordCount() == before) return false;
+    // The creation defaults stay for the fields this window does not have.
+    FSections->Store(FDm.EmployeeRec);
+    EmployeeRules::ApplyDerivedFields(FDm.EmployeeRec, FContext);
+    rs.PostRec();
+    FDm.EmployeeCount = rs.RecordCount();
+    FDm.EmployeeListDirty = true;
+    FSections->AddListTexts();
+    FSections->SaveLists();
+    return true;
+}
+
+void TFrmNewEmployee::OkClick() {
+    bool created = false;
+    if (StoreOrShowError([&] { created = CreateEmployee(); }) && created) accept();
+}
+
+void TFrmNewEmployee::reject() {
+    if (MsgBox(QLatin1String(kCancelQuestion), {},
+               mb::OKCancel | mb::IconWarning | mb::DefButton2) == id::OK)
+        QDialog::reject();
+}
