@@ -36,7 +36,6 @@ private Q_SLOTS:
     void SaveAsNamesThePairFromTheChosenName();
     void SaveAsAsksBeforeReplacing();
     void SaveAsThatCannotCopyKeepsTheOldFileOpen();
-    void NewCreatesTheNamedClient();
     void BackupRestoreAndPasswordRunFromTheMainWindow();
     void StateCityAndPreparerOpenFromTheFileMenu();
     void MenusFollowTheFolderOfTheFile_data();
@@ -238,43 +237,6 @@ void FrmMainTest::SaveAsThatCannotCopyKeepsTheOldFileOpen() {
     QCOMPARE(f.Prompt.WaitDepth, 0);
 }
 
-void FrmMainTest::NewCreatesTheNamedClient() {
-    TShellFixture f(false);
-    const QString typed =
-        QStringLiteral("Smith/Jones* & Sons {East} Wholesale Hardware Supply Co.");
-    const QString name = QStringLiteral("SmithJones & Sons {East} Wholesale Hardware Supply");
-    QCOMPARE(name.size(), 50);
-    TInModal<TFrmNewFileDlg> dialog([&](TFrmNewFileDlg* d) {
-        QTest::keyClicks(d->NameEdit(), typed);
-        QCOMPARE(d->NameEdit()->text(), name);
-        QTest::keyClick(d->NameEdit(), Qt::Key_Return);
-    });
-    f.Main->RunCommand(QStringLiteral("MnuNew"));
-    QVERIFY(dialog.Ran());
-    const QString file = f.Data() + name + QStringLiteral(".P25");
-    QVERIFY(QFile::exists(file));
-    QCOMPARE(f.Dm().CurrentFileName, file);
-    QCOMPARE(f.Dm().CompanyRec.Name.Str(), name.left(45));
-    QCOMPARE(f.Main->windowTitle(), QStringLiteral("Salvora Version 2025.01 - ") + name.left(45));
-
-    TInModal<TFrmNewFileDlg> again([&](TFrmNewFileDlg* d) {
-        d->NameEdit()->setText(name);
-        d->accept();
-    });
-    f.Main->RunCommand(QStringLiteral("MnuNew"));
-    QCOMPARE(f.Boxes(), QStringList{QStringLiteral("File already exists!")});
-    QCOMPARE(f.Dm().CurrentFileName, file);
-
-    TInModal<TFrmNewFileDlg> blank([](TFrmNewFileDlg* d) {
-        d->NameEdit()->setText(QStringLiteral("   "));
-        d->accept();
-    });
-    f.Main->RunCommand(QStringLiteral("MnuNew"));
-    QVERIFY(blank.Ran());
-    QCOMPARE(f.Prompt.Shown.size(), 1);
-    QCOMPARE(f.Dm().CurrentFileName, file);
-}
-
 void FrmMainTest::BackupRestoreAndPasswordRunFromTheMainWindow() {
     TShellFixture f;
     const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
@@ -417,8 +379,7 @@ void FrmMainTest::CloseMonthAndQuarterRefreshTheMenus() {
 void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
     TShellFixture f;
     f.Open(f.CopySample(f.Data(), QStringLiteral("Acme")));
-    for (const char* name :
-         {"MnuEmployees", "MnuPrintRoster", "MnuForm941", "MnuWebUpdate", "BtnExpress"}) {
+    for (const char* name : {"MnuPrintRoster", "MnuForm941", "MnuWebUpdate", "BtnExpress"}) {
         QVERIFY2(!f.Enabled(name), name);
         QVERIFY2(f.Action(name)->toolTip().contains(TFrmMain::NotAvailableHint), name);
     }

@@ -3,6 +3,7 @@
 #include "data/CompanyRules.h"
 #include "data/FrmCity.h"
 #include "data/FrmCompany.h"
+#include "data/FrmEmployee.h"
 #include "data/FrmFederal.h"
 #include "data/FrmPreparer.h"
 #include "data/FrmState.h"
@@ -156,6 +157,7 @@ void TFrmMain::RegisterCommands() {
     });
     Command("MnuCompany", [this] { CmdCompany(false); });
     Command("MnuPaySetup", [this] { CmdCompany(true); });
+    Command("MnuEmployees", [this] { CmdEmployees(); });
     Command("MnuFederal", [this] {
         TFrmFederal::Execute(FProgram.Data().FederalRec,
                              {FProgram.Paths().FederalTableFile(), FProgram.Maintainer(),
@@ -462,7 +464,16 @@ void TFrmMain::CmdOpen() {
 void TFrmMain::CmdNew() {
     QString name;
     if (!TFrmNewFileDlg::Ask(this, name)) return;
-    ClientFileCommands::NewClientFile(FProgram.Data(), FProgram.Paths().DataFolder(), name);
+    if (!ClientFileCommands::NewClientFile(FProgram.Data(), FProgram.Paths().DataFolder(), name))
+        return;
+    // A new client is set up window after window: the employer, its state,
+    // its cities, then the employees.
+    RefreshWindow();
+    const auto help = [this](int topic) { ShowHelp(topic); };
+    CmdCompany(false);
+    TFrmState::Execute(FProgram.Data(), this, help);
+    TFrmCity::Execute(FProgram.Data(), this, help);
+    CmdEmployees();
 }
 
 void TFrmMain::CmdSaveAs() {
@@ -492,6 +503,11 @@ void TFrmMain::CmdCompany(bool urlSetupMode) {
     TFrmCompany::Execute(FProgram.Data(), FProgram.Session(), urlSetupMode,
                          FProgram.Session().ScalingPct, this,
                          [this](int topic) { ShowHelp(topic); });
+}
+
+void TFrmMain::CmdEmployees() {
+    TFrmEmployee::Execute(FProgram.Data(), this, FProgram.Session().ScalingPct,
+                          FProgram.Paths().SampleFile(), [this](int topic) { ShowHelp(topic); });
 }
 
 void TFrmMain::CheckCompanyData(bool checkWageBase) {

@@ -75,6 +75,7 @@ private:
     void CmdClose();
     void CmdRecent(int n);
     void CmdCompany(bool urlSetupMode);
+    void CmdEmployees();
     // After a client is opened: an incomplete company record (and, when
     // asked, a state without an unemployment wage base) sends the user to
     // the company window.
