@@ -63,8 +63,11 @@ void TDollarEdit::SetFontColor(const QColor& color) {
 }
 
 void TDollarEdit::SetTextColor(const QColor& color) {
+    // The disabled group keeps the style's grey, so a field that cannot be
+    // changed still looks it.
     QPalette p = palette();
-    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::Active, QPalette::Text, color);
+    p.setColor(QPalette::Inactive, QPalette::Text, color);
     setPalette(p);
 }
 

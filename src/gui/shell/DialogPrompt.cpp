@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -57,6 +58,14 @@ int TDialogPrompt::ShowMessage(const QString& text, const QString& caption, unsi
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QMessageBox box(IconOf(flags), caption, shown, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // A message that breaks its own lines is shown as written: Qt's narrow
+    // wrapping would break each of its lines a second time.
+    qsizetype longest = 0;
+    for (const QString& line : shown.split(u'\n'))
+        longest = qMax(longest, line.size());
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        label && shown.contains(u'\n') && longest <= 100)
+        label->setWordWrap(false);
     const QList<TButton> buttons = ButtonsOf(flags);
     for (const TButton& b : buttons)
         box.addButton(b.Button);
