@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -522,4 +523,9 @@ TEmployeeContext EmployeeWindowContext(TDataModule& dm, int skipRecord) {
     dm.RSEmployee.SetCurrentRecord(record);
     dm.EmployeeRec = *current;
     return context;
+}
+
+void TEmployeeSections::DisableFormW4(QPushButton* button) {
+    button->setEnabled(false);
+    button->setToolTip(QStringLiteral("The Form W-4 window is not available yet"));
 }

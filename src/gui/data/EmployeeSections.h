@@ -9,6 +9,7 @@
 #include <vector>
 
 class QFrame;
+class QPushButton;
 class TDataModule;
 class QGroupBox;
 class QVBoxLayout;
@@ -25,6 +26,9 @@ class TEmployeeSections : public QObject {
 
 public:
     enum class TWindow { Edit, New };
+
+    // The W-4 window comes later; until then its buttons say so.
+    static void DisableFormW4(QPushButton* button);
     enum TSection {
         scPersonal,
         scHistorical,

@@ -5,6 +5,7 @@
 #include "data/EmployeeSections.h"
 #include "data/EmployeeToDateGrid.h"
 #include "data/RecordBinding.h"
+#include "shell/DialogButtons.h"
 #include "shell/FrmRecList.h"
 #include "shell/RSNavigator.h"
 #include "shell/WindowScaling.h"
@@ -28,7 +29,6 @@
 namespace {
 
 const char* const kCaption = "Employee File Maintenance - ";
-const char* const kFormW4Hint = "The Form W-4 window is not available yet";
 
 // The dates and the frequency that decide who a pay period pays.
 const char* const kRestrictedFields[] = {"DateHired",    "DateSuspend", "DateSuspEnds",
@@ -78,22 +78,16 @@ TFrmEmployee::TFrmEmployee(TDataModule& dm, int scalingPct, const QString& sampl
     FScroll->setWidget(page);
     layout->addWidget(FScroll);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const auto addButton = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false); // Enter moves between the fields
-        buttons->addWidget(b);
-        return b;
-    };
-    FBtnCalculate = addButton("BtnCalculate", "&Calculate");
-    FBtnFormW4 = addButton("BtnFormW4", "Form W-&4");
-    FBtnClose = addButton("BtnClose", "Cl&ose");
-    FBtnHelp = addButton("BtnHelp", "&Help");
-    FBtnFormW4->setEnabled(false);
-    FBtnFormW4->setToolTip(QLatin1String(kFormW4Hint));
-    layout->addLayout(buttons);
+    const QList<QPushButton*> buttons = AddFormButtonRow(layout, this,
+                                                         {{"BtnCalculate", "&Calculate"},
+                                                          {"BtnFormW4", "Form W-&4"},
+                                                          {"BtnClose", "Cl&ose"},
+                                                          {"BtnHelp", "&Help"}});
+    FBtnCalculate = buttons[0];
+    FBtnFormW4 = buttons[1];
+    FBtnClose = buttons[2];
+    FBtnHelp = buttons[3];
+    TEmployeeSections::DisableFormW4(FBtnFormW4);
 
     auto* enterAsTab = new TEnterAsTab(this);
     enterAsTab->SetParentForm(this);

@@ -3,6 +3,7 @@
 #include "controls/EnterAsTab.h"
 #include "data/EmployeeSections.h"
 #include "data/RecordBinding.h"
+#include "shell/DialogButtons.h"
 #include "shell/WindowScaling.h"
 #include "storage/DataModule.h"
 #include "util/Exceptions.h"
@@ -38,21 +39,12 @@ TFrmNewEmployee::TFrmNewEmployee(TDataModule& dm, int scalingPct, QWidget* paren
     FScroll->setWidget(page);
     layout->addWidget(FScroll);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const auto addButton = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false); // Enter moves between the fields
-        buttons->addWidget(b);
-        return b;
-    };
-    FBtnOk = addButton("BtnOk", "&Ok");
-    FBtnCancel = addButton("BtnCancel", "&Cancel");
-    FBtnFormW4 = addButton("BtnFormW4", "Form W-&4");
-    FBtnFormW4->setEnabled(false);
-    FBtnFormW4->setToolTip(QStringLiteral("The Form W-4 window is not available yet"));
-    layout->addLayout(buttons);
+    const QList<QPushButton*> buttons = AddFormButtonRow(
+        layout, this, {{"BtnOk", "&Ok"}, {"BtnCancel", "&Cancel"}, {"BtnFormW4", "Form W-&4"}});
+    FBtnOk = buttons[0];
+    FBtnCancel = buttons[1];
+    FBtnFormW4 = buttons[2];
+    TEmployeeSections::DisableFormW4(FBtnFormW4);
 
     auto* enterAsTab = new TEnterAsTab(this);
     enterAsTab->SetParentForm(this);

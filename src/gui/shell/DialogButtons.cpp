@@ -10,6 +10,19 @@ QPushButton* NewFormButton(const QString& caption, const char* name, QWidget* pa
     return button;
 }
 
+QList<QPushButton*> AddFormButtonRow(QBoxLayout* layout, QWidget* parent,
+                                     std::initializer_list<TFormButton> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    QList<QPushButton*> made;
+    for (const TFormButton& b : buttons) {
+        made << NewFormButton(QString::fromUtf8(b.Caption), b.Name, parent);
+        row->addWidget(made.back());
+    }
+    layout->addLayout(row);
+    return made;
+}
+
 TOkCancelRow AddOkCancelRow(QBoxLayout* layout, QWidget* parent) {
     auto* row = new QHBoxLayout;
     row->addStretch();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <initializer_list>
+
 class QBoxLayout;
 class QHBoxLayout;
 class QPushButton;
@@ -9,6 +12,14 @@ class QWidget;
 // A push button of a form whose Enter key moves between fields: it never
 // takes Enter for itself. Found by its object name.
 QPushButton* NewFormButton(const QString& caption, const char* name, QWidget* parent);
+
+// A row of form buttons at the bottom right of a window, in the given order.
+struct TFormButton {
+    const char* Name;
+    const char* Caption;
+};
+QList<QPushButton*> AddFormButtonRow(QBoxLayout* layout, QWidget* parent,
+                                     std::initializer_list<TFormButton> buttons);
 
 // The "&Ok" (default) and "&Cancel" buttons at the bottom right of a dialog;
 // further buttons may be appended to Row.
