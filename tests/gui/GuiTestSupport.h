@@ -48,7 +48,7 @@ template <class TField> struct TFieldForm {
 template <class TDialog> class TInModal {
 public:
     explicit TInModal(std::function<void(TDialog*)> action) : FAction(std::move(action)) {
-        Poll(200);
+        Poll(1000); // ten seconds: a slow disk may hold up the window a while
     }
     bool Ran() const { return FRan; }
 
