@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -58,14 +59,18 @@ int TDialogPrompt::ShowMessage(const QString& text, const QString& caption, unsi
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QMessageBox box(IconOf(flags), caption, shown, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    // A message that breaks its own lines is shown as written: Qt's narrow
-    // wrapping would break each of its lines a second time.
-    qsizetype longest = 0;
-    for (const QString& line : shown.split(u'\n'))
-        longest = qMax(longest, line.size());
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        label && shown.contains(u'\n') && longest <= 100)
-        label->setWordWrap(false);
+    // A message that breaks its own lines is shown as written: the box would
+    // otherwise wrap at its own narrow width and break each line a second time.
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (label && grid && shown.contains(u'\n')) {
+        int widest = 0;
+        for (const QString& line : shown.split(u'\n'))
+            widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
+        constexpr int kIconAndMargins = 100, kWidest = 900;
+        grid->addItem(new QSpacerItem(qMin(widest + kIconAndMargins, kWidest), 0), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
     const QList<TButton> buttons = ButtonsOf(flags);
     for (const TButton& b : buttons)
         box.addButton(b.Button);
