@@ -89,7 +89,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Salvora"));
     QCoreApplication::setApplicationName(QStringLiteral("2025"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Salvora 2025"));
+    // No display name: Qt would append it to every window's caption, and the
+    // captions already say what they are.
     const QStringList args = QCoreApplication::arguments().mid(1);
     TAppOptions options;
     if (!ParseOptions(args, options)) return 2;
