@@ -8,6 +8,7 @@
 #include "data/CompanyRec.h"
 #include "data/CompanyRules.h"
 #include "data/CompanyStatePanel.h"
+#include "shell/DialogButtons.h"
 #include "shell/ProgramSession.h"
 #include "shell/ShellOpen.h"
 #include "shell/WindowScaling.h"
@@ -181,18 +182,11 @@ TFrmCompany::TFrmCompany(TDataModule& dm, TProgramSession& session, bool urlSetu
     FScroll->setWidget(page);
     layout->addWidget(FScroll);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    FBtnClose = new QPushButton(QStringLiteral("&Close"), this);
-    FBtnClose->setObjectName(QStringLiteral("BtnClose"));
-    FBtnHelp = new QPushButton(QStringLiteral("&Help"), this);
-    FBtnHelp->setObjectName(QStringLiteral("BtnHelp"));
+    const QList<QPushButton*> buttons =
+        AddFormButtonRow(layout, this, {{"BtnClose", "&Close"}, {"BtnHelp", "&Help"}});
+    FBtnClose = buttons[0];
+    FBtnHelp = buttons[1];
     FBtnHelp->setToolTip(QStringLiteral("Form Help"));
-    for (QPushButton* b : {FBtnClose, FBtnHelp}) {
-        b->setAutoDefault(false); // Enter moves between the fields
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
 
     FPopup = new QMenu(this);
     FNJReport = FPopup->addAction(QStringLiteral("Run the NJ UI/DI Rate Change Utility Report"));
@@ -343,9 +337,8 @@ QWidget* TFrmCompany::BuildOptions() {
     auto* foreignForm = NewForm();
     AddTextFields(foreignForm, foreign, FBinding, kForeignFields, FMaskEdits, FState);
     foreignLayout->addLayout(foreignForm);
-    FBtnCountryCodes = new QPushButton(QStringLiteral("&View Country Codes"), foreign);
-    FBtnCountryCodes->setObjectName(QStringLiteral("BtnViewCountryCodes"));
-    FBtnCountryCodes->setAutoDefault(false);
+    FBtnCountryCodes =
+        NewFormButton(QStringLiteral("&View Country Codes"), "BtnViewCountryCodes", foreign);
     foreignLayout->addWidget(FBtnCountryCodes, 0, Qt::AlignLeft);
     layout->addWidget(foreign);
     return column;

@@ -4,6 +4,7 @@
 #include "controls/EnterAsTab.h"
 #include "data/FederalRec.h"
 #include "data/FederalTable.h"
+#include "data/TaxFormRows.h"
 #include "shell/DialogButtons.h"
 #include "shell/WindowScaling.h"
 
@@ -140,13 +141,11 @@ QWidget* TFrmFederal::BuildSchedules() {
             for (int c = 0; c < 4; ++c) {
                 const TColumn& column = kColumns[c];
                 const std::string field = std::string(s.Prefix) + column.Field;
-                auto* edit = new TDollarEdit(group);
+                TDollarEdit* edit = TaxFormRows::NewMoneyEdit(
+                    group, field.c_str(), column.DollarDigits, column.CentDigits);
                 edit->setObjectName(
                     QStringLiteral("%1%2").arg(QLatin1String(field.c_str())).arg(r));
-                edit->SetDollarDigits(column.DollarDigits);
-                edit->SetCentDigits(column.CentDigits);
                 edit->SetCurrency(column.Currency);
-                edit->SetMinusKey(false);
                 edit->setFixedWidth(column.Width);
                 FBinding.Bind(edit, field.c_str(), r);
                 grid->addWidget(edit, r, c);
@@ -161,11 +160,7 @@ QWidget* TFrmFederal::BuildPayrollTaxes() {
     auto* group = new QGroupBox(this);
     auto* grid = new QGridLayout(group);
     const auto addMoney = [&](const char* field, int dollars, int cents, int r, int c) {
-        auto* edit = new TDollarEdit(group);
-        edit->setObjectName(QLatin1String(field));
-        edit->SetDollarDigits(dollars);
-        edit->SetCentDigits(cents);
-        edit->SetMinusKey(false);
+        TDollarEdit* edit = TaxFormRows::NewMoneyEdit(group, field, dollars, cents);
         FBinding.Bind(edit, field);
         grid->addWidget(edit, r, c);
     };

@@ -5,6 +5,7 @@
 #include "controls/FieldColors.h"
 #include "controls/FilterEdit.h"
 #include "controls/StateEdit.h"
+#include "shell/DialogButtons.h"
 #include "util/Exceptions.h"
 #include "util/MsgBox.h"
 #include "util/States.h"
@@ -119,19 +120,11 @@ TFrmPreparer::TFrmPreparer(TPreparerRec& rec, QSettings& settings, QWidget* pare
         addCheck("SignForm", "Check to print Preparer's Name  in signature area on tax forms");
     layout->addLayout(form);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    FBtnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    FBtnOk->setObjectName(QStringLiteral("BtnOk"));
-    FBtnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    FBtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    FBtnHelp = new QPushButton(QStringLiteral("&Help"), this);
-    FBtnHelp->setObjectName(QStringLiteral("BtnHelp"));
-    for (QPushButton* b : {FBtnOk, FBtnCancel, FBtnHelp}) {
-        b->setAutoDefault(false); // Enter moves between the fields
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
+    const QList<QPushButton*> buttons = AddFormButtonRow(
+        layout, this, {{"BtnOk", "&Ok"}, {"BtnCancel", "&Cancel"}, {"BtnHelp", "&Help"}});
+    FBtnOk = buttons[0];
+    FBtnCancel = buttons[1];
+    FBtnHelp = buttons[2];
 
     auto* enterAsTab = new TEnterAsTab(this);
     enterAsTab->SetEscapeAsClose(true);

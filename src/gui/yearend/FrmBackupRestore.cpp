@@ -49,9 +49,7 @@ TFrmBackupRestore::TFrmBackupRestore(const BackupRestore::TDialogText& text,
     auto* folderLayout = new QHBoxLayout(folder);
     FPath = new QLineEdit(path, folder);
     FPath->setObjectName(QStringLiteral("Path"));
-    FBtnBrowse = new QPushButton(QStringLiteral("&Browse"), folder);
-    FBtnBrowse->setObjectName(QStringLiteral("BtnBrowse"));
-    FBtnBrowse->setAutoDefault(false);
+    FBtnBrowse = NewFormButton(QStringLiteral("&Browse"), "BtnBrowse", folder);
     folderLayout->addWidget(FPath, 1);
     folderLayout->addWidget(FBtnBrowse);
     layout->addWidget(folder);
