@@ -3,14 +3,14 @@
 // each computed as the automatic run does (recurring amounts, a pass, five
 // rounds of user items and a pass).
 
-#include "data/CityRec.h"
-#include "data/CompanyRec.h"
-#include "data/EmployeeRec.h"
-#include "data/FederalRec.h"
-#include "data/FederalTable.h"
-#include "data/StateRec.h"
-#include "payroll/CalcEngine.h"
-#include "util/States.h"
+#include "core/data/CityRec.h"
+#include "core/data/CompanyRec.h"
+#include "core/data/EmployeeRec.h"
+#include "core/data/FederalRec.h"
+#include "core/data/FederalTable.h"
+#include "core/data/StateRec.h"
+#include "core/payroll/CalcEngine.h"
+#include "core/util/States.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Time of the earnings statements and payroll summary of a 250-employee
 // payroll, from the open client file to the finished PDF, in both layouts.
 
-#include "reports/CurPayrollReport.h"
-#include "reports/ReportProject.h"
-#include "reports/ReportRenderer.h"
-#include "reports/ReportSystem.h"
-#include "storage/DataModule.h"
+#include "core/reports/CurPayrollReport.h"
+#include "core/reports/ReportProject.h"
+#include "core/reports/ReportRenderer.h"
+#include "core/reports/ReportSystem.h"
+#include "core/storage/DataModule.h"
 
 #include <QDir>
 #include <QFile>

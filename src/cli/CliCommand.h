@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Program.h"
+#include "core/shell/Program.h"
 
 #include <QJsonValue>
 #include <QString>

@@ -1,11 +1,11 @@
 // Commands on client files: new, company show/set, password set/clear.
-#include "CliCommand.h"
-#include "RecordPrinter.h"
+#include "cli/CliCommand.h"
+#include "cli/RecordPrinter.h"
 
-#include "data/CompanyRules.h"
-#include "shell/ClientFileCommands.h"
-#include "storage/CompanyStore.h"
-#include "util/Exceptions.h"
+#include "core/data/CompanyRules.h"
+#include "core/shell/ClientFileCommands.h"
+#include "core/storage/CompanyStore.h"
+#include "core/util/Exceptions.h"
 
 #include <QJsonObject>
 #include <cstring>

@@ -1,16 +1,16 @@
 // Commands of the payroll cycle: period, run, cancel, close-month,
 // close-quarter, status. Each one is offered only when the Processing menu
 // would offer it for the file, and asks the same questions (--yes answers them).
-#include "CliCommand.h"
-#include "FrequencyOption.h"
+#include "cli/CliCommand.h"
+#include "cli/FrequencyOption.h"
 
-#include "payroll/AutoRun.h"
-#include "payroll/Closing.h"
-#include "payroll/Cycle.h"
-#include "payroll/CycleState.h"
-#include "payroll/PayPeriod.h"
-#include "util/Dates.h"
-#include "util/Exceptions.h"
+#include "core/payroll/AutoRun.h"
+#include "core/payroll/Closing.h"
+#include "core/payroll/Cycle.h"
+#include "core/payroll/CycleState.h"
+#include "core/payroll/PayPeriod.h"
+#include "core/util/Dates.h"
+#include "core/util/Exceptions.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

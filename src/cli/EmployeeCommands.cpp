@@ -1,8 +1,8 @@
 // Commands on a client's employees: list, import, export.
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
-#include "storage/EmployeeImport.h"
-#include "util/Validators.h"
+#include "core/storage/EmployeeImport.h"
+#include "core/util/Validators.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

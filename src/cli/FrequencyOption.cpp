@@ -1,6 +1,6 @@
-#include "FrequencyOption.h"
+#include "cli/FrequencyOption.h"
 
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
 namespace {
 

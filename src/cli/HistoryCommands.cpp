@@ -1,10 +1,10 @@
 // The pay period history: the stored periods, one period over all employees,
 // one employee over a range of periods.
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
-#include "util/Numbers.h"
-#include "util/Text.h"
-#include "yearend/HistorySums.h"
+#include "core/util/Numbers.h"
+#include "core/util/Text.h"
+#include "core/yearend/HistorySums.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,10 +1,10 @@
 // Commands that change a client file set as a whole: post, backup, restore.
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
-#include "payroll/Cycle.h"
-#include "payroll/Posting.h"
-#include "util/MsgBox.h"
-#include "yearend/BackupRestore.h"
+#include "core/payroll/Cycle.h"
+#include "core/payroll/Posting.h"
+#include "core/util/MsgBox.h"
+#include "core/yearend/BackupRestore.h"
 
 #include <QDir>
 #include <QFileInfo>

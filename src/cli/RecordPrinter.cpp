@@ -1,4 +1,4 @@
-#include "RecordPrinter.h"
+#include "cli/RecordPrinter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/FieldTable.h"
+#include "core/data/FieldTable.h"
 
 #include <QJsonObject>
 #include <QStringList>

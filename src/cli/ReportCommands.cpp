@@ -1,12 +1,12 @@
 // Report commands: earnings statements to PDF, HTML or a snapshot, and the
 // conversion of a saved snapshot.
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
-#include "reports/CurPayrollReport.h"
-#include "reports/ReportProject.h"
-#include "reports/ReportRenderer.h"
-#include "reports/ReportSnapshot.h"
-#include "reports/ReportSystem.h"
+#include "core/reports/CurPayrollReport.h"
+#include "core/reports/ReportProject.h"
+#include "core/reports/ReportRenderer.h"
+#include "core/reports/ReportSnapshot.h"
+#include "core/reports/ReportSystem.h"
 
 #include <QJsonObject>
 

@@ -1,11 +1,11 @@
 // simulate-year: a whole payroll year played on a copy of a client, timed.
-#include "CliCommand.h"
-#include "FrequencyOption.h"
+#include "cli/CliCommand.h"
+#include "cli/FrequencyOption.h"
 
-#include "payroll/YearSimulation.h"
-#include "storage/DataModule.h"
-#include "util/Files.h"
-#include "util/Prompt.h"
+#include "core/payroll/YearSimulation.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Files.h"
+#include "core/util/Prompt.h"
 
 #include <QDir>
 #include <QFileInfo>

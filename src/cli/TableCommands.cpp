@@ -1,10 +1,10 @@
 // Commands on the shared tax tables: state show, federal show.
-#include "CliCommand.h"
-#include "RecordPrinter.h"
+#include "cli/CliCommand.h"
+#include "cli/RecordPrinter.h"
 
-#include "data/StateRec.h"
-#include "util/Exceptions.h"
-#include "util/States.h"
+#include "core/data/StateRec.h"
+#include "core/util/Exceptions.h"
+#include "core/util/States.h"
 
 #include <cstring>
 

@@ -1,16 +1,16 @@
 // The withholding command: one employee's pay period through the
 // calculation engine, from options or from an employee of a client file,
 // printing every current-period amount. Nothing is stored.
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
-#include "data/CityRec.h"
-#include "data/EmployeeRec.h"
-#include "data/StateRec.h"
-#include "payroll/CalcEngine.h"
-#include "storage/RecordSet.h"
-#include "util/Exceptions.h"
-#include "util/Numbers.h"
-#include "util/States.h"
+#include "core/data/CityRec.h"
+#include "core/data/EmployeeRec.h"
+#include "core/data/StateRec.h"
+#include "core/payroll/CalcEngine.h"
+#include "core/storage/RecordSet.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Numbers.h"
+#include "core/util/States.h"
 
 #include <QJsonObject>
 

@@ -1,6 +1,6 @@
-#include "CliCommand.h"
-#include "CliPrompt.h"
-#include "util/Exceptions.h"
+#include "cli/CliCommand.h"
+#include "cli/CliPrompt.h"
+#include "core/util/Exceptions.h"
 
 #include <QGuiApplication>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // Turns a shipped tax table from its text form into the binary table file
 // the program reads: salvora-maketables federal|states|cities INPUT OUTPUT.
 
-#include "data/FederalTable.h"
-#include "data/TableText.h"
+#include "core/data/FederalTable.h"
+#include "core/data/TableText.h"
 
 #include <QSaveFile>
 #include <QString>

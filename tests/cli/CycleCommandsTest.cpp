@@ -1,7 +1,7 @@
 #include "CliTestSupport.h"
 
-#include "storage/DataModule.h"
-#include "util/Prompt.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Prompt.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "CliTestSupport.h"
 
-#include "reports/ReportSnapshot.h"
-#include "storage/DataModule.h"
-#include "util/Numbers.h"
+#include "core/reports/ReportSnapshot.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Numbers.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

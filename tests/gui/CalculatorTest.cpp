@@ -1,4 +1,4 @@
-#include "controls/Calculator.h"
+#include "gui/controls/Calculator.h"
 #include "GuiTestSupport.h"
 
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "controls/CheckBoxEdit.h"
+#include "gui/controls/CheckBoxEdit.h"
 #include "GuiTestSupport.h"
 
 #include <QSignalSpy>

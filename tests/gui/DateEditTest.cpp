@@ -1,8 +1,8 @@
-#include "controls/DateEdit.h"
+#include "gui/controls/DateEdit.h"
 #include "GuiTestSupport.h"
-#include "controls/FieldColors.h"
-#include "controls/FrmCalendar.h"
-#include "util/Dates.h"
+#include "gui/controls/FieldColors.h"
+#include "gui/controls/FrmCalendar.h"
+#include "core/util/Dates.h"
 
 class DateEditTest : public QObject {
     Q_OBJECT

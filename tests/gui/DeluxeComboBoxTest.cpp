@@ -1,4 +1,4 @@
-#include "controls/DeluxeComboBox.h"
+#include "gui/controls/DeluxeComboBox.h"
 #include "GuiTestSupport.h"
 
 #include <QFile>

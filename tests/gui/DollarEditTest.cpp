@@ -1,7 +1,7 @@
-#include "controls/DollarEdit.h"
+#include "gui/controls/DollarEdit.h"
 #include "GuiTestSupport.h"
-#include "controls/Calculator.h"
-#include "controls/FieldColors.h"
+#include "gui/controls/Calculator.h"
+#include "gui/controls/FieldColors.h"
 
 class DollarEditTest : public QObject {
     Q_OBJECT

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "controls/CheckBoxEdit.h"
-#include "controls/DeluxeComboBox.h"
-#include "controls/DollarEdit.h"
-#include "controls/StateEdit.h"
-#include "storage/DataModule.h"
-#include "util/Prompt.h"
-#include "util/States.h"
+#include "gui/controls/CheckBoxEdit.h"
+#include "gui/controls/DeluxeComboBox.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/controls/StateEdit.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Prompt.h"
+#include "core/util/States.h"
 
 #include <QComboBox>
 #include <QFile>

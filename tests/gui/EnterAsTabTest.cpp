@@ -1,6 +1,6 @@
-#include "controls/EnterAsTab.h"
+#include "gui/controls/EnterAsTab.h"
 #include "GuiTestSupport.h"
-#include "controls/DollarEdit.h"
+#include "gui/controls/DollarEdit.h"
 
 class EnterAsTabTest : public QObject {
     Q_OBJECT

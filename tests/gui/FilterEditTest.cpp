@@ -1,4 +1,4 @@
-#include "controls/FilterEdit.h"
+#include "gui/controls/FilterEdit.h"
 #include "GuiTestSupport.h"
 
 #include <QClipboard>

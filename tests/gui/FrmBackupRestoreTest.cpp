@@ -1,9 +1,9 @@
 #include "GuiTestSupport.h"
-#include "shell/ProgramPaths.h"
-#include "shell/Settings.h"
-#include "storage/DataModule.h"
-#include "yearend/FrmBackup.h"
-#include "yearend/FrmRestore.h"
+#include "core/shell/ProgramPaths.h"
+#include "core/shell/Settings.h"
+#include "core/storage/DataModule.h"
+#include "gui/yearend/FrmBackup.h"
+#include "gui/yearend/FrmRestore.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "data/FrmCity.h"
+#include "gui/data/FrmCity.h"
 #include "GuiTestSupport.h"
-#include "controls/CheckBoxEdit.h"
-#include "controls/DollarEdit.h"
-#include "controls/FilterEdit.h"
-#include "data/CityTable.h"
-#include "shell/RSNavigator.h"
-#include "storage/DataModule.h"
-#include "util/MsgBox.h"
+#include "gui/controls/CheckBoxEdit.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/controls/FilterEdit.h"
+#include "core/data/CityTable.h"
+#include "gui/widgets/RSNavigator.h"
+#include "core/storage/DataModule.h"
+#include "core/util/MsgBox.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

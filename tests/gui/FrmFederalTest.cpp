@@ -1,8 +1,8 @@
-#include "data/FrmFederal.h"
+#include "gui/data/FrmFederal.h"
 #include "GuiTestSupport.h"
-#include "controls/DollarEdit.h"
-#include "data/FederalRec.h"
-#include "data/FederalTable.h"
+#include "gui/controls/DollarEdit.h"
+#include "core/data/FederalRec.h"
+#include "core/data/FederalTable.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "data/FrmNewEmployee.h"
+#include "gui/data/FrmNewEmployee.h"
 #include "EmployeeWindowFixture.h"
 #include "GuiTestSupport.h"
-#include "data/FrmEmployee.h"
-#include "storage/ListFile.h"
-#include "util/MsgBox.h"
+#include "gui/data/FrmEmployee.h"
+#include "core/storage/ListFile.h"
+#include "core/util/MsgBox.h"
 
 #include <QPushButton>
 

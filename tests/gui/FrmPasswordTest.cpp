@@ -1,8 +1,8 @@
-#include "shell/FrmPassword.h"
+#include "gui/shell/FrmPassword.h"
 #include "GuiTestSupport.h"
-#include "shell/PasswordEdit.h"
-#include "storage/DataModule.h"
-#include "storage/FilePassword.h"
+#include "gui/widgets/PasswordEdit.h"
+#include "core/storage/DataModule.h"
+#include "core/storage/FilePassword.h"
 
 #include <QClipboard>
 #include <QPushButton>

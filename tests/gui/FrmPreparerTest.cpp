@@ -1,8 +1,8 @@
-#include "data/FrmPreparer.h"
+#include "gui/data/FrmPreparer.h"
 #include "GuiTestSupport.h"
-#include "controls/CheckBoxEdit.h"
-#include "controls/FieldColors.h"
-#include "controls/StateEdit.h"
+#include "gui/controls/CheckBoxEdit.h"
+#include "gui/controls/FieldColors.h"
+#include "gui/controls/StateEdit.h"
 
 #include <QPushButton>
 #include <QSettings>

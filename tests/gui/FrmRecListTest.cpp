@@ -1,7 +1,7 @@
-#include "shell/FrmRecList.h"
+#include "gui/widgets/FrmRecList.h"
 #include "GuiTestSupport.h"
-#include "shell/EmployeeList.h"
-#include "storage/DataModule.h"
+#include "core/shell/EmployeeList.h"
+#include "core/storage/DataModule.h"
 
 #include <QHeaderView>
 #include <QPushButton>

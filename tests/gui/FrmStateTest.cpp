@@ -1,12 +1,12 @@
-#include "data/FrmState.h"
+#include "gui/data/FrmState.h"
 #include "GuiTestSupport.h"
-#include "controls/DollarEdit.h"
-#include "data/FrmStateList.h"
-#include "data/StateTable.h"
-#include "data/TaxTableGrid.h"
-#include "shell/RSNavigator.h"
-#include "storage/DataModule.h"
-#include "util/MsgBox.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/data/FrmStateList.h"
+#include "core/data/StateTable.h"
+#include "gui/data/TaxTableGrid.h"
+#include "gui/widgets/RSNavigator.h"
+#include "core/storage/DataModule.h"
+#include "core/util/MsgBox.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/Prompt.h"
+#include "core/util/Prompt.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 #include "EmployeeWindowFixture.h"
 #include "GuiTestSupport.h"
 #include "ShellFixture.h"
-#include "data/CompanyStatePanel.h"
-#include "data/FrmCity.h"
-#include "data/FrmCompany.h"
-#include "data/FrmEmployee.h"
-#include "data/FrmState.h"
-#include "data/FrmStateList.h"
-#include "shell/FrmNewFileDlg.h"
-#include "util/States.h"
+#include "gui/data/CompanyStatePanel.h"
+#include "gui/data/FrmCity.h"
+#include "gui/data/FrmCompany.h"
+#include "gui/data/FrmEmployee.h"
+#include "gui/data/FrmState.h"
+#include "gui/data/FrmStateList.h"
+#include "gui/shell/FrmNewFileDlg.h"
+#include "core/util/States.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "shell/RSNavigator.h"
+#include "gui/widgets/RSNavigator.h"
 #include "GuiTestSupport.h"
-#include "storage/RecordSet.h"
-#include "util/Exceptions.h"
+#include "core/storage/RecordSet.h"
+#include "core/util/Exceptions.h"
 
 #include <QTemporaryDir>
 #include <QToolButton>

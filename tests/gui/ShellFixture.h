@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/EmployeeRec.h"
-#include "shell/FrmMain.h"
-#include "shell/Program.h"
-#include "shell/Settings.h"
-#include "storage/DataModule.h"
-#include "util/Prompt.h"
+#include "core/data/EmployeeRec.h"
+#include "gui/main/FrmMain.h"
+#include "core/shell/Program.h"
+#include "core/shell/Settings.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Prompt.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "GuiTestSupport.h"
 #include "ShellFixture.h"
 
-#include "shell/FrmHelp.h"
-#include "shell/FrmScaling.h"
-#include "shell/MainMenu.h"
-#include "shell/Styles.h"
+#include "gui/shell/FrmHelp.h"
+#include "gui/shell/FrmScaling.h"
+#include "gui/main/MainMenu.h"
+#include "gui/shell/Styles.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "controls/StateEdit.h"
+#include "gui/controls/StateEdit.h"
 #include "GuiTestSupport.h"
-#include "util/States.h"
+#include "core/util/States.h"
 
 class StateEditTest : public QObject {
     Q_OBJECT

@@ -1,5 +1,5 @@
-#include "FrmGallery.h"
-#include "shell/DialogPrompt.h"
+#include "app/gallery/FrmGallery.h"
+#include "gui/widgets/DialogPrompt.h"
 
 #include <QApplication>
 #include <QStyleFactory>

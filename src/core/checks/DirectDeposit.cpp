@@ -1,10 +1,10 @@
-#include "checks/DirectDeposit.h"
+#include "core/checks/DirectDeposit.h"
 
-#include "storage/DataModule.h"
-#include "util/Dates.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
-#include "util/Numbers.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Dates.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Numbers.h"
 
 #include <QFile>
 #include <QFileInfo>

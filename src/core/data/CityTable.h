@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/CityRec.h"
+#include "core/data/CityRec.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
-#include "data/CompanyRec.h"
-#include "data/FieldTable.h"
+#include "core/data/CompanyRec.h"
+#include "core/data/FieldTable.h"
 
 namespace {
 // The three blocks the forms leave unused are not fields. TaxLib holds the

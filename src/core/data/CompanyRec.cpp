@@ -1,4 +1,4 @@
-#include "data/CompanyRec.h"
+#include "core/data/CompanyRec.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
-#include "data/EmployeeCsv.h"
+#include "core/data/EmployeeCsv.h"
 
-#include "data/FieldTable.h"
-#include "util/Csv.h"
-#include "util/Exceptions.h"
+#include "core/data/FieldTable.h"
+#include "core/util/Csv.h"
+#include "core/util/Exceptions.h"
 
 #include <QFile>
 #include <QFileInfo>

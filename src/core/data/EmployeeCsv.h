@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/CompanyRec.h"
-#include "data/EmployeeRec.h"
-#include "data/EmployeeRules.h"
+#include "core/data/CompanyRec.h"
+#include "core/data/EmployeeRec.h"
+#include "core/data/EmployeeRules.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "data/EmployeeRules.h"
+#include "core/data/EmployeeRules.h"
 
-#include "util/Dates.h"
-#include "util/States.h"
-#include "util/Text.h"
+#include "core/util/Dates.h"
+#include "core/util/States.h"
+#include "core/util/Text.h"
 
 #include <initializer_list>
 #include <stdexcept>

@@ -1,5 +1,5 @@
-#include "data/EmployeeRec.h"
-#include "data/FieldTable.h"
+#include "core/data/EmployeeRec.h"
+#include "core/data/FieldTable.h"
 
 namespace {
 constexpr int ToDateAt(int item) {

@@ -1,4 +1,4 @@
-#include "data/EmployeeRec.h"
+#include "core/data/EmployeeRec.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
-#include "data/EmployeeRules.h"
+#include "core/data/EmployeeRules.h"
 
-#include "util/Dates.h"
-#include "util/EmailValidator.h"
-#include "util/Exceptions.h"
-#include "util/States.h"
-#include "util/Text.h"
-#include "util/Validators.h"
+#include "core/util/Dates.h"
+#include "core/util/EmailValidator.h"
+#include "core/util/Exceptions.h"
+#include "core/util/States.h"
+#include "core/util/Text.h"
+#include "core/util/Validators.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/CompanyRec.h"
-#include "data/EmployeeRec.h"
+#include "core/data/CompanyRec.h"
+#include "core/data/EmployeeRec.h"
 
 #include <QString>
 #include <QStringList>

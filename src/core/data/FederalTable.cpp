@@ -1,7 +1,7 @@
-#include "data/FederalTable.h"
+#include "core/data/FederalTable.h"
 
-#include "util/Exceptions.h"
-#include "util/Numbers.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Numbers.h"
 
 #include <QDir>
 #include <QFile>

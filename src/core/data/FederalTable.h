@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/FederalRec.h"
+#include "core/data/FederalRec.h"
 
 #include <QString>
 

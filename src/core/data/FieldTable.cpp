@@ -1,6 +1,6 @@
-#include "data/FieldTable.h"
+#include "core/data/FieldTable.h"
 
-#include "util/Win1252.h"
+#include "core/util/Win1252.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
-#include "data/PreparerRec.h"
+#include "core/data/PreparerRec.h"
 
-#include "util/Exceptions.h"
-#include "util/Text.h"
-#include "util/Validators.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Text.h"
+#include "core/util/Validators.h"
 
 #include <QSettings>
 #include <QStringList>

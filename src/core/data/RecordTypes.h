@@ -1,7 +1,7 @@
 #pragma once
 
-#include "util/ArrayOf.h"
-#include "util/ShortString.h"
+#include "core/util/ArrayOf.h"
+#include "core/util/ShortString.h"
 
 #include <bit>
 #include <cstdint>

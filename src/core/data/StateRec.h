@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RecordTypes.h"
+#include "core/data/RecordTypes.h"
 
 #include <cstddef>
 

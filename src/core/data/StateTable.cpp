@@ -1,8 +1,8 @@
-#include "data/StateTable.h"
+#include "core/data/StateTable.h"
 
-#include "storage/RecordSet.h"
-#include "util/Exceptions.h"
-#include "util/States.h"
+#include "core/storage/RecordSet.h"
+#include "core/util/Exceptions.h"
+#include "core/util/States.h"
 
 // clang-format off
 const QString StateTable::kRequirementsMessage = QStringLiteral(

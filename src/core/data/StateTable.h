@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/StateRec.h"
+#include "core/data/StateRec.h"
 
 #include <QString>
 

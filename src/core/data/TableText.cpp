@@ -1,9 +1,9 @@
-#include "data/TableText.h"
+#include "core/data/TableText.h"
 
-#include "data/CityTable.h"
-#include "data/FederalTable.h"
-#include "data/StateTable.h"
-#include "util/States.h"
+#include "core/data/CityTable.h"
+#include "core/data/FederalTable.h"
+#include "core/data/StateTable.h"
+#include "core/util/States.h"
 
 #include <QFile>
 #include <QHash>

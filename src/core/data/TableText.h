@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/CityRec.h"
-#include "data/FederalRec.h"
-#include "data/FieldTable.h"
-#include "data/StateRec.h"
-#include "util/Exceptions.h"
+#include "core/data/CityRec.h"
+#include "core/data/FederalRec.h"
+#include "core/data/FieldTable.h"
+#include "core/data/StateRec.h"
+#include "core/util/Exceptions.h"
 
 #include <QString>
 #include <functional>

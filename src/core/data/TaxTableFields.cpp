@@ -1,7 +1,7 @@
-#include "data/CityRec.h"
-#include "data/FederalRec.h"
-#include "data/FieldTable.h"
-#include "data/StateRec.h"
+#include "core/data/CityRec.h"
+#include "core/data/FederalRec.h"
+#include "core/data/FieldTable.h"
+#include "core/data/StateRec.h"
 
 namespace {
 constexpr TFieldInfo StateFields[] = {

@@ -1,10 +1,10 @@
-#include "payroll/AutoRun.h"
+#include "core/payroll/AutoRun.h"
 
-#include "payroll/CalcEngine.h"
-#include "payroll/Cycle.h"
-#include "payroll/Eligibility.h"
-#include "storage/DataModule.h"
-#include "util/MsgBox.h"
+#include "core/payroll/CalcEngine.h"
+#include "core/payroll/Cycle.h"
+#include "core/payroll/Eligibility.h"
+#include "core/storage/DataModule.h"
+#include "core/util/MsgBox.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "payroll/CalcEngine.h"
+#include "core/payroll/CalcEngine.h"
 
-#include "storage/DataModule.h"
+#include "core/storage/DataModule.h"
 
 namespace {
 

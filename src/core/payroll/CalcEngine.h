@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/CityRec.h"
-#include "data/CompanyRec.h"
-#include "data/EmployeeRec.h"
-#include "data/FederalRec.h"
-#include "data/StateRec.h"
+#include "core/data/CityRec.h"
+#include "core/data/CompanyRec.h"
+#include "core/data/EmployeeRec.h"
+#include "core/data/FederalRec.h"
+#include "core/data/StateRec.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "payroll/CalcSupport.h"
+#include "core/payroll/CalcSupport.h"
 
-#include "util/Numbers.h"
-#include "util/States.h"
+#include "core/util/Numbers.h"
+#include "core/util/States.h"
 
 #include <array>
 #include <cctype>

@@ -2,8 +2,8 @@
 
 // Helpers the engine's steps share; not part of its interface.
 
-#include "data/EmployeeRec.h"
-#include "util/ShortString.h"
+#include "core/data/EmployeeRec.h"
+#include "core/util/ShortString.h"
 
 namespace CalcSupport {
 

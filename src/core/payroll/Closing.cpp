@@ -1,11 +1,11 @@
-#include "payroll/Closing.h"
+#include "core/payroll/Closing.h"
 
-#include "payroll/Cycle.h"
-#include "storage/DataModule.h"
-#include "storage/Journal.h"
-#include "util/Exceptions.h"
-#include "util/Files.h"
-#include "util/MsgBox.h"
+#include "core/payroll/Cycle.h"
+#include "core/storage/DataModule.h"
+#include "core/storage/Journal.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Files.h"
+#include "core/util/MsgBox.h"
 
 #include <QDir>
 #include <QFile>

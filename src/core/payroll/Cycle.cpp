@@ -1,8 +1,8 @@
-#include "payroll/Cycle.h"
+#include "core/payroll/Cycle.h"
 
-#include "storage/DataModule.h"
-#include "util/Dates.h"
-#include "util/MsgBox.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Dates.h"
+#include "core/util/MsgBox.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EmployeeRec.h"
+#include "core/data/EmployeeRec.h"
 
 #include <QString>
 

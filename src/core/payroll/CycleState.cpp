@@ -1,9 +1,9 @@
-#include "payroll/CycleState.h"
+#include "core/payroll/CycleState.h"
 
-#include "payroll/Cycle.h"
-#include "shell/ProgramPaths.h"
-#include "storage/DataModule.h"
-#include "util/Dates.h"
+#include "core/payroll/Cycle.h"
+#include "core/shell/ProgramPaths.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Dates.h"
 
 #include <QFileInfo>
 

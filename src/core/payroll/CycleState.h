@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/CompanyRec.h"
+#include "core/data/CompanyRec.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "payroll/Eligibility.h"
+#include "core/payroll/Eligibility.h"
 
-#include "storage/DataModule.h"
-#include "util/Dates.h"
-#include "util/MsgBox.h"
-#include "util/Text.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Dates.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Text.h"
 
 int CheckEligibility(const TEmployeeRec& employee, const TCompanyRec& company) {
     const QDate from = ParseMDY(company.PayDateFrom);

@@ -1,9 +1,9 @@
-#include "payroll/PayPeriod.h"
+#include "core/payroll/PayPeriod.h"
 
-#include "storage/DataModule.h"
-#include "util/Dates.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Dates.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 namespace {
 

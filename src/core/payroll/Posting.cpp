@@ -1,13 +1,13 @@
-#include "payroll/Posting.h"
+#include "core/payroll/Posting.h"
 
-#include "checks/DirectDeposit.h"
-#include "data/EmployeeRules.h"
-#include "storage/DataModule.h"
-#include "storage/Journal.h"
-#include "util/Dates.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
-#include "util/Numbers.h"
+#include "core/checks/DirectDeposit.h"
+#include "core/data/EmployeeRules.h"
+#include "core/storage/DataModule.h"
+#include "core/storage/Journal.h"
+#include "core/util/Dates.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Numbers.h"
 
 #include <QDir>
 #include <QFileInfo>

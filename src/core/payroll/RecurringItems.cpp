@@ -1,5 +1,5 @@
-#include "payroll/CalcEngine.h"
-#include "payroll/CalcSupport.h"
+#include "core/payroll/CalcEngine.h"
+#include "core/payroll/CalcSupport.h"
 
 using namespace CalcSupport;
 

@@ -1,7 +1,7 @@
-#include "payroll/CalcEngine.h"
-#include "payroll/CalcSupport.h"
+#include "core/payroll/CalcEngine.h"
+#include "core/payroll/CalcSupport.h"
 
-#include "util/Numbers.h"
+#include "core/util/Numbers.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "payroll/CalcEngine.h"
-#include "payroll/CalcSupport.h"
+#include "core/payroll/CalcEngine.h"
+#include "core/payroll/CalcSupport.h"
 
-#include "util/States.h"
+#include "core/util/States.h"
 
 #include <array>
 #include <iterator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EmployeeRec.h"
+#include "core/data/EmployeeRec.h"
 
 // Number of dependents of a 2020-or-later Form W-4: the step 3 amounts for
 // qualifying children ($2,000 each) and other dependents ($500 each), each

@@ -1,12 +1,12 @@
-#include "payroll/YearSimulation.h"
+#include "core/payroll/YearSimulation.h"
 
-#include "payroll/AutoRun.h"
-#include "payroll/Closing.h"
-#include "payroll/CycleState.h"
-#include "payroll/Posting.h"
-#include "storage/DataModule.h"
-#include "util/Dates.h"
-#include "util/Exceptions.h"
+#include "core/payroll/AutoRun.h"
+#include "core/payroll/Closing.h"
+#include "core/payroll/CycleState.h"
+#include "core/payroll/Posting.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Dates.h"
+#include "core/util/Exceptions.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/PayPeriod.h"
+#include "core/payroll/PayPeriod.h"
 
 #include <QList>
 #include <QString>

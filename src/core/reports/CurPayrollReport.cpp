@@ -1,14 +1,14 @@
-#include "reports/CurPayrollReport.h"
+#include "core/reports/CurPayrollReport.h"
 
-#include "reports/PrinterSetup.h"
-#include "reports/ReportCanvas.h"
-#include "reports/ReportProject.h"
-#include "reports/ReportSystem.h"
-#include "storage/DataModule.h"
-#include "util/Exceptions.h"
-#include "util/Numbers.h"
-#include "util/Text.h"
-#include "util/Validators.h"
+#include "core/reports/PrinterSetup.h"
+#include "core/reports/ReportCanvas.h"
+#include "core/reports/ReportProject.h"
+#include "core/reports/ReportSystem.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Numbers.h"
+#include "core/util/Text.h"
+#include "core/util/Validators.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "reports/PrinterSetup.h"
+#include "core/reports/PrinterSetup.h"
 
-#include "shell/Settings.h"
-#include "util/Text.h"
+#include "core/shell/Settings.h"
+#include "core/util/Text.h"
 
 const QString PrinterSetup::RegistryKey = QStringLiteral("Printer");
 

@@ -1,6 +1,6 @@
-#include "reports/ReportCanvas.h"
+#include "core/reports/ReportCanvas.h"
 
-#include "util/Exceptions.h"
+#include "core/util/Exceptions.h"
 
 #include <utility>
 

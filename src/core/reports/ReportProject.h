@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ReportPage.h"
+#include "core/reports/ReportPage.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "reports/ReportRenderer.h"
+#include "core/reports/ReportRenderer.h"
 
-#include "util/Exceptions.h"
+#include "core/util/Exceptions.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "reports/ReportSnapshot.h"
+#include "core/reports/ReportSnapshot.h"
 
-#include "reports/ReportRenderer.h"
+#include "core/reports/ReportRenderer.h"
 
 #include <QFile>
 #include <QFileInfo>

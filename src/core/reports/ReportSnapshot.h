@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/ReportPage.h"
-#include "util/Exceptions.h"
+#include "core/reports/ReportPage.h"
+#include "core/util/Exceptions.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "reports/ReportSystem.h"
+#include "core/reports/ReportSystem.h"
 
 TReportSystem::TReportSystem() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ReportCanvas.h"
+#include "core/reports/ReportCanvas.h"
 
 #include <QString>
 #include <functional>

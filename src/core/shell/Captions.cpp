@@ -1,6 +1,6 @@
-#include "shell/Captions.h"
+#include "core/shell/Captions.h"
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 const QString ProgramVersion = QStringLiteral("2025.01");
 

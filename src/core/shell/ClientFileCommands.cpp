@@ -1,10 +1,10 @@
-#include "shell/ClientFileCommands.h"
+#include "core/shell/ClientFileCommands.h"
 
-#include "storage/DataModule.h"
-#include "storage/Journal.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
-#include "util/Text.h"
+#include "core/storage/DataModule.h"
+#include "core/storage/Journal.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Text.h"
 
 #include <QDir>
 #include <QFileInfo>

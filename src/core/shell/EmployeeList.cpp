@@ -1,8 +1,8 @@
-#include "shell/EmployeeList.h"
+#include "core/shell/EmployeeList.h"
 
-#include "storage/DataModule.h"
-#include "util/MsgBox.h"
-#include "util/Text.h"
+#include "core/storage/DataModule.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Text.h"
 
 #include <QCollator>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "shell/Program.h"
+#include "core/shell/Program.h"
 
-#include "data/FederalTable.h"
-#include "shell/SampleClient.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
+#include "core/data/FederalTable.h"
+#include "core/shell/SampleClient.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 TProgram::TProgram(const TOptions& options)
     : FOptions(options),

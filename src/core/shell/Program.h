@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/PreparerRec.h"
-#include "shell/ProgramPaths.h"
-#include "shell/ProgramSession.h"
-#include "shell/Settings.h"
-#include "storage/DataModule.h"
+#include "core/data/PreparerRec.h"
+#include "core/shell/ProgramPaths.h"
+#include "core/shell/ProgramSession.h"
+#include "core/shell/Settings.h"
+#include "core/storage/DataModule.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ProgramPaths.h"
-#include "shell/RecentFiles.h"
+#include "core/shell/ProgramPaths.h"
+#include "core/shell/RecentFiles.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "shell/RecentFiles.h"
+#include "core/shell/RecentFiles.h"
 
-#include "shell/Settings.h"
-#include "util/Text.h"
+#include "core/shell/Settings.h"
+#include "core/util/Text.h"
 
 const QString TRecentFiles::MenuCaption = QStringLiteral("Recen&t Clients");
 

@@ -1,12 +1,12 @@
-#include "shell/SampleClient.h"
+#include "core/shell/SampleClient.h"
 
-#include "data/CompanyRules.h"
-#include "data/FieldTable.h"
-#include "data/TableText.h"
-#include "storage/DataModule.h"
-#include "storage/EmployeeImport.h"
-#include "storage/ListFile.h"
-#include "util/Exceptions.h"
+#include "core/data/CompanyRules.h"
+#include "core/data/FieldTable.h"
+#include "core/data/TableText.h"
+#include "core/storage/DataModule.h"
+#include "core/storage/EmployeeImport.h"
+#include "core/storage/ListFile.h"
+#include "core/util/Exceptions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/StartupRules.h"
+#include "core/shell/StartupRules.h"
 
 #include <QFileInfo>
 

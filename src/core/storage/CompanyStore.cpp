@@ -1,8 +1,8 @@
-#include "storage/CompanyStore.h"
+#include "core/storage/CompanyStore.h"
 
-#include "data/CompanyRules.h"
-#include "storage/DataModule.h"
-#include "util/Prompt.h"
+#include "core/data/CompanyRules.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Prompt.h"
 
 void StoreCompanyRecord(TDataModule& dm) {
     dm.CheckNotBrowseMode();

@@ -1,13 +1,13 @@
-#include "storage/DataModule.h"
+#include "core/storage/DataModule.h"
 
-#include "data/CityTable.h"
-#include "data/CompanyRules.h"
-#include "data/StateTable.h"
-#include "storage/FilePassword.h"
-#include "storage/Journal.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
-#include "util/Text.h"
+#include "core/data/CityTable.h"
+#include "core/data/CompanyRules.h"
+#include "core/data/StateTable.h"
+#include "core/storage/FilePassword.h"
+#include "core/storage/Journal.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Text.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/CityRec.h"
-#include "data/CompanyRec.h"
-#include "data/EmployeeRec.h"
-#include "data/FederalRec.h"
-#include "data/StateRec.h"
-#include "storage/RecordSet.h"
+#include "core/data/CityRec.h"
+#include "core/data/CompanyRec.h"
+#include "core/data/EmployeeRec.h"
+#include "core/data/FederalRec.h"
+#include "core/data/StateRec.h"
+#include "core/storage/RecordSet.h"
 
 #include <QString>
 #include <functional>

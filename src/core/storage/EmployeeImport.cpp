@@ -1,10 +1,10 @@
-#include "storage/EmployeeImport.h"
+#include "core/storage/EmployeeImport.h"
 
-#include "data/EmployeeCsv.h"
-#include "storage/DataModule.h"
-#include "util/Exceptions.h"
-#include "util/Prompt.h"
-#include "util/Text.h"
+#include "core/data/EmployeeCsv.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Prompt.h"
+#include "core/util/Text.h"
 
 #include <cstring>
 

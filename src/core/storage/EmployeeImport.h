@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EmployeeRules.h"
+#include "core/data/EmployeeRules.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "storage/FilePassword.h"
+#include "core/storage/FilePassword.h"
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 #include <sodium.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/ShortString.h"
+#include "core/util/ShortString.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "storage/Journal.h"
+#include "core/storage/Journal.h"
 
-#include "storage/DataModule.h"
-#include "storage/JournalFaults.h"
-#include "storage/ShareLock.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
+#include "core/storage/DataModule.h"
+#include "core/storage/JournalFaults.h"
+#include "core/storage/ShareLock.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 #include <QFile>
 #include <QFileInfo>

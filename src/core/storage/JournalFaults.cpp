@@ -1,6 +1,6 @@
-#include "storage/JournalFaults.h"
+#include "core/storage/JournalFaults.h"
 
-#include "util/Exceptions.h"
+#include "core/util/Exceptions.h"
 
 #include <QString>
 #include <atomic>

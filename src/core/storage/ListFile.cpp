@@ -1,6 +1,6 @@
-#include "storage/ListFile.h"
+#include "core/storage/ListFile.h"
 
-#include "util/Exceptions.h"
+#include "core/util/Exceptions.h"
 
 #include <QFile>
 #include <QSaveFile>

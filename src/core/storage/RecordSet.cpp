@@ -1,9 +1,9 @@
-#include "storage/RecordSet.h"
+#include "core/storage/RecordSet.h"
 
-#include "storage/JournalFaults.h"
-#include "storage/ShareLock.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
+#include "core/storage/JournalFaults.h"
+#include "core/storage/ShareLock.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 #include <QFileInfo>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "storage/ShareLock.h"
+#include "core/storage/ShareLock.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "util/AmountToWords.h"
+#include "core/util/AmountToWords.h"
 
-#include "util/Numbers.h"
+#include "core/util/Numbers.h"
 
 #include <cmath>
 

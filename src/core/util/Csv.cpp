@@ -1,6 +1,6 @@
-#include "util/Csv.h"
+#include "core/util/Csv.h"
 
-#include "util/Exceptions.h"
+#include "core/util/Exceptions.h"
 
 QList<TCsvRow> ParseCsv(const QString& text) {
     QList<TCsvRow> rows;

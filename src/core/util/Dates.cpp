@@ -1,6 +1,6 @@
-#include "util/Dates.h"
+#include "core/util/Dates.h"
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "util/EmailValidator.h"
+#include "core/util/EmailValidator.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>

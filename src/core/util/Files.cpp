@@ -1,8 +1,8 @@
-#include "util/Files.h"
+#include "core/util/Files.h"
 
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
-#include "util/Prompt.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Prompt.h"
 
 #include <QDir>
 #include <QFile>

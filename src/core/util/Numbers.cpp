@@ -1,6 +1,6 @@
-#include "util/Numbers.h"
+#include "core/util/Numbers.h"
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "util/Prompt.h"
+#include "core/util/Prompt.h"
 
 namespace {
 TScriptedPrompt& DefaultPrompt() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/Win1252.h"
+#include "core/util/Win1252.h"
 
 #include <QString>
 #include <algorithm>

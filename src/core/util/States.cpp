@@ -1,4 +1,4 @@
-#include "util/States.h"
+#include "core/util/States.h"
 
 const QStringList& StateCodes() {
     static const QStringList codes = {

@@ -1,4 +1,4 @@
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace {
 bool IsTrimmed(QChar c) {

@@ -2,13 +2,13 @@
 
 // The shared text, number, date, validation and file routines in one include.
 
-#include "util/AmountToWords.h"
-#include "util/Dates.h"
-#include "util/EmailValidator.h"
-#include "util/Exceptions.h"
-#include "util/Files.h"
-#include "util/MsgBox.h"
-#include "util/Numbers.h"
-#include "util/States.h"
-#include "util/Text.h"
-#include "util/Validators.h"
+#include "core/util/AmountToWords.h"
+#include "core/util/Dates.h"
+#include "core/util/EmailValidator.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Files.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Numbers.h"
+#include "core/util/States.h"
+#include "core/util/Text.h"
+#include "core/util/Validators.h"

@@ -1,6 +1,6 @@
-#include "util/Validators.h"
+#include "core/util/Validators.h"
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 #include <cmath>
 

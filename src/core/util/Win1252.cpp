@@ -1,4 +1,4 @@
-#include "util/Win1252.h"
+#include "core/util/Win1252.h"
 
 #include <array>
 

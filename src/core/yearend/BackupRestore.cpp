@@ -1,12 +1,12 @@
-#include "yearend/BackupRestore.h"
+#include "core/yearend/BackupRestore.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/Settings.h"
-#include "storage/DataModule.h"
-#include "storage/Journal.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
-#include "util/Text.h"
+#include "core/shell/ProgramPaths.h"
+#include "core/shell/Settings.h"
+#include "core/storage/DataModule.h"
+#include "core/storage/Journal.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Text.h"
 
 #include <QDir>
 #include <QFileInfo>

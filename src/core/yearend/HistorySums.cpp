@@ -1,10 +1,10 @@
-#include "yearend/HistorySums.h"
+#include "core/yearend/HistorySums.h"
 
-#include "storage/DataModule.h"
-#include "util/Dates.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
-#include "util/Text.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Dates.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "controls/Calculator.h"
+#include "gui/controls/Calculator.h"
 
-#include "util/MsgBox.h"
-#include "util/Numbers.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Numbers.h"
 
 #include <QFont>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
-#include "controls/DateEdit.h"
+#include "gui/controls/DateEdit.h"
 
-#include "controls/FieldColors.h"
-#include "controls/FrmCalendar.h"
-#include "util/Dates.h"
-#include "util/MsgBox.h"
-#include "util/Text.h"
+#include "gui/controls/FieldColors.h"
+#include "gui/controls/FrmCalendar.h"
+#include "core/util/Dates.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Text.h"
 
 #include <QKeyEvent>
 #include <QPointer>

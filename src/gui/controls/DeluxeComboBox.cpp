@@ -1,7 +1,7 @@
-#include "controls/DeluxeComboBox.h"
+#include "gui/controls/DeluxeComboBox.h"
 
-#include "storage/ListFile.h"
-#include "util/Text.h"
+#include "core/storage/ListFile.h"
+#include "core/util/Text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

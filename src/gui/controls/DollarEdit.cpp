@@ -1,11 +1,11 @@
-#include "controls/DollarEdit.h"
+#include "gui/controls/DollarEdit.h"
 
-#include "controls/Calculator.h"
-#include "controls/EditMenu.h"
-#include "controls/FieldColors.h"
-#include "util/MsgBox.h"
-#include "util/Numbers.h"
-#include "util/Text.h"
+#include "gui/controls/Calculator.h"
+#include "gui/controls/EditMenu.h"
+#include "gui/controls/FieldColors.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Numbers.h"
+#include "core/util/Text.h"
 
 #include <QKeyEvent>
 #include <QPointer>

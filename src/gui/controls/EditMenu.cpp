@@ -1,4 +1,4 @@
-#include "controls/EditMenu.h"
+#include "gui/controls/EditMenu.h"
 
 #include <QAction>
 #include <QApplication>

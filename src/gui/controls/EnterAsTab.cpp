@@ -1,4 +1,4 @@
-#include "controls/EnterAsTab.h"
+#include "gui/controls/EnterAsTab.h"
 
 #include <QApplication>
 #include <QKeyEvent>

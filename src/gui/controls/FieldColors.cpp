@@ -1,4 +1,4 @@
-#include "controls/FieldColors.h"
+#include "gui/controls/FieldColors.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "controls/FieldFocus.h"
+#include "gui/controls/FieldFocus.h"
 
-#include "util/MsgBox.h"
+#include "core/util/MsgBox.h"
 
 #include <QFocusEvent>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "controls/FilterEdit.h"
+#include "gui/controls/FilterEdit.h"
 
-#include "controls/EditMenu.h"
-#include "util/MsgBox.h"
-#include "util/Text.h"
+#include "gui/controls/EditMenu.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Text.h"
 
 #include <QApplication>
 #include <QKeyEvent>

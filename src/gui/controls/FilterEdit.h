@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/FieldFocus.h"
+#include "gui/controls/FieldFocus.h"
 
 #include <QLineEdit>
 #include <bitset>

@@ -1,6 +1,6 @@
-#include "controls/FrmCalendar.h"
+#include "gui/controls/FrmCalendar.h"
 
-#include "util/Dates.h"
+#include "core/util/Dates.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>

@@ -1,16 +1,16 @@
-#include "data/CompanyStatePanel.h"
+#include "gui/data/CompanyStatePanel.h"
 
-#include "controls/DollarEdit.h"
-#include "controls/FilterEdit.h"
-#include "data/CompanyRec.h"
-#include "data/CompanyRules.h"
-#include "data/FieldTable.h"
-#include "data/FrmStateList.h"
-#include "data/RecordBinding.h"
-#include "data/TaxFormRows.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
-#include "util/States.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/controls/FilterEdit.h"
+#include "core/data/CompanyRec.h"
+#include "core/data/CompanyRules.h"
+#include "core/data/FieldTable.h"
+#include "gui/data/FrmStateList.h"
+#include "gui/data/RecordBinding.h"
+#include "gui/data/TaxFormRows.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/States.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,16 +1,16 @@
-#include "data/EmployeeSections.h"
+#include "gui/data/EmployeeSections.h"
 
-#include "controls/CheckBoxEdit.h"
-#include "controls/DateEdit.h"
-#include "controls/DeluxeComboBox.h"
-#include "controls/DollarEdit.h"
-#include "controls/FieldColors.h"
-#include "controls/FilterEdit.h"
-#include "controls/StateEdit.h"
-#include "data/EmployeeRules.h"
-#include "storage/DataModule.h"
-#include "storage/EmployeeImport.h"
-#include "util/States.h"
+#include "gui/controls/CheckBoxEdit.h"
+#include "gui/controls/DateEdit.h"
+#include "gui/controls/DeluxeComboBox.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/controls/FieldColors.h"
+#include "gui/controls/FilterEdit.h"
+#include "gui/controls/StateEdit.h"
+#include "core/data/EmployeeRules.h"
+#include "core/storage/DataModule.h"
+#include "core/storage/EmployeeImport.h"
+#include "core/util/States.h"
 
 #include <QApplication>
 #include <QComboBox>

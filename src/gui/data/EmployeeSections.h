@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/EmployeeRec.h"
-#include "data/EmployeeRules.h"
-#include "data/RecordBinding.h"
+#include "core/data/EmployeeRec.h"
+#include "core/data/EmployeeRules.h"
+#include "gui/data/RecordBinding.h"
 
 #include <QObject>
 #include <QStringList>

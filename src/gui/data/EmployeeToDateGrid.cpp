@@ -1,10 +1,10 @@
-#include "data/EmployeeToDateGrid.h"
+#include "gui/data/EmployeeToDateGrid.h"
 
-#include "controls/DollarEdit.h"
-#include "data/CompanyRec.h"
-#include "data/EmployeeRec.h"
-#include "data/EmployeeSections.h"
-#include "util/Text.h"
+#include "gui/controls/DollarEdit.h"
+#include "core/data/CompanyRec.h"
+#include "core/data/EmployeeRec.h"
+#include "gui/data/EmployeeSections.h"
+#include "core/util/Text.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

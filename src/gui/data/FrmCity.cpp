@@ -1,12 +1,12 @@
-#include "data/FrmCity.h"
+#include "gui/data/FrmCity.h"
 
-#include "controls/DollarEdit.h"
-#include "controls/FilterEdit.h"
-#include "data/CityTable.h"
-#include "data/TaxFormRows.h"
-#include "data/TaxTableGrid.h"
-#include "shell/RSNavigator.h"
-#include "storage/DataModule.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/controls/FilterEdit.h"
+#include "core/data/CityTable.h"
+#include "gui/data/TaxFormRows.h"
+#include "gui/data/TaxTableGrid.h"
+#include "gui/widgets/RSNavigator.h"
+#include "core/storage/DataModule.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TaxTableWindow.h"
+#include "gui/data/TaxTableWindow.h"
 
 class TDollarEdit;
 class TFilterEdit;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RecordBinding.h"
+#include "gui/data/RecordBinding.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,12 +1,12 @@
-#include "data/FrmFederal.h"
+#include "gui/data/FrmFederal.h"
 
-#include "controls/DollarEdit.h"
-#include "controls/EnterAsTab.h"
-#include "data/FederalRec.h"
-#include "data/FederalTable.h"
-#include "data/TaxFormRows.h"
-#include "shell/DialogButtons.h"
-#include "shell/WindowScaling.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/controls/EnterAsTab.h"
+#include "core/data/FederalRec.h"
+#include "core/data/FederalTable.h"
+#include "gui/data/TaxFormRows.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/WindowScaling.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,13 +1,13 @@
-#include "data/FrmNewEmployee.h"
+#include "gui/data/FrmNewEmployee.h"
 
-#include "controls/EnterAsTab.h"
-#include "data/EmployeeSections.h"
-#include "data/RecordBinding.h"
-#include "shell/DialogButtons.h"
-#include "shell/WindowScaling.h"
-#include "storage/DataModule.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
+#include "gui/controls/EnterAsTab.h"
+#include "gui/data/EmployeeSections.h"
+#include "gui/data/RecordBinding.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/WindowScaling.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

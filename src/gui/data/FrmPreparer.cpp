@@ -1,16 +1,16 @@
-#include "data/FrmPreparer.h"
+#include "gui/data/FrmPreparer.h"
 
-#include "controls/CheckBoxEdit.h"
-#include "controls/EnterAsTab.h"
-#include "controls/FieldColors.h"
-#include "controls/FilterEdit.h"
-#include "controls/StateEdit.h"
-#include "shell/DialogButtons.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
-#include "util/States.h"
-#include "util/Text.h"
-#include "util/Validators.h"
+#include "gui/controls/CheckBoxEdit.h"
+#include "gui/controls/EnterAsTab.h"
+#include "gui/controls/FieldColors.h"
+#include "gui/controls/FilterEdit.h"
+#include "gui/controls/StateEdit.h"
+#include "gui/widgets/DialogButtons.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/States.h"
+#include "core/util/Text.h"
+#include "core/util/Validators.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/PreparerRec.h"
+#include "core/data/PreparerRec.h"
 
 #include <QDialog>
 #include <functional>

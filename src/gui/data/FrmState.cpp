@@ -1,14 +1,14 @@
-#include "data/FrmState.h"
+#include "gui/data/FrmState.h"
 
-#include "controls/DollarEdit.h"
-#include "data/FrmStateList.h"
-#include "data/StateTable.h"
-#include "data/TaxFormRows.h"
-#include "data/TaxTableGrid.h"
-#include "shell/RSNavigator.h"
-#include "shell/WindowPrint.h"
-#include "storage/DataModule.h"
-#include "util/States.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/data/FrmStateList.h"
+#include "core/data/StateTable.h"
+#include "gui/data/TaxFormRows.h"
+#include "gui/data/TaxTableGrid.h"
+#include "gui/widgets/RSNavigator.h"
+#include "gui/widgets/WindowPrint.h"
+#include "core/storage/DataModule.h"
+#include "core/util/States.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "data/FrmStateList.h"
+#include "gui/data/FrmStateList.h"
 
-#include "util/States.h"
+#include "core/util/States.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "data/RecordBinding.h"
+#include "gui/data/RecordBinding.h"
 
-#include "controls/CheckBoxEdit.h"
-#include "controls/DollarEdit.h"
+#include "gui/controls/CheckBoxEdit.h"
+#include "gui/controls/DollarEdit.h"
 
 #include <QLineEdit>
 #include <cstring>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/FieldTable.h"
-#include "storage/RecordSet.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
+#include "core/data/FieldTable.h"
+#include "core/storage/RecordSet.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "data/TaxFormRows.h"
+#include "gui/data/TaxFormRows.h"
 
-#include "controls/CheckBoxEdit.h"
-#include "controls/DollarEdit.h"
-#include "controls/FilterEdit.h"
-#include "data/RecordBinding.h"
+#include "gui/controls/CheckBoxEdit.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/controls/FilterEdit.h"
+#include "gui/data/RecordBinding.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "data/TaxTableGrid.h"
+#include "gui/data/TaxTableGrid.h"
 
-#include "controls/DollarEdit.h"
-#include "data/RecordBinding.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/data/RecordBinding.h"
 
 #include <QGridLayout>
 #include <QLabel>

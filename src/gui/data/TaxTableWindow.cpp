@@ -1,8 +1,8 @@
-#include "data/TaxTableWindow.h"
+#include "gui/data/TaxTableWindow.h"
 
-#include "controls/EnterAsTab.h"
-#include "shell/DialogButtons.h"
-#include "storage/RecordSet.h"
+#include "gui/controls/EnterAsTab.h"
+#include "gui/widgets/DialogButtons.h"
+#include "core/storage/RecordSet.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

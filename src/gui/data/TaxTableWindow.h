@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/RecordBinding.h"
-#include "shell/RSNavigator.h"
+#include "gui/data/RecordBinding.h"
+#include "gui/widgets/RSNavigator.h"
 
 #include <QDialog>
 #include <functional>

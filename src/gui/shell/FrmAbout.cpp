@@ -1,8 +1,8 @@
-#include "shell/FrmAbout.h"
+#include "gui/shell/FrmAbout.h"
 
-#include "shell/Captions.h"
-#include "shell/ProductIcon.h"
-#include "shell/ShellOpen.h"
+#include "core/shell/Captions.h"
+#include "gui/shell/ProductIcon.h"
+#include "gui/widgets/ShellOpen.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

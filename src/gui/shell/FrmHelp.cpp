@@ -1,4 +1,4 @@
-#include "shell/FrmHelp.h"
+#include "gui/shell/FrmHelp.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

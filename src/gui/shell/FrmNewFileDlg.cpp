@@ -1,7 +1,7 @@
-#include "shell/FrmNewFileDlg.h"
+#include "gui/shell/FrmNewFileDlg.h"
 
-#include "shell/ClientFileCommands.h"
-#include "util/Text.h"
+#include "core/shell/ClientFileCommands.h"
+#include "core/util/Text.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "shell/FrmPassword.h"
+#include "gui/shell/FrmPassword.h"
 
-#include "shell/DialogButtons.h"
-#include "shell/PasswordEdit.h"
-#include "storage/DataModule.h"
-#include "storage/FilePassword.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/PasswordEdit.h"
+#include "core/storage/DataModule.h"
+#include "core/storage/FilePassword.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "shell/FrmScaling.h"
+#include "gui/shell/FrmScaling.h"
 
-#include "shell/StartupRules.h"
+#include "core/shell/StartupRules.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
-#include "shell/FrmWelcome.h"
+#include "gui/shell/FrmWelcome.h"
 
-#include "shell/Captions.h"
-#include "shell/ProductIcon.h"
+#include "core/shell/Captions.h"
+#include "gui/shell/ProductIcon.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

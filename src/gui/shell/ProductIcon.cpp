@@ -1,4 +1,4 @@
-#include "shell/ProductIcon.h"
+#include "gui/shell/ProductIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

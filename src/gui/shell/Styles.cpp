@@ -1,6 +1,6 @@
-#include "shell/Styles.h"
+#include "gui/shell/Styles.h"
 
-#include "shell/Settings.h"
+#include "core/shell/Settings.h"
 
 #include <QApplication>
 #include <QStyle>

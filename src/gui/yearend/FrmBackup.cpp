@@ -1,6 +1,6 @@
-#include "yearend/FrmBackup.h"
+#include "gui/yearend/FrmBackup.h"
 
-#include "storage/DataModule.h"
+#include "core/storage/DataModule.h"
 
 TFrmBackup::TFrmBackup(const QString& clientFile, const TSettings& settings, QWidget* parent)
     : TFrmBackupRestore(BackupRestore::BackupDialogText(),

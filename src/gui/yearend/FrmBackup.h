@@ -1,6 +1,6 @@
 #pragma once
 
-#include "yearend/FrmBackupRestore.h"
+#include "gui/yearend/FrmBackupRestore.h"
 
 // "Salvora Client Backup": copies the open client's files to a folder.
 class TFrmBackup : public TFrmBackupRestore {

@@ -1,11 +1,11 @@
-#include "yearend/FrmBackupRestore.h"
+#include "gui/yearend/FrmBackupRestore.h"
 
-#include "shell/DialogButtons.h"
-#include "shell/Settings.h"
-#include "util/Exceptions.h"
-#include "util/Files.h"
-#include "util/MsgBox.h"
-#include "util/Text.h"
+#include "gui/widgets/DialogButtons.h"
+#include "core/shell/Settings.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Files.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Text.h"
 
 #include <QDir>
 #include <QFileInfo>

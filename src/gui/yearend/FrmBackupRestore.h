@@ -1,6 +1,6 @@
 #pragma once
 
-#include "yearend/BackupRestore.h"
+#include "core/yearend/BackupRestore.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "yearend/FrmRestore.h"
+#include "gui/yearend/FrmRestore.h"
 
-#include "storage/DataModule.h"
+#include "core/storage/DataModule.h"
 
 TFrmRestore::TFrmRestore(const QString& clientFile, const TSettings& settings,
                          const TProgramPaths& paths, QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "yearend/FrmBackupRestore.h"
+#include "gui/yearend/FrmBackupRestore.h"
 
 class TProgramPaths;
 

@@ -1,7 +1,7 @@
 #include "core/payroll/PostingFixture.h"
 
-#include "checks/DirectDeposit.h"
-#include "util/Prompt.h"
+#include "core/checks/DirectDeposit.h"
+#include "core/util/Prompt.h"
 
 #include <gtest/gtest.h>
 

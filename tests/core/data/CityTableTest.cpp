@@ -1,8 +1,8 @@
-#include "data/CityTable.h"
-#include "data/StateTable.h"
-#include "storage/RecordSet.h"
-#include "util/Exceptions.h"
-#include "util/Prompt.h"
+#include "core/data/CityTable.h"
+#include "core/data/StateTable.h"
+#include "core/storage/RecordSet.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Prompt.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "data/CompanyRules.h"
-#include "util/Exceptions.h"
+#include "core/data/CompanyRules.h"
+#include "core/util/Exceptions.h"
 
 #include <gtest/gtest.h>
 

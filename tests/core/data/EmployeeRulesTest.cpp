@@ -1,5 +1,5 @@
-#include "data/EmployeeRules.h"
-#include "util/Exceptions.h"
+#include "core/data/EmployeeRules.h"
+#include "core/util/Exceptions.h"
 
 #include <gtest/gtest.h>
 

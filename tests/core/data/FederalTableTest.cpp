@@ -1,5 +1,5 @@
-#include "data/FederalTable.h"
-#include "util/Exceptions.h"
+#include "core/data/FederalTable.h"
+#include "core/util/Exceptions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "data/FieldTable.h"
-#include "data/CityRec.h"
-#include "data/CompanyRec.h"
-#include "data/EmployeeRec.h"
-#include "data/FederalRec.h"
-#include "data/StateRec.h"
+#include "core/data/FieldTable.h"
+#include "core/data/CityRec.h"
+#include "core/data/CompanyRec.h"
+#include "core/data/EmployeeRec.h"
+#include "core/data/FederalRec.h"
+#include "core/data/StateRec.h"
 
 #include <QLocale>
 #include <QSet>

@@ -1,5 +1,5 @@
-#include "data/PreparerRec.h"
-#include "util/Exceptions.h"
+#include "core/data/PreparerRec.h"
+#include "core/util/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "data/CompanyRec.h"
-#include "data/EmployeeRec.h"
+#include "core/data/CompanyRec.h"
+#include "core/data/EmployeeRec.h"
 
 #include <gtest/gtest.h>
 

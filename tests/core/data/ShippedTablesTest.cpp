@@ -1,12 +1,12 @@
 // The binary tables the build makes from data/tables, read as the program
 // reads them.
 
-#include "data/CityRec.h"
-#include "data/CityTable.h"
-#include "data/FederalTable.h"
-#include "data/StateTable.h"
-#include "util/Numbers.h"
-#include "util/States.h"
+#include "core/data/CityRec.h"
+#include "core/data/CityTable.h"
+#include "core/data/FederalTable.h"
+#include "core/data/StateTable.h"
+#include "core/util/Numbers.h"
+#include "core/util/States.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "data/TableText.h"
-#include "data/StateTable.h"
+#include "core/data/TableText.h"
+#include "core/data/StateTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>

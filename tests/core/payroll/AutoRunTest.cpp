@@ -1,10 +1,10 @@
 #include "CycleFixture.h"
 
-#include "payroll/AutoRun.h"
-#include "payroll/Cycle.h"
-#include "payroll/CycleState.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
+#include "core/payroll/AutoRun.h"
+#include "core/payroll/Cycle.h"
+#include "core/payroll/CycleState.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 namespace {
 

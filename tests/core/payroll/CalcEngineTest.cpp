@@ -2,10 +2,10 @@
 // the totals, and the program-wide records of the data module.
 
 #include "CalcTestSupport.h"
-#include "payroll/CalcSupport.h"
-#include "storage/DataModule.h"
-#include "util/Numbers.h"
-#include "util/Prompt.h"
+#include "core/payroll/CalcSupport.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Numbers.h"
+#include "core/util/Prompt.h"
 
 #include <QTemporaryDir>
 

@@ -3,14 +3,14 @@
 // Records for the engine's tests: the federal, state and city tables as the
 // build makes them from data/tables, and a blank employee and company.
 
-#include "data/CityRec.h"
-#include "data/CompanyRec.h"
-#include "data/EmployeeRec.h"
-#include "data/FederalRec.h"
-#include "data/FederalTable.h"
-#include "data/StateRec.h"
-#include "payroll/CalcEngine.h"
-#include "util/States.h"
+#include "core/data/CityRec.h"
+#include "core/data/CompanyRec.h"
+#include "core/data/EmployeeRec.h"
+#include "core/data/FederalRec.h"
+#include "core/data/FederalTable.h"
+#include "core/data/StateRec.h"
+#include "core/payroll/CalcEngine.h"
+#include "core/util/States.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "CycleFixture.h"
 
-#include "payroll/Closing.h"
-#include "payroll/Cycle.h"
-#include "payroll/CycleState.h"
-#include "payroll/PayPeriod.h"
-#include "storage/Journal.h"
-#include "storage/JournalFaults.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
+#include "core/payroll/Closing.h"
+#include "core/payroll/Cycle.h"
+#include "core/payroll/CycleState.h"
+#include "core/payroll/PayPeriod.h"
+#include "core/storage/Journal.h"
+#include "core/storage/JournalFaults.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 #include <algorithm>
 #include <sys/wait.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/ClientFileCommands.h"
-#include "shell/Program.h"
-#include "storage/DataModule.h"
-#include "util/Prompt.h"
+#include "core/shell/ClientFileCommands.h"
+#include "core/shell/Program.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Prompt.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "CycleFixture.h"
 
-#include "payroll/Cycle.h"
-#include "payroll/CycleState.h"
-#include "payroll/Eligibility.h"
-#include "util/Dates.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
+#include "core/payroll/Cycle.h"
+#include "core/payroll/CycleState.h"
+#include "core/payroll/Eligibility.h"
+#include "core/util/Dates.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Worksheet 1A and the STANDARD annual schedules of the shipped table.
 
 #include "CalcTestSupport.h"
-#include "payroll/W4Dependents.h"
+#include "core/payroll/W4Dependents.h"
 
 namespace {
 

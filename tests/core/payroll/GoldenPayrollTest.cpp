@@ -3,17 +3,17 @@
 // and liability the posting leaves is checked against sums this test keeps
 // itself from each period's computed amounts, and one plain hourly employee's
 // taxes against the 2025 rates worked by hand.
-#include "payroll/AutoRun.h"
-#include "payroll/Closing.h"
-#include "payroll/Cycle.h"
-#include "payroll/PayPeriod.h"
-#include "payroll/Posting.h"
-#include "shell/Program.h"
-#include "storage/DataModule.h"
-#include "util/Dates.h"
-#include "util/Files.h"
-#include "util/Numbers.h"
-#include "util/Prompt.h"
+#include "core/payroll/AutoRun.h"
+#include "core/payroll/Closing.h"
+#include "core/payroll/Cycle.h"
+#include "core/payroll/PayPeriod.h"
+#include "core/payroll/Posting.h"
+#include "core/shell/Program.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Dates.h"
+#include "core/util/Files.h"
+#include "core/util/Numbers.h"
+#include "core/util/Prompt.h"
 
 #include <QDir>
 #include <QFile>

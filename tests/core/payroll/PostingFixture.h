@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/EmployeeRules.h"
-#include "storage/DataModule.h"
-#include "util/States.h"
+#include "core/data/EmployeeRules.h"
+#include "core/storage/DataModule.h"
+#include "core/util/States.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "core/payroll/PostingFixture.h"
 
-#include "checks/DirectDeposit.h"
-#include "payroll/Posting.h"
-#include "storage/Journal.h"
-#include "util/Exceptions.h"
-#include "util/Prompt.h"
+#include "core/checks/DirectDeposit.h"
+#include "core/payroll/Posting.h"
+#include "core/storage/Journal.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Prompt.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "reports/PrinterSetup.h"
-#include "shell/Settings.h"
+#include "core/reports/PrinterSetup.h"
+#include "core/shell/Settings.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

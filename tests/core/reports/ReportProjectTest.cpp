@@ -1,7 +1,7 @@
-#include "reports/ReportProject.h"
-#include "reports/CurPayrollReport.h"
-#include "reports/ReportCanvas.h"
-#include "reports/ReportSnapshot.h"
+#include "core/reports/ReportProject.h"
+#include "core/reports/CurPayrollReport.h"
+#include "core/reports/ReportCanvas.h"
+#include "core/reports/ReportSnapshot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ReportTestSupport.h"
 
-#include "reports/ReportCanvas.h"
-#include "reports/ReportRenderer.h"
-#include "util/Exceptions.h"
+#include "core/reports/ReportCanvas.h"
+#include "core/reports/ReportRenderer.h"
+#include "core/util/Exceptions.h"
 
 #include <QFontInfo>
 #include <QImage>

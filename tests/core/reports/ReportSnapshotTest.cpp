@@ -1,5 +1,5 @@
-#include "reports/ReportSnapshot.h"
-#include "reports/ReportCanvas.h"
+#include "core/reports/ReportSnapshot.h"
+#include "core/reports/ReportCanvas.h"
 
 #include <QTemporaryDir>
 #include <cstring>

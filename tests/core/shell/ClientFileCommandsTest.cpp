@@ -1,7 +1,7 @@
-#include "shell/ClientFileCommands.h"
-#include "storage/DataModule.h"
-#include "util/Exceptions.h"
-#include "util/Prompt.h"
+#include "core/shell/ClientFileCommands.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Prompt.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "shell/EmployeeList.h"
+#include "core/shell/EmployeeList.h"
 
-#include "storage/DataModule.h"
-#include "util/Prompt.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Prompt.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "shell/RecentFiles.h"
+#include "core/shell/RecentFiles.h"
 
-#include "shell/Settings.h"
+#include "core/shell/Settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

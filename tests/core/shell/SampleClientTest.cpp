@@ -1,7 +1,7 @@
-#include "shell/SampleClient.h"
-#include "shell/Program.h"
-#include "storage/ListFile.h"
-#include "util/Prompt.h"
+#include "core/shell/SampleClient.h"
+#include "core/shell/Program.h"
+#include "core/storage/ListFile.h"
+#include "core/util/Prompt.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/Settings.h"
+#include "core/shell/Settings.h"
 
 #include "EnvScope.h"
 

@@ -1,6 +1,6 @@
-#include "shell/ProgramSession.h"
+#include "core/shell/ProgramSession.h"
 
-#include "shell/Settings.h"
+#include "core/shell/Settings.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,5 +1,5 @@
-#include "shell/Captions.h"
-#include "shell/StartupRules.h"
+#include "core/shell/Captions.h"
+#include "core/shell/StartupRules.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "storage/DataModule.h"
-#include "util/Exceptions.h"
-#include "util/Prompt.h"
+#include "core/storage/DataModule.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Prompt.h"
 
 #include <QCryptographicHash>
 #include <QDir>

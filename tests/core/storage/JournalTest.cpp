@@ -1,12 +1,12 @@
 #include "core/payroll/PostingFixture.h"
 
-#include "payroll/Posting.h"
-#include "shell/ClientFileCommands.h"
-#include "storage/Journal.h"
-#include "storage/JournalFaults.h"
-#include "util/Exceptions.h"
-#include "util/Prompt.h"
-#include "yearend/BackupRestore.h"
+#include "core/payroll/Posting.h"
+#include "core/shell/ClientFileCommands.h"
+#include "core/storage/Journal.h"
+#include "core/storage/JournalFaults.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Prompt.h"
+#include "core/yearend/BackupRestore.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "data/CompanyRec.h"
-#include "data/EmployeeRec.h"
-#include "storage/RecordSet.h"
+#include "core/data/CompanyRec.h"
+#include "core/data/EmployeeRec.h"
+#include "core/storage/RecordSet.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "storage/RecordSet.h"
-#include "util/Exceptions.h"
-#include "util/Prompt.h"
+#include "core/storage/RecordSet.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Prompt.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "util/AmountToWords.h"
+#include "core/util/AmountToWords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util/EmailValidator.h"
+#include "core/util/EmailValidator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util/MsgBox.h"
+#include "core/util/MsgBox.h"
 
 #include <gtest/gtest.h>
 

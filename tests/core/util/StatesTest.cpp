@@ -1,4 +1,4 @@
-#include "util/States.h"
+#include "core/util/States.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util/Validators.h"
+#include "core/util/Validators.h"
 
 #include <gtest/gtest.h>
 

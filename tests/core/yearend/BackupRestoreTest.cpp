@@ -1,11 +1,11 @@
 #include "core/payroll/PostingFixture.h"
 
-#include "shell/ProgramPaths.h"
-#include "shell/Settings.h"
-#include "storage/Journal.h"
-#include "util/Exceptions.h"
-#include "util/Prompt.h"
-#include "yearend/BackupRestore.h"
+#include "core/shell/ProgramPaths.h"
+#include "core/shell/Settings.h"
+#include "core/storage/Journal.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Prompt.h"
+#include "core/yearend/BackupRestore.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

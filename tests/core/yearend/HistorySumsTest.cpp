@@ -1,8 +1,8 @@
 #include "core/payroll/PostingFixture.h"
 
-#include "util/Exceptions.h"
-#include "util/Prompt.h"
-#include "yearend/HistorySums.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Prompt.h"
+#include "core/yearend/HistorySums.h"
 
 #include <gtest/gtest.h>
 

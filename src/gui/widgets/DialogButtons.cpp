@@ -1,4 +1,4 @@
-#include "shell/DialogButtons.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

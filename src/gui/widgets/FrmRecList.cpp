@@ -1,7 +1,7 @@
-#include "shell/FrmRecList.h"
+#include "gui/widgets/FrmRecList.h"
 
-#include "shell/DialogButtons.h"
-#include "shell/EmployeeList.h"
+#include "gui/widgets/DialogButtons.h"
+#include "core/shell/EmployeeList.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

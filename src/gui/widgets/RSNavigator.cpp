@@ -1,8 +1,8 @@
-#include "shell/RSNavigator.h"
+#include "gui/widgets/RSNavigator.h"
 
-#include "storage/RecordSet.h"
-#include "util/Exceptions.h"
-#include "util/MsgBox.h"
+#include "core/storage/RecordSet.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>

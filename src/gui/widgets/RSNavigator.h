@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/RecordSetControl.h"
+#include "gui/widgets/RecordSetControl.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "shell/TaskLink.h"
+#include "gui/main/TaskLink.h"
 
 #include <QMouseEvent>
 

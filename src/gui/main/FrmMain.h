@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/CycleState.h"
+#include "core/payroll/CycleState.h"
 
 #include <QHash>
 #include <QMainWindow>

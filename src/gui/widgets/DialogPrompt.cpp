@@ -1,5 +1,5 @@
-#include "shell/DialogPrompt.h"
-#include "shell/FrmMsgWin.h"
+#include "gui/widgets/DialogPrompt.h"
+#include "gui/widgets/FrmMsgWin.h"
 
 #include <QApplication>
 #include <QFileDialog>

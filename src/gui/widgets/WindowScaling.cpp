@@ -1,6 +1,6 @@
-#include "shell/WindowScaling.h"
+#include "gui/widgets/WindowScaling.h"
 
-#include "shell/StartupRules.h"
+#include "core/shell/StartupRules.h"
 
 #include <QFont>
 #include <QWidget>

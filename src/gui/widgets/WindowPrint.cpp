@@ -1,6 +1,6 @@
-#include "shell/WindowPrint.h"
+#include "gui/widgets/WindowPrint.h"
 
-#include "util/MsgBox.h"
+#include "core/util/MsgBox.h"
 
 #include <QPainter>
 #include <QPixmap>

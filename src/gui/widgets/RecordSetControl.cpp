@@ -1,4 +1,4 @@
-#include "shell/RecordSetControl.h"
+#include "gui/widgets/RecordSetControl.h"
 
 TRecordSetControl::TRecordSetControl(QWidget* parent) : QWidget(parent) {}
 

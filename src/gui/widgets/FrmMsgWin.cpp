@@ -1,4 +1,4 @@
-#include "shell/FrmMsgWin.h"
+#include "gui/widgets/FrmMsgWin.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/MainMenu.h"
+#include "gui/main/MainMenu.h"
 
 namespace MainMenu {
 

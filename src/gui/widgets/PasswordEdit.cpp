@@ -1,6 +1,6 @@
-#include "shell/PasswordEdit.h"
+#include "gui/widgets/PasswordEdit.h"
 
-#include "storage/FilePassword.h"
+#include "core/storage/FilePassword.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "shell/ShellOpen.h"
+#include "gui/widgets/ShellOpen.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
