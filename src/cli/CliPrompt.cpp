@@ -1,11 +1,17 @@
 #include "cli/CliPrompt.h"
 
+#include <QRegularExpression>
 #include <cstdio>
 
+QString CliMessageText(const QString& message) {
+    static const QRegularExpression hint(QStringLiteral("[\\r~]?Press F1 for help[^\\r~]*"));
+    QString text = message;
+    text.remove(hint);
+    return text.replace(u'\r', u'\n').replace(u'~', u'\n');
+}
+
 int TCliPrompt::ShowMessage(const QString& text, const QString&, unsigned flags) {
-    QString shown = text;
-    shown.replace(u'\r', u'\n');
-    std::fprintf(stderr, "%s\n", qPrintable(shown));
+    std::fprintf(stderr, "%s\n", qPrintable(CliMessageText(text)));
     std::fflush(stderr);
     if (!FAnswerYes) return DefaultAnswer(flags);
     switch (flags & mb::ButtonMask) {

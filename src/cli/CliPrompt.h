@@ -4,6 +4,10 @@
 
 #include <functional>
 
+// A message as the command line prints it: line breaks for "~" and "\r",
+// without the window's "Press F1" hint (there is no F1 here).
+QString CliMessageText(const QString& message);
+
 // Boxes of the command line: every message goes to standard error; questions
 // take their default button, or OK/Yes with --yes; a password is the next
 // line of standard input with --password-stdin, else the entry is cancelled.

@@ -15,6 +15,7 @@ namespace {
 int New(TCli& cli) {
     const QString name = cli.TakeArgument(QStringLiteral("NAME"));
     cli.ExpectNoMore();
+    if (name.trimmed().isEmpty()) throw ECliUsage("NAME must not be blank");
     TProgram& program = cli.Program();
     if (!ClientFileCommands::NewClientFile(program.Data(), program.Paths().DataFolder(), name))
         return 1;

@@ -7,6 +7,7 @@
 #include "core/reports/ReportRenderer.h"
 #include "core/reports/ReportSnapshot.h"
 #include "core/reports/ReportSystem.h"
+#include "core/util/OutputFile.h"
 
 #include <QJsonObject>
 
@@ -25,10 +26,17 @@ TOutputs TakeOutputs(TCli& cli, bool snapshotAllowed) {
     return out;
 }
 
-int Write(TCli& cli, const TReportDocument& doc, const TOutputs& out) {
-    if (!out.Pdf.isEmpty()) ExportPdf(doc, out.Pdf, DefaultPdfInfo());
-    if (!out.Html.isEmpty()) ExportHtml(doc, out.Html);
-    if (!out.Snapshot.isEmpty()) ReportSnapshot::Save(doc, out.Snapshot);
+// Every target is checked before the first is written, so a refused one
+// leaves no partial set of outputs behind.
+void CheckOutputs(const TOutputs& out, const QStringList& inputs) {
+    for (const QString& target : {out.Pdf, out.Html, out.Snapshot})
+        if (!target.isEmpty()) CheckOutputFile(target, inputs);
+}
+
+int Write(TCli& cli, const TReportDocument& doc, const TOutputs& out, const QStringList& inputs) {
+    if (!out.Pdf.isEmpty()) ExportPdf(doc, out.Pdf, DefaultPdfInfo(), inputs);
+    if (!out.Html.isEmpty()) ExportHtml(doc, out.Html, inputs);
+    if (!out.Snapshot.isEmpty()) ReportSnapshot::Save(doc, out.Snapshot, inputs);
     if (cli.Options().Json) {
         QJsonObject o{{QStringLiteral("pages"), int(doc.Pages.size())}};
         if (!out.Pdf.isEmpty()) o.insert(QStringLiteral("pdf"), out.Pdf);
@@ -52,6 +60,8 @@ int Earnings(TCli& cli) {
     if (!cli.OpenClient(file)) return 1;
 
     TProgram& program = cli.Program();
+    const QStringList inputs = program.InputFiles();
+    CheckOutputs(out, inputs);
     TReportProject project(program.Paths().ReportProjectFile());
     TCurPayrollReport report(program.Data());
     report.Condensed = condensed;
@@ -66,7 +76,7 @@ int Earnings(TCli& cli) {
     }
     TReportSystem rs;
     report.Configure(rs);
-    return Write(cli, rs.Generate(), out);
+    return Write(cli, rs.Generate(), out, inputs);
 }
 
 int Snapshot(TCli& cli) {
@@ -74,7 +84,9 @@ int Snapshot(TCli& cli) {
     const TOutputs out = TakeOutputs(cli, false);
     cli.ExpectNoMore();
     if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html");
-    return Write(cli, ReportSnapshot::Load(file), out);
+    const QStringList inputs = cli.Program().InputFiles() << file;
+    CheckOutputs(out, inputs);
+    return Write(cli, ReportSnapshot::Load(file), out, inputs);
 }
 
 const TCliRegistration registrations[] = {

@@ -5,7 +5,9 @@
 
 #include "core/data/CityRec.h"
 #include "core/data/EmployeeRec.h"
+#include "core/data/EmployeeRules.h"
 #include "core/data/StateRec.h"
+#include "core/data/TaxTableCheck.h"
 #include "core/payroll/CalcEngine.h"
 #include "core/storage/RecordSet.h"
 #include "core/util/Exceptions.h"
@@ -14,6 +16,7 @@
 
 #include <QJsonObject>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -38,12 +41,14 @@ template <typename Rec> std::vector<Rec> ReadTableFile(const QString& path) {
     return recs;
 }
 
+// No amount, hours or count of a pay period is negative, infinite or "nan".
 double Amount(TCli& cli, const QString& name, double fallback = 0) {
     const QString text = cli.TakeOption(name);
     if (text.isEmpty()) return fallback;
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok) throw ECliUsage(QStringLiteral("%1 needs a number").arg(name).toStdString());
+    if (!ok || !std::isfinite(value) || value < 0)
+        throw ECliUsage(QStringLiteral("%1 needs a number of 0 or more").arg(name).toStdString());
     return value;
 }
 
@@ -52,7 +57,9 @@ int Count(TCli& cli, const QString& name, int fallback = 0) {
     if (text.isEmpty()) return fallback;
     bool ok = false;
     const int value = text.toInt(&ok);
-    if (!ok) throw ECliUsage(QStringLiteral("%1 needs a whole number").arg(name).toStdString());
+    if (!ok || value < 0)
+        throw ECliUsage(
+            QStringLiteral("%1 needs a whole number of 0 or more").arg(name).toStdString());
     return value;
 }
 
@@ -163,6 +170,8 @@ int Withholding(TCli& cli) {
 
     TProgram& program = cli.Program();
     const TFederalRec federal = program.Data().FederalRec;
+    TaxTableCheck::CheckAll(program.Paths().FederalTableFile(), federal,
+                            program.Paths().StateTableFile(), program.Paths().CityTableFile());
     const std::vector<TStateRec> states =
         ReadTableFile<TStateRec>(program.Paths().StateTableFile());
     const std::vector<TCityRec> cities = ReadTableFile<TCityRec>(program.Paths().CityTableFile());
@@ -195,6 +204,7 @@ int Withholding(TCli& cli) {
     }
     YearToDateOptions(cli, *emp);
     cli.ExpectNoMore();
+    EmployeeRules::CheckPlausible(*emp);
 
     TStateRec noState;
     TStateRec::InitNew(noState);

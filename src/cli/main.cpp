@@ -2,6 +2,7 @@
 #include "cli/CliPrompt.h"
 #include "core/util/Exceptions.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
@@ -66,6 +67,11 @@ TCliOptions TakeGlobalOptions(QStringList& args) {
             }
         }
     }
+    // QSettings would quietly keep nothing in a folder.
+    if (QFileInfo(options.SettingsFile).isDir())
+        throw ECliUsage(QStringLiteral("--settings needs a file; %1 is a folder")
+                            .arg(options.SettingsFile)
+                            .toStdString());
     return options;
 }
 
@@ -116,9 +122,7 @@ int main(int argc, char** argv) {
         PrintUsage(stderr);
         return 2;
     } catch (const ECustomException& e) {
-        QString text = e.Message();
-        text.replace(u'\r', u'\n').replace(u'~', u'\n');
-        std::fprintf(stderr, "%s\n", qPrintable(text));
+        std::fprintf(stderr, "%s\n", qPrintable(CliMessageText(e.Message())));
         return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "salvora-cli: %s\n", e.what());

@@ -1,5 +1,7 @@
 #include "CliTestSupport.h"
 
+#include "core/storage/DataModule.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -93,6 +95,10 @@ TEST(CliClient, CompanySetIsCheckedAndPasswordsComeFromStandardInput) {
     const QJsonObject company = QJsonDocument::fromJson(shown.Out.toUtf8()).object();
     EXPECT_EQ(company["CityStateZip"].toString(), "Newark NJ 07102");
     EXPECT_EQ(company["PayrollPosted"].toBool(), true);
+    auto noId = cli.Run({"company", "set", file, "FourCharID="});
+    EXPECT_EQ(noId.Code, 1);
+    EXPECT_TRUE(noId.Err.contains("Four character I.D. is missing")) << noId.Err.toStdString();
+    EXPECT_FALSE(noId.Err.contains("F1")) << "the command line has no help key";
 
     EXPECT_EQ(cli.Run({"password", "set", file}, "abc\n").Code, 1);
     ASSERT_EQ(cli.Run({"password", "set", file}, "Secret12\n").Code, 0);
@@ -109,6 +115,20 @@ TEST(CliClient, CompanySetIsCheckedAndPasswordsComeFromStandardInput) {
     EXPECT_EQ(cli.Run({"company", "show", file}).Code, 0);
 }
 
+// Random bytes in a company file are a damaged file, not a password to ask for.
+TEST(CliClient, ADamagedCompanyFileIsReportedAsDamaged) {
+    TCliRunner cli;
+    const QString file = cli.Run({"new", "Acme"}).Out.trimmed();
+    QFile company(TDataModule::CompanyFileOf(file));
+    ASSERT_TRUE(company.open(QIODevice::WriteOnly));
+    company.write(QByteArray(int(sizeof(TCompanyRec)), '\x5a'));
+    company.close();
+    auto r = cli.Run({"company", "show", file});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_TRUE(r.Err.contains("is damaged or is not a company file")) << r.Err.toStdString();
+    EXPECT_FALSE(r.Err.contains("password"));
+}
+
 TEST(CliClient, TablesAndUsage) {
     TCliRunner cli;
     auto nj = cli.Run({"state", "show", "nj", "--json"});
@@ -121,6 +141,12 @@ TEST(CliClient, TablesAndUsage) {
     EXPECT_EQ(cli.Run({"state", "show", "ZZ"}).Code, 1);
     EXPECT_EQ(cli.Run({"employees", "import"}).Code, 2);
     EXPECT_EQ(cli.Run({"frobnicate"}).Code, 2);
+    auto blank = cli.Run({"new", ""});
+    EXPECT_EQ(blank.Code, 2);
+    EXPECT_TRUE(blank.Err.contains("NAME must not be blank"));
+    auto folder = cli.Run({"state", "show", "nj", "--settings", cli.Program()});
+    EXPECT_EQ(folder.Code, 2);
+    EXPECT_TRUE(folder.Err.contains("is a folder")) << folder.Err.toStdString();
     EXPECT_EQ(cli.Run({"employees", "list", cli.Path("nothing.P25")}).Code, 1);
 }
 

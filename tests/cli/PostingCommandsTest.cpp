@@ -76,7 +76,8 @@ TEST(CliPosting, PostHistoryBackupAndRestore) {
     auto missing = cli.Run({"restore", file, "--from", cli.Path("nowhere"), "--yes"});
     EXPECT_EQ(missing.Code, 1);
     EXPECT_TRUE(missing.Err.contains("The following error occured during the copy file "
-                                     "process:\nNo such file or directory"))
+                                     "process:\n" +
+                                     cli.Path("nowhere") + "/Acme.P25: No such file or directory"))
         << missing.Err.toStdString();
 
     // The copy posting left behind takes the client back to before the posting.

@@ -3,6 +3,7 @@
 #include "core/reports/ReportSnapshot.h"
 #include "core/storage/DataModule.h"
 #include "core/util/Numbers.h"
+#include "../core/payroll/PostingFixture.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -295,6 +296,36 @@ TEST_F(ReportCli, SnapshotConvertsToTheSamePagesAndDamageIsReported) {
         EXPECT_TRUE(r.Err.contains(d.Message)) << d.Name << ": " << r.Err.toStdString();
         EXPECT_FALSE(QFile::exists(fx.Cli.Path("x.pdf"))) << d.Name;
     }
+}
+
+// A report aimed at a file the program reads (under any name) is refused
+// before anything is written, and the file keeps its bytes.
+TEST_F(ReportCli, OutputsNeverReplaceTheirInputs) {
+    TPayrollFixture fx(1);
+    const QString company = TDataModule::CompanyFileOf(fx.File);
+    const QString link = fx.Cli.Path("link.pdf");
+    ASSERT_TRUE(QFile::link(fx.File, link));
+    const QString ndr = fx.Cli.Path("s.ndr");
+    ASSERT_EQ(fx.Cli.Run({"report", "earnings", fx.File, "--snapshot", ndr}).Code, 0);
+    const QStringList inputs{fx.File, company, fx.Cli.Program() + "/SALVORA.FTT", ndr};
+    QList<QByteArray> before;
+    for (const QString& f : inputs)
+        before << PostingFixture::Bytes(f);
+    const QStringList cases[] = {
+        {"report", "earnings", fx.File, "--pdf", fx.File},
+        {"report", "earnings", fx.File, "--html", fx.Cli.Path("ok.html"), "--snapshot", company},
+        {"report", "earnings", fx.File, "--pdf", link},
+        {"report", "earnings", fx.File, "--html", fx.Cli.Program() + "/SALVORA.FTT"},
+        {"snapshot", ndr, "--pdf", ndr},
+    };
+    for (const QStringList& args : cases) {
+        auto r = fx.Cli.Run(args);
+        EXPECT_EQ(r.Code, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.Err.contains("which the program reads")) << r.Err.toStdString();
+    }
+    for (qsizetype i = 0; i < inputs.size(); ++i)
+        EXPECT_EQ(PostingFixture::Bytes(inputs[i]), before[i]) << inputs[i].toStdString();
+    EXPECT_FALSE(QFile::exists(fx.Cli.Path("ok.html"))) << "nothing is written when one is refused";
 }
 
 TEST_F(ReportCli, UsageAndMissingProject) {

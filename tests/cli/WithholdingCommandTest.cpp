@@ -47,9 +47,48 @@ TEST(CliWithholding, YearToDateInputsAndTextOutput) {
 TEST(CliWithholding, WrongOptionsAreUsageErrors) {
     TCliRunner cli;
     EXPECT_EQ(cli.Run({"withholding", "--frequency", "daily"}).Code, 2);
-    EXPECT_EQ(cli.Run({"withholding", "--wages", "lots"}).Code, 2);
+    for (const char* wages : {"lots", "-100", "nan", "inf", "-inf"})
+        EXPECT_EQ(cli.Run({"withholding", "--wages", wages}).Code, 2) << wages;
+    EXPECT_EQ(cli.Run({"withholding", "--hours", "1e400"}).Code, 2);
+    EXPECT_EQ(cli.Run({"withholding", "--allowances", "-1"}).Code, 2);
+    auto percent = cli.Run({"withholding", "--wages", "500", "--401k", "150"});
+    EXPECT_EQ(percent.Code, 1);
+    EXPECT_TRUE(percent.Err.contains("401(k) deferral percent must be from 0 to 100"))
+        << percent.Err.toStdString();
     EXPECT_EQ(cli.Run({"withholding", "--employee", "1"}).Code, 2);
     EXPECT_EQ(cli.Run({"withholding", "--state", "ZZ"}).Code, 1);
+}
+
+// Nothing is computed from a missing or blank table; only the maintainer
+// mode makes one.
+TEST(CliWithholding, MissingOrBlankTablesAreErrors) {
+    const struct {
+        const char* File;
+        QByteArray Bytes; // empty: removed
+        const char* Message;
+    } cases[] = {
+        {"SALVORA.FTT", {}, "The federal tax table"},
+        {"SALVORA.FTT", QByteArray(760, '\0'), "field ExemptionVal"},
+        {"SALVORA.FTT", QByteArray(760, '\xff'), "field SWagesOver[1]"},
+        {"SALVORA.ST", {}, "the file is missing"},
+        {"SALVORA.ST", QByteArray(920 * 53, '\0'), "is damaged"},
+        {"SALVORA.CIT", {}, "the file is missing"},
+    };
+    for (const auto& c : cases) {
+        TCliRunner cli;
+        const QString path = cli.Program() + "/" + c.File;
+        QFile::remove(path);
+        if (!c.Bytes.isEmpty()) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.Bytes);
+        }
+        auto r = cli.Run({"withholding", "--wages", "500"});
+        EXPECT_EQ(r.Code, 1) << c.File;
+        EXPECT_TRUE(r.Err.contains(c.Message)) << c.File << ": " << r.Err.toStdString();
+        EXPECT_TRUE(r.Out.isEmpty()) << c.File;
+        EXPECT_EQ(QFile::exists(path), !c.Bytes.isEmpty()) << c.File << ": no table is created";
+    }
 }
 
 TEST(CliWithholding, AnEmployeeOfAClientIsComputedAndNothingStored) {

@@ -62,7 +62,7 @@ void FrmFederalTest::UsersOnlyReadTheTable() {
     w.BtnClose()->click();
     QCOMPARE(w.result(), int(QDialog::Accepted));
     TFederalRec onDisk{};
-    FederalTable::Load(s.Path, onDisk);
+    FederalTable::Load(s.Path, onDisk, false);
     QCOMPARE(onDisk.FICARate, 6.2);
 }
 
@@ -79,7 +79,7 @@ void FrmFederalTest::MaintainerModeSavesWithDerivedValues() {
     QCOMPARE(w.result(), int(QDialog::Accepted));
     QCOMPARE(s.Rec.MaxFICATax, 6200.0);
     TFederalRec onDisk{};
-    FederalTable::Load(s.Path, onDisk);
+    FederalTable::Load(s.Path, onDisk, false);
     QCOMPARE(onDisk.MaxFICATax, 6200.0);
     QCOMPARE(onDisk.MaxFUTATax, 42.0);
     QCOMPARE(onDisk.MTaxRate[3], 22.0);

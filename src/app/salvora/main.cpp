@@ -74,6 +74,12 @@ bool ParseOptions(const QStringList& args, TAppOptions& options) {
         }
         if (!taken) options.FileArguments << args[i];
     }
+    // QSettings would quietly keep nothing in a folder.
+    if (QFileInfo(options.Program.SettingsFile).isDir()) {
+        std::fprintf(stderr, "salvora: --settings needs a file; %s is a folder\n",
+                     qPrintable(options.Program.SettingsFile));
+        return false;
+    }
     return true;
 }
 

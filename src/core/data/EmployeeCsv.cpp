@@ -28,6 +28,21 @@ struct TColumn {
             : QStringLiteral("%1, line %2, %3: %4").arg(file).arg(line).arg(field, text));
 }
 
+// A value quoted in a message: a whole file pasted into one cell would
+// otherwise fill the screen.
+QString Shortened(const QString& value) {
+    constexpr qsizetype kShown = 40;
+    return value.size() <= kShown ? value : value.left(kShown) + QStringLiteral("...");
+}
+
+// The field table's reasons start with the field's name, which the message
+// already gives as the column.
+QString WithoutFieldName(QString error, const TFieldInfo& field, const QString& value) {
+    const QString prefix = QLatin1String(field.Name) + QStringLiteral(": ");
+    if (error.startsWith(prefix)) error.remove(0, prefix.size());
+    return error.replace(value, Shortened(value));
+}
+
 QList<TCsvRow> ReadRows(const QString& path, const QString& shown) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -104,11 +119,11 @@ std::vector<TEmployeeRec> Read(const QString& path, const TCompanyRec& company,
             if (col.Field->Kind == TFieldKind::String && value.size() > col.Field->MaxLength())
                 Fail(shown, row.Line, col.Name,
                      QStringLiteral("\"%1\" is longer than %2 characters")
-                         .arg(value)
+                         .arg(Shortened(value))
                          .arg(col.Field->MaxLength()));
             QString error;
             if (!SetFieldText(&rec, *col.Field, col.Index, value, &error))
-                Fail(shown, row.Line, col.Name, error);
+                Fail(shown, row.Line, col.Name, WithoutFieldName(error, *col.Field, value));
         }
         EmployeeRules::ApplyDerivedFields(rec, context);
         EmployeeRules::RecalcToDateTotals(rec, iMtd, company.IncludeTips);

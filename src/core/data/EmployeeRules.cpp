@@ -1,11 +1,16 @@
 #include "core/data/EmployeeRules.h"
 
+#include "core/data/FieldTable.h"
+#include "core/data/RecordCheck.h"
 #include "core/util/Dates.h"
 #include "core/util/EmailValidator.h"
 #include "core/util/Exceptions.h"
 #include "core/util/States.h"
 #include "core/util/Text.h"
 #include "core/util/Validators.h"
+
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -169,11 +174,71 @@ const TRule Rules[] = {
      "Employee's other rate amount is missing", "OtherRate"},
 };
 
+// The ranges of the entries a payroll computes from. The upper bounds are
+// what the employee window's edits take, or what a period can hold (744
+// hours in 31 days, 168 in a week).
+struct TRange {
+    const char* Field;
+    const char* What;
+    double Lo, Hi;
+};
+
+const TRange Ranges[] = {
+    {"RegularRate", "hourly or daily rate", 0, 9999.999999},
+    {"OverTimeRate", "hourly or daily over-time rate", 0, 9999.999999},
+    {"OtherRate", "other rate amount", 0, 9999.999999},
+    {"StdRegTime", "standard regular hours/days", 0, 168},
+    {"StdOverTime", "standard over-time hours/days", 0, 168},
+    {"RegularTime", "regular hours/days of the pay period", 0, 744},
+    {"OverTime", "over-time hours/days of the pay period", 0, 744},
+    {"OtherTime", "other hours/days of the pay period", 0, 744},
+    {"HolidayTime", "holiday hours/days of the pay period", 0, 744},
+    {"VacationTime", "vacation hours/days of the pay period", 0, 744},
+    {"SickTime", "sick hours/days of the pay period", 0, 744},
+    {"Plan401kPct", "401(k) deferral percent", 0, 100},
+    {"Plan403bPct", "403(b) deferral percent", 0, 100},
+    {"Plan408k6Pct", "408(k)(6) deferral percent", 0, 100},
+    {"Plan457bPct", "457(b) deferral percent", 0, 100},
+    {"IRASimplePct", "IRA Simple deferral percent", 0, 100},
+    {"FedWithAllow", "number of federal allowances", 0, 99},
+    {"StWithAllow", "number of state allowances", 0, 99},
+    {"CityWithAllow", "number of city allowances", 0, 99},
+    {"FedAddTax", "additional federal tax", 0, 99999.99},
+    {"StAddTax", "additional state tax", 0, 99999.99},
+    {"CityAddTax", "additional city tax", 0, 99999.99},
+    {"FW4Box3", "Form W-4 credits (Step 3)", 0, 999999999.99},
+    {"FW4Box4a", "Form W-4 other income (Step 4a)", 0, 999999999.99},
+    {"FW4Box4b", "Form W-4 deductions (Step 4b)", 0, 999999999.99},
+    {"GTLIFaceAmt", "group-term life insurance amount", 0, 999999999.99},
+};
+
+double NumberOf(const TEmployeeRec& rec, const TFieldInfo& f) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&rec) + f.Offset;
+    if (f.Kind == TFieldKind::Int) {
+        std::int32_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    double v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+const TRange* OutOfRange(const TEmployeeRec& rec) {
+    for (const TRange& r : Ranges) {
+        const TFieldInfo* f = FindField(EmployeeFieldTable(), QString::fromLatin1(r.Field));
+        const double v = NumberOf(rec, *f);
+        if (!(v >= r.Lo && v <= r.Hi)) return &r;
+    }
+    return nullptr;
+}
+
 void Check(const TArgs& args) {
     const TScope skipped = args.New ? TScope::Edit : TScope::New;
     for (const TRule& rule : Rules)
         if (rule.Scope != skipped && rule.Fails(args))
             throw EFieldException(QString::fromUtf8(rule.Message), QString::fromUtf8(rule.Field));
+    EmployeeRules::CheckPlausible(args.Rec);
 }
 
 QStringList Failing(const TArgs& args) {
@@ -183,12 +248,61 @@ QStringList Failing(const TArgs& args) {
         const QString field = QString::fromUtf8(rule.Field);
         if (rule.Scope != skipped && !fields.contains(field) && rule.Fails(args)) fields << field;
     }
+    for (const TRange& r : Ranges) {
+        const QString field = QString::fromLatin1(r.Field);
+        const double v = NumberOf(args.Rec, *FindField(EmployeeFieldTable(), field));
+        if (!fields.contains(field) && !(v >= r.Lo && v <= r.Hi)) fields << field;
+    }
     return fields;
 }
 
 } // namespace
 
 namespace EmployeeRules {
+
+// No payroll amount, rate or hour count comes near a trillion; a figure that
+// does is a damaged record, and sums of it would overflow.
+constexpr double kMaxFigure = 1e12;
+
+static QString FigureTooLarge(const TEmployeeRec& rec) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&rec);
+    for (const TFieldInfo& f : EmployeeFieldTable()) {
+        if (f.Kind != TFieldKind::Double) continue;
+        for (int i = 0; i < f.Count(); ++i) {
+            double v;
+            std::memcpy(&v, bytes + f.Offset + i * f.Size, sizeof v);
+            if (std::fabs(v) > kMaxFigure)
+                return f.IsArray() ? QStringLiteral("%1[%2]")
+                                         .arg(QLatin1String(f.Name))
+                                         .arg(f.Lo + i)
+                                   : QString::fromLatin1(f.Name);
+        }
+    }
+    return {};
+}
+
+QString ImplausibleField(const TEmployeeRec& rec) {
+    if (const TRange* r = OutOfRange(rec)) return QString::fromLatin1(r->Field);
+    const QString field = MalformedField(&rec, EmployeeFieldTable());
+    return field.isEmpty() ? FigureTooLarge(rec) : field;
+}
+
+void CheckPlausible(const TEmployeeRec& rec) {
+    if (const TRange* r = OutOfRange(rec)) {
+        const TFieldInfo* f = FindField(EmployeeFieldTable(), QString::fromLatin1(r->Field));
+        throw EFieldException(
+            QStringLiteral("Employee's %1 must be from %2 to %3, not %4")
+                .arg(QLatin1String(r->What), QString::number(r->Lo, 'g', 12),
+                     QString::number(r->Hi, 'g', 12),
+                     QString::number(NumberOf(rec, *f), 'g', 12)),
+            QString::fromLatin1(r->Field));
+    }
+    const QString field = ImplausibleField(rec);
+    if (!field.isEmpty())
+        throw EFieldException(
+            QStringLiteral("The employee record is damaged: %1 holds no valid value").arg(field),
+            field);
+}
 
 QStringList InvalidFields(const TEmployeeRec& rec, const TCompanyRec& company,
                           const TEmployeeContext& context) {

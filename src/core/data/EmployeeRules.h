@@ -34,6 +34,15 @@ void Validate(const TEmployeeRec& rec, const TCompanyRec& company, const TEmploy
 void ValidateNew(const TEmployeeRec& rec, const TCompanyRec& company,
                  const TEmployeeContext& context);
 
+// Values no payroll can have: a rate, hours, percent, allowance count or
+// additional tax outside its range, or a number that is not finite anywhere
+// in the record (a damaged file). Raises EFieldException naming the first
+// such field ("RegularRate", "GrossWages[3]"). Validate and ValidateNew
+// include this check; the calculation runs it on every employee it computes.
+void CheckPlausible(const TEmployeeRec& rec);
+// The field CheckPlausible would name, empty when there is none.
+QString ImplausibleField(const TEmployeeRec& rec);
+
 // The fields of every rule the record fails (each once, in the order of the
 // checks), so that a window can mark them all while the user types.
 QStringList InvalidFields(const TEmployeeRec& rec, const TCompanyRec& company,

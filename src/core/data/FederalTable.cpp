@@ -1,5 +1,6 @@
 #include "core/data/FederalTable.h"
 
+#include "core/data/TaxTableCheck.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Numbers.h"
 
@@ -34,9 +35,14 @@ void Create(const QString& path) {
 
 } // namespace
 
-void FederalTable::Load(const QString& path, TFederalRec& rec) {
+void FederalTable::Load(const QString& path, TFederalRec& rec, bool createMissing) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
+        if (!createMissing)
+            throw ETaxTableException(
+                QStringLiteral("The federal tax table %1 is missing.~Taxes cannot be computed "
+                               "without it. Install the tax tables that come with the program.")
+                    .arg(QDir::toNativeSeparators(path)));
         Create(path);
         TFederalRec::InitNew(rec);
         return;

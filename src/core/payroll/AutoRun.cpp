@@ -1,12 +1,45 @@
 #include "core/payroll/AutoRun.h"
 
+#include "core/data/EmployeeRules.h"
+#include "core/data/TaxTableCheck.h"
 #include "core/payroll/CalcEngine.h"
 #include "core/payroll/Cycle.h"
 #include "core/payroll/Eligibility.h"
 #include "core/storage/DataModule.h"
+#include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 
 #include <cstdint>
+
+namespace {
+
+// Every employee the run will compute must hold values a payroll can have;
+// one that does not stops the run before any employee is changed.
+void CheckEmployeesToCompute(TDataModule& dm) {
+    TRecordSet& rs = dm.RSEmployee;
+    rs.RootRec();
+    try {
+        for (int i = 0, n = rs.RecordCount(); i < n; ++i) {
+            rs.NextRec();
+            if (CheckEligibility(dm, false) != elEligible) continue;
+            try {
+                EmployeeRules::CheckPlausible(dm.EmployeeRec);
+            } catch (const EFieldException& e) {
+                throw EFieldException(QStringLiteral("Employee %1 (record %2): %3")
+                                          .arg(dm.EmployeeRec.FullName.Str())
+                                          .arg(rs.CurrentRecord())
+                                          .arg(e.Message()),
+                                      e.FieldName());
+            }
+        }
+    } catch (...) {
+        rs.PopRec();
+        throw;
+    }
+    rs.PopRec();
+}
+
+} // namespace
 
 double PeriodHours(double weeklyHours, int frequency) {
     switch (frequency) {
@@ -34,6 +67,9 @@ TAutoRunResult RunAutomatic(TDataModule& dm) {
     result.Ran = true;
 
     TWaitCursor wait;
+    TaxTableCheck::CheckAll(QStringLiteral("SALVORA.FTT"), dm.FederalRec, dm.RSState.FileName(),
+                            dm.RSCity.FileName());
+    CheckEmployeesToCompute(dm);
     TCompanyRec& company = dm.CompanyRec;
     if (company.StartChkNum > 0) company.LastChkNum = company.StartChkNum - 1;
 

@@ -1,6 +1,7 @@
 #include "core/reports/ReportRenderer.h"
 
 #include "core/util/Exceptions.h"
+#include "core/util/OutputFile.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -9,7 +10,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -209,15 +209,10 @@ QByteArray PdfOf(const TReportDocument& doc, const TPdfInfo& info) {
     return bytes;
 }
 
-void WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EPrintException(
-            QStringLiteral("Unable to write %1: %2").arg(fileName, file.errorString()));
-}
-
-void ExportPdf(const TReportDocument& doc, const QString& fileName, const TPdfInfo& info) {
-    WriteWholeFile(fileName, PdfOf(doc, info));
+void ExportPdf(const TReportDocument& doc, const QString& fileName, const TPdfInfo& info,
+               const QStringList& inputs) {
+    CheckOutputFile(fileName, inputs);
+    WriteOutputFile(fileName, PdfOf(doc, info), inputs);
 }
 
 namespace {
@@ -333,6 +328,7 @@ QByteArray HtmlOf(const TReportDocument& doc) {
     return html.toUtf8();
 }
 
-void ExportHtml(const TReportDocument& doc, const QString& fileName) {
-    WriteWholeFile(fileName, HtmlOf(doc));
+void ExportHtml(const TReportDocument& doc, const QString& fileName, const QStringList& inputs) {
+    CheckOutputFile(fileName, inputs);
+    WriteOutputFile(fileName, HtmlOf(doc), inputs);
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -29,12 +30,11 @@ struct TPdfInfo {
 // The document information every PDF export of the program carries.
 TPdfInfo DefaultPdfInfo();
 
-// Raise EPrintException when the file cannot be written; an existing file is
-// replaced only by a complete new one.
+// The exports write through WriteOutputFile: a file among inputs is refused,
+// an existing file is replaced only by a complete new one, a device is
+// written to; EPrintException when the file cannot be written.
 QByteArray PdfOf(const TReportDocument& doc, const TPdfInfo& info);
-void ExportPdf(const TReportDocument& doc, const QString& fileName, const TPdfInfo& info);
+void ExportPdf(const TReportDocument& doc, const QString& fileName, const TPdfInfo& info,
+               const QStringList& inputs);
 QByteArray HtmlOf(const TReportDocument& doc);
-void ExportHtml(const TReportDocument& doc, const QString& fileName);
-
-// Writes bytes to a file through a temporary, replacing it only when complete.
-void WriteWholeFile(const QString& fileName, const QByteArray& bytes);
+void ExportHtml(const TReportDocument& doc, const QString& fileName, const QStringList& inputs);

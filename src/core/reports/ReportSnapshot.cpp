@@ -1,6 +1,7 @@
 #include "core/reports/ReportSnapshot.h"
 
 #include "core/reports/ReportRenderer.h"
+#include "core/util/OutputFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -241,8 +242,8 @@ TReportDocument Decode(const QByteArray& bytes, const QString& fileName) {
     return doc;
 }
 
-void Save(const TReportDocument& doc, const QString& fileName) {
-    WriteWholeFile(fileName, Encode(doc));
+void Save(const TReportDocument& doc, const QString& fileName, const QStringList& inputs) {
+    WriteOutputFile(fileName, Encode(doc), inputs);
 }
 
 TReportDocument Load(const QString& fileName) {

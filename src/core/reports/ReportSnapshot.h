@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // A snapshot file (".ndr") is a finished report's pages, stored so that it can
 // be previewed, printed or exported again later. Format, version 1, all
@@ -54,7 +55,8 @@ QByteArray WithHeader(const QByteArray& body);
 // fileName names the source in messages. Raises EReportFileError.
 TReportDocument Decode(const QByteArray& bytes, const QString& fileName);
 
-void Save(const TReportDocument& doc, const QString& fileName);
+// Writes through WriteOutputFile: a file among inputs is refused.
+void Save(const TReportDocument& doc, const QString& fileName, const QStringList& inputs);
 TReportDocument Load(const QString& fileName);
 
 } // namespace ReportSnapshot

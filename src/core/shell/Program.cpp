@@ -1,7 +1,9 @@
 #include "core/shell/Program.h"
 
 #include "core/data/FederalTable.h"
+#include "core/data/TaxTableCheck.h"
 #include "core/shell/SampleClient.h"
+#include "core/storage/Journal.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 
@@ -24,7 +26,13 @@ void TProgram::Start() {
     FSession->Start();
     const TProgramPaths& paths = FSession->Paths();
     FData->SetTableFiles(paths.StateTableFile(), paths.CityTableFile());
-    FederalTable::Load(paths.FederalTableFile(), FData->FederalRec);
+    // Only the maintainer mode makes and fills in tables; everyone else must
+    // not compute from a blank or damaged one.
+    FData->RSState.SetAutoCreate(FOptions.Maintainer);
+    FData->RSCity.SetAutoCreate(FOptions.Maintainer);
+    FederalTable::Load(paths.FederalTableFile(), FData->FederalRec, FOptions.Maintainer);
+    if (!FOptions.Maintainer)
+        TaxTableCheck::CheckFederal(paths.FederalTableFile(), FData->FederalRec);
     LoadPreparer(FSettings->Native(), PreparerRec);
     if (!FOptions.InstallSample) return;
     try {
@@ -38,4 +46,16 @@ void TProgram::Start() {
 bool TProgram::Exit() {
     FData->CloseClientFile();
     return FSession->Exit();
+}
+
+QStringList TProgram::InputFiles() const {
+    const TProgramPaths& paths = FSession->Paths();
+    QStringList files{paths.FederalTableFile(), paths.StateTableFile(), paths.CityTableFile(),
+                      paths.ReportProjectFile(), FSettings->FileName()};
+    const QString client = FData->CurrentFileName;
+    if (!client.isEmpty())
+        files << client << TDataModule::CompanyFileOf(client)
+              << TDataModule::DepartmentFileOf(client) << TDataModule::PositionFileOf(client)
+              << TJournal::MarkerFileOf(client);
+    return files;
 }

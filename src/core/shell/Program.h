@@ -6,6 +6,7 @@
 #include "core/shell/Settings.h"
 #include "core/storage/DataModule.h"
 
+#include <QStringList>
 #include <memory>
 
 // Everything one run of the program holds between start and exit, without a
@@ -36,6 +37,11 @@ public:
     // The federal table may be edited only in maintainer mode.
     bool Maintainer() const { return FOptions.Maintainer; }
     TPreparerRec PreparerRec;
+
+    // The files the program works from: the open client's set, the tax
+    // tables, the report project and the settings file. No output may be
+    // written over them.
+    QStringList InputFiles() const;
 
 private:
     TOptions FOptions;

@@ -2,6 +2,8 @@
 
 #include "core/data/CityTable.h"
 #include "core/data/CompanyRules.h"
+#include "core/data/FieldTable.h"
+#include "core/data/RecordCheck.h"
 #include "core/data/StateTable.h"
 #include "core/storage/FilePassword.h"
 #include "core/storage/Journal.h"
@@ -167,7 +169,7 @@ bool TDataModule::CheckFileSize(const QString& fileName, int recSize, const QStr
     const QFileInfo info(fileName);
     if (!info.exists() || !info.isFile()) return true;
     if (info.size() > 0 && info.size() % recSize == 0) return true;
-    MsgBox(QStringLiteral("The file %1 is damaged or is not a %2 file:~it holds %3 bytes, which "
+    MsgBox(QStringLiteral("The file %1 is damaged or is not %2 file:~it holds %3 bytes, which "
                           "is not a whole number of %4-byte records.~~It has not been opened.")
                .arg(fileName, what)
                .arg(info.size())
@@ -237,10 +239,10 @@ void TDataModule::EmployeeBeforeOpen() {
     ClientFileOpen = true;
     CompanyFileName = CompanyFileOf(CurrentFileName);
     const bool sound =
-        CheckFileSize(CompanyFileName, RSCompany.RecSize(), QStringLiteral("company")) &&
-        CheckFileSize(CurrentFileName, RSEmployee.RecSize(), QStringLiteral("employee")) &&
-        CheckFileSize(RSState.FileName(), RSState.RecSize(), QStringLiteral("state tax table")) &&
-        CheckFileSize(RSCity.FileName(), RSCity.RecSize(), QStringLiteral("city tax table"));
+        CheckFileSize(CompanyFileName, RSCompany.RecSize(), QStringLiteral("a company")) &&
+        CheckFileSize(CurrentFileName, RSEmployee.RecSize(), QStringLiteral("an employee")) &&
+        CheckFileSize(RSState.FileName(), RSState.RecSize(), QStringLiteral("a state tax table")) &&
+        CheckFileSize(RSCity.FileName(), RSCity.RecSize(), QStringLiteral("a city tax table"));
     if (!sound) {
         ClientFileOpen = false;
         RSEmployee.Cancel();
@@ -250,7 +252,11 @@ void TDataModule::EmployeeBeforeOpen() {
     RSCompany.OpenRecSet();
     if (RSCompany.Active()) {
         RSCompany.GetRec();
-        if (!FilePassword::IsNone(CompanyRec.FilePassword) && !SkipPasswordPrompt &&
+        if (!CheckCompanyRecord()) {
+            CurrentFileName.clear();
+            RSEmployee.SetFileName(QString());
+            Abandon(RSCompany);
+        } else if (!FilePassword::IsNone(CompanyRec.FilePassword) && !SkipPasswordPrompt &&
             !CheckPassword()) {
             ClientFileOpen = false;
             CurrentFileName.clear();
@@ -262,6 +268,19 @@ void TDataModule::EmployeeBeforeOpen() {
         ClientFileOpen = false;
         RSEmployee.Cancel();
     }
+}
+
+bool TDataModule::CheckCompanyRecord() {
+    // Random bytes would otherwise pass for a password and be asked for.
+    QString field = MalformedField(&CompanyRec, CompanyFieldTable());
+    if (field.isEmpty() && !FilePassword::IsWellFormed(CompanyRec.FilePassword))
+        field = QStringLiteral("FilePassword");
+    if (field.isEmpty()) return true;
+    MsgBox(QStringLiteral("The file %1 is damaged or is not a company file:~its field %2 holds "
+                          "no valid value.~~It has not been opened.")
+               .arg(CompanyFileName, field),
+           QString(), mb::OK | mb::IconError);
+    return false;
 }
 
 bool TDataModule::CheckPassword() {

@@ -70,6 +70,8 @@ private:
     void EmployeeAfterOpen();
     void EmployeeAfterClose();
     bool CheckPassword();
+    // False (after saying so) for a company record no program wrote.
+    bool CheckCompanyRecord();
     // Closes a set without posting its current record (a refused or damaged open).
     void Abandon(TRecordSet& rs);
     bool CheckFileSize(const QString& fileName, int recSize, const QString& what);

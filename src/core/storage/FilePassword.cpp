@@ -62,8 +62,12 @@ TShortString<15> Hash(const QString& password) {
     return stored;
 }
 
+bool IsWellFormed(const TShortString<15>& stored) {
+    return stored.Len == 0 || (stored.Len == 15 && stored.Chars[0] == kMarker);
+}
+
 bool Matches(const TShortString<15>& stored, const QString& entry) {
-    if (stored.Length() != 15 || stored.Chars[0] != kMarker) return false;
+    if (!IsWellFormed(stored) || IsNone(stored)) return false;
     const auto salt = reinterpret_cast<const unsigned char*>(stored.Chars + 1);
     const auto digest = Digest(entry, salt);
     return sodium_memcmp(digest.data(), stored.Chars + 1 + kSaltBytes, kDigestBytes) == 0;

@@ -14,6 +14,9 @@ extern const QString AllowedChars;
 
 // A stored value that means "no password".
 bool IsNone(const TShortString<15>& stored);
+// A stored value that Hash made (or none at all); anything else is a damaged
+// or foreign company record.
+bool IsWellFormed(const TShortString<15>& stored);
 // The stored form of `password` with a fresh salt.
 TShortString<15> Hash(const QString& password);
 // True when `entry` is the password whose stored form is `stored` (exact case).

@@ -138,10 +138,13 @@ void TRecordSet::OpenRecSet() {
         FActive = true;
         FCurRec = 1;
         FLastRec = RecordCount();
+        // A file the user may not write is not in use by anyone: say which.
+        const bool readOnly = FBrowseOnly && ::access(QFile::encodeName(FFileName).constData(), W_OK) != 0;
         if (FBrowseOnly && FShowOpenMode)
             MsgBox(FFileName +
-                       QStringLiteral(" is already in use!~~The file has been opened in "
-                                      "browse only") +
+                       (readOnly ? QStringLiteral(" is read-only!")
+                                 : QStringLiteral(" is already in use!")) +
+                       QStringLiteral("~~The file has been opened in browse only") +
                        QStringLiteral(" mode. You will not be able to record any changes."),
                    AppTitle, mb::OK | mb::IconInformation);
     } else {

@@ -110,9 +110,11 @@ void CopyFileOrRaise(const QString& source, const QString& target, bool failIfEx
     const int err = CopyFileContents(source, target, failIfExists);
     if (err == 0) return;
     CopyFailed = true;
+    // Name the copy: the system's text alone does not say which file it meant.
     throw ECopyFileException(TildeToLineBreak(
-        QStringLiteral("The following error occured during the copy file process:~") +
-        qt_error_string(err)));
+        QStringLiteral("The following error occured during the copy file process:~%1 to %2: %3")
+            .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target),
+                 qt_error_string(err))));
 }
 
 int CountFiles(const QString& mask) {

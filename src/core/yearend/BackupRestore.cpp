@@ -1,17 +1,23 @@
 #include "core/yearend/BackupRestore.h"
 
+#include "core/data/FieldTable.h"
+#include "core/data/RecordCheck.h"
 #include "core/shell/ProgramPaths.h"
 #include "core/shell/Settings.h"
 #include "core/storage/DataModule.h"
 #include "core/storage/Journal.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
+#include "core/util/OutputFile.h"
 #include "core/util/Text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace BackupRestore {
 
@@ -49,6 +55,92 @@ void CloseCopyReopen(TDataModule& dm, const std::function<void(const QString& fi
         dm.SkipPasswordPrompt = skip;
     }
     if (failure) std::rethrow_exception(failure);
+}
+
+const QString kCopyError =
+    QStringLiteral("The following error occured during the copy file process:~");
+
+[[noreturn]] void RaiseCopy(const QString& file, const QString& reason) {
+    throw ECopyFileException(
+        TildeToLineBreak(kCopyError + QDir::toNativeSeparators(file) + QStringLiteral(": ") +
+                         reason));
+}
+
+// The journal reports the system's text alone; the user needs to know where.
+void NamingFailures(const QString& where, const std::function<void()>& copy) {
+    try {
+        copy();
+    } catch (const ECopyFileException& e) {
+        QString reason = e.Message();
+        const QString prefix = TildeToLineBreak(kCopyError);
+        if (reason.startsWith(prefix)) reason = reason.mid(prefix.size());
+        RaiseCopy(where, reason);
+    }
+}
+
+// Reads a whole record file of recSize-byte records the way an open checks
+// it: a whole number of records, at least one, at most maxRec.
+QByteArray ReadRecords(const QString& path, qint64 recSize, qint64 maxRec) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        RaiseCopy(path, QFileInfo::exists(path) ? file.errorString()
+                                                : QStringLiteral("No such file or directory"));
+    const qint64 size = file.size();
+    if (size <= 0 || size % recSize != 0 || size / recSize > maxRec)
+        RaiseCopy(path, QStringLiteral("the file is damaged or is not a backup of this client "
+                                       "(%1 bytes is not a whole number of %2-byte records).")
+                            .arg(size)
+                            .arg(recSize));
+    QByteArray bytes = file.read(size);
+    if (bytes.size() != size) RaiseCopy(path, file.errorString());
+    return bytes;
+}
+
+[[noreturn]] void RaiseDamaged(const QString& path, const QString& why) {
+    RaiseCopy(path, QStringLiteral("the file is damaged or is not a backup of this client (%1). "
+                                   "Nothing was restored.")
+                        .arg(why));
+}
+
+// The backup set must open as the client's files would, and its two files
+// must be of one time: posting writes the company's period count with the
+// employees' history, so no employee holds history past that count.
+void CheckBackupSet(const QString& employeeFile, int maxEmployees) {
+    const QString companyFile = TDataModule::CompanyFileOf(employeeFile);
+    const QByteArray employees = ReadRecords(employeeFile, sizeof(TEmployeeRec), maxEmployees);
+    const QByteArray company = ReadRecords(companyFile, sizeof(TCompanyRec), 1000);
+
+    auto companyRec = std::make_unique<TCompanyRec>();
+    std::memcpy(static_cast<void*>(companyRec.get()), company.constData(), sizeof(TCompanyRec));
+    if (const QString field = MalformedField(companyRec.get(), CompanyFieldTable());
+        !field.isEmpty())
+        RaiseDamaged(companyFile, QStringLiteral("field %1").arg(field));
+    const int periods = companyRec->PayPeriodCount;
+    if (periods < 0 || periods > MaxPayPeriods)
+        RaiseDamaged(companyFile, QStringLiteral("PayPeriodCount %1").arg(periods));
+
+    auto rec = std::make_unique<TEmployeeRec>();
+    for (qsizetype at = 0, n = 1; at < employees.size(); at += sizeof(TEmployeeRec), ++n) {
+        std::memcpy(static_cast<void*>(rec.get()), employees.constData() + at, sizeof *rec);
+        if (const QString field = MalformedField(rec.get(), EmployeeFieldTable());
+            !field.isEmpty())
+            RaiseDamaged(employeeFile, QStringLiteral("record %1, field %2").arg(n).arg(field));
+        for (int item = 0; item < tdItemCount; ++item)
+            for (int p = periods + 1; p <= MaxPayPeriods; ++p)
+                if (rec->History[item][p] != 0)
+                    RaiseDamaged(employeeFile,
+                                 QStringLiteral("record %1 holds pay period %2, the company file "
+                                                "only %3")
+                                     .arg(n)
+                                     .arg(p)
+                                     .arg(periods));
+    }
+}
+
+// The client's own two files, which a backup or restore must not copy onto
+// themselves.
+QStringList ClientFiles(const TDataModule& dm) {
+    return {dm.CurrentFileName, dm.CompanyFileName};
 }
 
 } // namespace
@@ -93,9 +185,11 @@ bool StorePath(TSettings& settings, const QString& path) {
 bool Backup(TDataModule& dm, const QString& folder) {
     BackupSucceeded = false;
     if (IsBlank(folder) || !dm.ClientFileOpen) return false;
-    const QString target = WithDelimiter(folder);
+    const QString target = WithDelimiter(folder) + QFileInfo(dm.CurrentFileName).fileName();
+    for (const QString& copy : {target, TDataModule::CompanyFileOf(target)})
+        CheckOutputFile(copy, ClientFiles(dm));
     CloseCopyReopen(dm, [&](const QString& file) {
-        TJournal(target + QFileInfo(file).fileName()).ReplaceFrom(file);
+        NamingFailures(target, [&] { TJournal(target).ReplaceFrom(file); });
     });
     MsgBox(QStringLiteral("Backup completed successfully"), QString(), mb::OK);
     BackupSucceeded = true;
@@ -104,14 +198,18 @@ bool Backup(TDataModule& dm, const QString& folder) {
 
 bool Restore(TDataModule& dm, const QString& folder) {
     if (IsBlank(folder) || !dm.ClientFileOpen) return false;
-    const QString source = WithDelimiter(folder);
+    const QString copy = WithDelimiter(folder) + QFileInfo(dm.CurrentFileName).fileName();
+    for (const QString& source : {copy, TDataModule::CompanyFileOf(copy)})
+        if (!InputNamedBy(source, ClientFiles(dm)).isEmpty())
+            RaiseCopy(source, QStringLiteral("this is the open client's own file; choose the "
+                                             "folder that holds its backup."));
+    // A backup cut off halfway is finished before it is read.
+    TJournal::Recover(copy);
+    CheckBackupSet(copy, dm.RSEmployee.MaxRec());
     CloseCopyReopen(dm, [&](const QString& file) {
         ZeroRecord(dm.CompanyRec);
         ZeroRecord(dm.EmployeeRec);
-        const QString copy = source + QFileInfo(file).fileName();
-        // A backup cut off halfway is finished before it is read.
-        TJournal::Recover(copy);
-        TJournal(file).ReplaceFrom(copy);
+        NamingFailures(copy, [&] { TJournal(file).ReplaceFrom(copy); });
     });
     MsgBox(QStringLiteral("File restore completed successfully"), QString(), mb::OK);
     return true;

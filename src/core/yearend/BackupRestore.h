@@ -38,12 +38,16 @@ bool StorePath(TSettings& settings, const QString& path);
 // Closes the set, copies it into folder, reopens it without the password
 // prompt and says "Backup completed successfully". A failed copy raises
 // ECopyFileException after the reopen; the earlier backup in the folder
-// stays whole. False for a blank folder.
+// stays whole. A folder that is the client's own raises
+// EOutputFileException before anything is closed. False for a blank folder.
 bool Backup(TDataModule& dm, const QString& folder);
 
 // Brings back the copy of the open client (its own file names) from folder:
-// both files or, when either is missing or unreadable, neither (the
-// ECopyFileException is raised after the reopen). False for a blank folder.
+// both files or neither. The copy is first checked as an open checks a set
+// (whole records, a layout the program writes, the two files of one time);
+// a missing, damaged or foreign copy, or the client's own folder, raises
+// ECopyFileException naming the file before the client is touched. A copy
+// that fails later raises after the reopen. False for a blank folder.
 bool Restore(TDataModule& dm, const QString& folder);
 
 } // namespace BackupRestore

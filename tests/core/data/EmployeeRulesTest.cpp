@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -239,6 +240,48 @@ TEST(EmployeeRules, AcceptedEdgeValues) {
         apply(*s);
         EXPECT_EQ(Validate(*s), TFailure{});
     }
+}
+
+// Values no payroll can have are refused by both windows with the field
+// named; the bounds themselves still pass.
+TEST(EmployeeRules, ImplausibleValuesAreRefusedWithTheirField) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::function<void(TEmployeeRec&)> Apply;
+        std::string Field;
+    } cases[] = {
+        {[](TEmployeeRec& r) { r.RegularRate = -12.5; }, "RegularRate"},
+        {[&](TEmployeeRec& r) { r.OverTimeRate = nan; }, "OverTimeRate"},
+        {[](TEmployeeRec& r) { r.RegularRate = 1e9; }, "RegularRate"},
+        {[](TEmployeeRec& r) { r.StdRegTime = 169; }, "StdRegTime"},
+        {[](TEmployeeRec& r) { r.OverTime = -1; }, "OverTime"},
+        {[](TEmployeeRec& r) { r.Plan401kPct = 100.01; }, "Plan401kPct"},
+        {[](TEmployeeRec& r) { r.FedWithAllow = -2; }, "FedWithAllow"},
+        {[](TEmployeeRec& r) { r.StAddTax = -5; }, "StAddTax"},
+        {[&](TEmployeeRec& r) { r.ToDate(tdGrossWages, iYtd) = inf; }, "GrossWages[3]"},
+        {[&](TEmployeeRec& r) { r.History[tdNetPay][65] = nan; }, "NetPay_Hist[65]"},
+    };
+    for (const auto& c : cases) {
+        auto s = ValidSetup();
+        c.Apply(s->Rec);
+        EXPECT_EQ(Validate(*s).second, c.Field);
+        EXPECT_EQ(ValidateNew(*s).second, c.Field);
+        EXPECT_EQ(EmployeeRules::ImplausibleField(s->Rec).toStdString(), c.Field);
+        EXPECT_TRUE(EmployeeRules::InvalidFields(s->Rec, s->Company, s->Context).contains(
+                        QString::fromStdString(c.Field)) ||
+                    c.Field.find('[') != std::string::npos)
+            << c.Field;
+    }
+    auto s = ValidSetup();
+    s->Rec.Plan401kPct = 100;
+    s->Rec.StdRegTime = 168;
+    s->Rec.RegularRate = 9999.999999;
+    s->Rec.OverTimeRate = 0.01;
+    EXPECT_EQ(Validate(*s), TFailure{});
+    s->Rec.RegularRate = -1;
+    EXPECT_EQ(Validate(*s).first,
+              "Employee's hourly or daily rate must be from 0 to 9999.999999, not -1");
 }
 
 TEST(EmployeeRules, DuplicateSocSecNumOnlyWhenEditedOrNew) {

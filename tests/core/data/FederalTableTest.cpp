@@ -1,4 +1,5 @@
 #include "core/data/FederalTable.h"
+#include "core/data/TaxTableCheck.h"
 #include "core/util/Exceptions.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(FederalTableTest, MissingFileIsCreatedAsOneZeroRecordForTheUserOnly) {
     TFederalRec rec = Garbage();
-    FederalTable::Load(path, rec);
+    FederalTable::Load(path, rec, true);
     TFederalRec zero;
     TFederalRec::InitNew(zero);
     EXPECT_TRUE(Same(rec, zero));
@@ -48,6 +49,14 @@ TEST_F(FederalTableTest, MissingFileIsCreatedAsOneZeroRecordForTheUserOnly) {
     struct stat st;
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// Outside the maintainer mode a missing table is an error, and none is made.
+TEST_F(FederalTableTest, MissingFileOutsideTheMaintainerModeIsAnError) {
+    TFederalRec rec = Garbage();
+    EXPECT_THROW(FederalTable::Load(path, rec, false), ETaxTableException);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(Same(rec, Garbage()));
 }
 
 TEST_F(FederalTableTest, SavedRecordLoadsBackAndReplacesTheOldFile) {
@@ -62,7 +71,7 @@ TEST_F(FederalTableTest, SavedRecordLoadsBackAndReplacesTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"SALVORA.FTT"}));
 
     TFederalRec loaded = Garbage();
-    FederalTable::Load(path, loaded);
+    FederalTable::Load(path, loaded, false);
     EXPECT_TRUE(Same(loaded, rec));
 }
 
@@ -91,7 +100,7 @@ TEST_F(FederalTableTest, UnusableFileRaisesAnErrorNamingItAndLeavesTheRecord) {
         const qint64 sizeBefore = QFileInfo(path).size();
         TFederalRec rec = Garbage();
         try {
-            FederalTable::Load(path, rec);
+            FederalTable::Load(path, rec, true);
             ADD_FAILURE() << c.name << ": loaded";
         } catch (const EInOutError& e) {
             EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(path))) << e.what();

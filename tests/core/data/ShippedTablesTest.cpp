@@ -4,6 +4,7 @@
 #include "core/data/CityRec.h"
 #include "core/data/CityTable.h"
 #include "core/data/FederalTable.h"
+#include "core/data/TaxTableCheck.h"
 #include "core/data/StateTable.h"
 #include "core/util/Numbers.h"
 #include "core/util/States.h"
@@ -48,7 +49,11 @@ void ExpectSchedule(const char* name, const TArrayOf<double, 1, 7>& over,
 
 TEST(ShippedTables, FederalTableHoldsThe2025Figures) {
     TFederalRec f;
-    FederalTable::Load(QDir(kProgramFolder).filePath("SALVORA.FTT"), f);
+    FederalTable::Load(QDir(kProgramFolder).filePath("SALVORA.FTT"), f, false);
+    // What the program computes from passes the checks made before computing.
+    EXPECT_NO_THROW(TaxTableCheck::CheckAll("SALVORA.FTT", f,
+                                            QDir(kProgramFolder).filePath("SALVORA.ST"),
+                                            QDir(kProgramFolder).filePath("SALVORA.CIT")));
     const double open = StateTable::kOpenTop;
     const TRow single[7] = {{6400, 18325, 0, 10},         {18325, 54875, 1192.50, 12},
                             {54875, 109750, 5578.50, 22}, {109750, 203700, 17651, 24},

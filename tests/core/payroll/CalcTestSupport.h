@@ -54,7 +54,7 @@ protected:
     TCityRec City;
 
     Fixture() {
-        FederalTable::Load(ProgramFile("SALVORA.FTT"), Federal);
+        FederalTable::Load(ProgramFile("SALVORA.FTT"), Federal, false);
         TEmployeeRec::InitNew(Emp);
         TCompanyRec::InitNew(Company);
         Company.IncludeTips = true;

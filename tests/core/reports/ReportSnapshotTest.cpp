@@ -30,7 +30,7 @@ TReportDocument EveryKind() {
 TEST(ReportSnapshot, SaveThenLoadGivesTheSamePages) {
     QTemporaryDir dir;
     const TReportDocument doc = EveryKind();
-    ReportSnapshot::Save(doc, dir.filePath("a.ndr"));
+    ReportSnapshot::Save(doc, dir.filePath("a.ndr"), {});
     const TReportDocument back = ReportSnapshot::Load(dir.filePath("a.ndr"));
     EXPECT_EQ(back, doc);
     ASSERT_EQ(back.Pages.size(), 3u);

@@ -387,6 +387,22 @@ TEST_F(RecordSetTest, SecondWriterFallsBackToBrowseOnlyAcrossProcesses) {
         close(fd);
 }
 
+// A file the user may not write opens browse-only too, but nobody is using it.
+TEST_F(RecordSetTest, AReadOnlyFileIsCalledReadOnlyNotInUse) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    WriteFile(1);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0400), 0);
+    TRecordSet rs;
+    Setup(rs);
+    rs.SetFileShareMode(smShareDenyWrite);
+    rs.OpenRecSet();
+    ASSERT_TRUE(rs.BrowseOnly());
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].Text.startsWith(path + " is read-only!\r\rThe file has been opened"))
+        << prompt.Shown[0].Text.toStdString();
+    rs.CloseRecSet();
+}
+
 TEST_F(RecordSetTest, ShareModesBetweenTwoOpensOfOneProgram) {
     WriteFile(1);
     struct Case {

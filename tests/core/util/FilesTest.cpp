@@ -39,9 +39,11 @@ protected:
         return {};
     }
 
-    static QString Expected(int error) {
-        return QStringLiteral("The following error occured during the copy file process:\r") +
-               qt_error_string(error);
+    // The message names both files of the copy.
+    QString Expected(const char* source, const char* target, int error) const {
+        return QStringLiteral("The following error occured during the copy file process:\r%1 to "
+                              "%2: %3")
+            .arg(Path(source), Path(target), qt_error_string(error));
     }
 
     QTemporaryDir Dir;
@@ -62,7 +64,7 @@ TEST_F(FilesTest, CopyReplacesOrRefusesAnExistingTarget) {
     ASSERT_EQ(::stat(QFile::encodeName(Path("copy.P25")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    EXPECT_EQ(CopyError("a.P25", "b.P25", true), Expected(EEXIST));
+    EXPECT_EQ(CopyError("a.P25", "b.P25", true), Expected("a.P25", "b.P25", EEXIST));
     EXPECT_TRUE(CopyFailed);
     EXPECT_EQ(Read("b.P25"), QByteArray("old"));
 
@@ -74,11 +76,11 @@ TEST_F(FilesTest, CopyReplacesOrRefusesAnExistingTarget) {
 
 TEST_F(FilesTest, FailedCopiesRaiseWithTheSystemText) {
     Write("a.P25", "data");
-    EXPECT_EQ(CopyError("missing.P25", "x.P25", false), Expected(ENOENT));
+    EXPECT_EQ(CopyError("missing.P25", "x.P25", false), Expected("missing.P25", "x.P25", ENOENT));
     EXPECT_TRUE(CopyFailed);
     EXPECT_FALSE(QFile::exists(Path("x.P25")));
-    EXPECT_EQ(CopyError("a.P25", "no/such/folder/x.P25", false), Expected(ENOENT));
-    EXPECT_EQ(CopyError(".", "x.P25", false), Expected(EISDIR));
+    EXPECT_EQ(CopyError("a.P25", "no/such/folder/x.P25", false), Expected("a.P25", "no/such/folder/x.P25", ENOENT));
+    EXPECT_EQ(CopyError(".", "x.P25", false), Expected(".", "x.P25", EISDIR));
     EXPECT_EQ(CountFiles(Path("*")), 1);
 }
 

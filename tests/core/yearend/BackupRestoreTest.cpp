@@ -4,10 +4,14 @@
 #include "core/shell/Settings.h"
 #include "core/storage/Journal.h"
 #include "core/util/Exceptions.h"
+#include "core/util/OutputFile.h"
 #include "core/util/Prompt.h"
 #include "core/yearend/BackupRestore.h"
 
 #include <gtest/gtest.h>
+#include <cstddef>
+#include <cstring>
+#include <utility>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,8 +79,8 @@ TEST_F(BackupRestoreTest, AMissingBackupRestoresNothing) {
             BackupRestore::Restore(*dm, folder);
             ADD_FAILURE() << "restored";
         } catch (const ECopyFileException& e) {
-            EXPECT_EQ(e.Message(), "The following error occured during the copy file "
-                                   "process:\rNo such file or directory");
+            EXPECT_EQ(e.Message(), "The following error occured during the copy file process:\r" +
+                                       folder + "/Acme.P25: No such file or directory");
         }
         EXPECT_EQ(SetBytes(), before);
         EXPECT_TRUE(dm->ClientFileOpen);
@@ -96,6 +100,52 @@ TEST_F(BackupRestoreTest, AMissingBackupRestoresNothing) {
     }
     EXPECT_EQ(SetBytes(), newer);
     EXPECT_EQ(QDir(dir.path()).entryList({"*.new", "*.J25*"}, QDir::Files), QStringList());
+}
+
+// A backup set that would not open as the client's files, or whose two files
+// are not of one time, is refused before the client is touched; so is the
+// client's own folder, for backup and restore alike.
+TEST_F(BackupRestoreTest, OnlyASoundBackupSetIsRestored) {
+    ASSERT_TRUE(BackupRestore::Backup(*dm, folder));
+    const QByteArray goodP25 = Bytes(folder + "/Acme.P25"), goodC25 = Bytes(folder + "/Acme.C25");
+    QByteArray laterP25 = goodP25;
+    const double one = 1;
+    // Pay period 3 in the history of an employee: the company file says none was posted.
+    std::memcpy(laterP25.data() + offsetof(TEmployeeRec, History) + 8 * (3 - 1), &one, sizeof one);
+    const struct {
+        const char* Name;
+        QByteArray P25, C25;
+        const char* Message;
+    } cases[] = {
+        {"cut", goodP25.left(goodP25.size() - 100), goodC25, "Acme.P25: the file is damaged"},
+        {"empty company", goodP25, {}, "Acme.C25: the file is damaged"},
+        {"foreign bytes", goodP25, QByteArray(goodC25.size(), '\xff'), "Acme.C25: the file is damaged"},
+        {"not of one time", laterP25, goodC25, "holds pay period 3, the company file only 0"},
+    };
+    dm->EmployeeRec.LastName = "Current";
+    dm->RSEmployee.PostRec();
+    const QByteArray current = SetBytes();
+    for (const auto& c : cases) {
+        for (const auto& [name, bytes] : {std::pair{"/Acme.P25", c.P25}, {"/Acme.C25", c.C25}}) {
+            QFile f(folder + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        try {
+            BackupRestore::Restore(*dm, folder);
+            ADD_FAILURE() << c.Name << ": restored";
+        } catch (const ECopyFileException& e) {
+            EXPECT_TRUE(e.Message().contains(c.Message)) << c.Name << ": " << e.what();
+        }
+        EXPECT_EQ(SetBytes(), current) << c.Name;
+        EXPECT_TRUE(dm->ClientFileOpen) << c.Name;
+    }
+    EXPECT_TRUE(prompt.Shown.size() == 1) << "only the backup's success message";
+
+    EXPECT_THROW(BackupRestore::Backup(*dm, dir.path()), EOutputFileException);
+    EXPECT_THROW(BackupRestore::Restore(*dm, dir.path()), ECopyFileException);
+    EXPECT_EQ(SetBytes(), current);
+    EXPECT_TRUE(dm->ClientFileOpen);
 }
 
 // The folder refuses writing (as a user without rights; root ignores them).
@@ -123,7 +173,8 @@ TEST_F(BackupRestoreTest, AReadOnlyBackupFolderGetsTheSystemsMessage) {
             _exit(0);
         } catch (const ECopyFileException& e) {
             const bool text = e.Message() == "The following error occured during the copy "
-                                             "file process:\rPermission denied";
+                                             "file process:\r" +
+                                                 folder + "/Acme.P25: Permission denied";
             _exit(!text ? 7 : module->ClientFileOpen && !BackupRestore::BackupSucceeded ? 3 : 6);
         }
     }

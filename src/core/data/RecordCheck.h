@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/data/FieldTable.h"
+
+#include <QString>
+
+// Bytes that no record written by the program holds: a string longer than
+// its capacity, a flag other than 0 or 1, a number that is not finite.
+// Gives the first such field as "Name" or "Name[i]", or empty for a record
+// that could have been written by the program. Checks the layout only, not
+// whether the values make sense for payroll.
+QString MalformedField(const void* rec, TFieldTable table);
