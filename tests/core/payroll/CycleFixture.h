@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/States.h"
+
 #include "core/shell/ClientFileCommands.h"
 #include "core/shell/Program.h"
 #include "core/storage/DataModule.h"
@@ -64,6 +66,10 @@ protected:
             e.Single = true;
             e.RegularRate = 20;
             e.OverTimeRate = 30;
+            // A state without income tax: the runs compute with a real state
+            // record, as an employee the windows accept would.
+            e.WorkState = "FL";
+            e.WorkStateNum = StateIndex(QStringLiteral("FL")) + 1;
             setups[i](e);
             rs.PostRec();
         }
