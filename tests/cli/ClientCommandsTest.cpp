@@ -144,9 +144,12 @@ TEST(CliClient, TablesAndUsage) {
     auto blank = cli.Run({"new", ""});
     EXPECT_EQ(blank.Code, 2);
     EXPECT_TRUE(blank.Err.contains("NAME must not be blank"));
-    auto folder = cli.Run({"state", "show", "nj", "--settings", cli.Program()});
-    EXPECT_EQ(folder.Code, 2);
-    EXPECT_TRUE(folder.Err.contains("is a folder")) << folder.Err.toStdString();
+    QProcess folder; // without the runner, whose own --settings would come last
+    folder.start(QStringLiteral(SALVORA_CLI), {"state", "show", "nj", "--program-folder",
+                                               cli.Program(), "--settings", cli.Program()});
+    ASSERT_TRUE(folder.waitForFinished(60000));
+    EXPECT_EQ(folder.exitCode(), 2);
+    EXPECT_TRUE(folder.readAllStandardError().contains("is a folder"));
     EXPECT_EQ(cli.Run({"employees", "list", cli.Path("nothing.P25")}).Code, 1);
 }
 

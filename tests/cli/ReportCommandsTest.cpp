@@ -1,9 +1,9 @@
 #include "CliTestSupport.h"
 
+#include "../core/payroll/PostingFixture.h"
 #include "core/reports/ReportSnapshot.h"
 #include "core/storage/DataModule.h"
 #include "core/util/Numbers.h"
-#include "../core/payroll/PostingFixture.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -1,8 +1,8 @@
 #include "gui/data/FrmFederal.h"
 #include "GuiTestSupport.h"
-#include "gui/controls/DollarEdit.h"
 #include "core/data/FederalRec.h"
 #include "core/data/FederalTable.h"
+#include "gui/controls/DollarEdit.h"
 
 #include <QFile>
 #include <QLabel>

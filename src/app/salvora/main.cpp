@@ -1,12 +1,12 @@
 // The desktop program: checks the screen, starts the program's settings,
 // folders and tables, shows the main window and saves the settings at exit.
-#include "gui/widgets/DialogPrompt.h"
-#include "gui/main/FrmMain.h"
-#include "gui/shell/FrmWelcome.h"
 #include "core/shell/Program.h"
 #include "core/shell/StartupRules.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
+#include "gui/main/FrmMain.h"
+#include "gui/shell/FrmWelcome.h"
+#include "gui/widgets/DialogPrompt.h"
 
 #include <QApplication>
 #include <QScreen>

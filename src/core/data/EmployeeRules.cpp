@@ -272,10 +272,9 @@ static QString FigureTooLarge(const TEmployeeRec& rec) {
             double v;
             std::memcpy(&v, bytes + f.Offset + i * f.Size, sizeof v);
             if (std::fabs(v) > kMaxFigure)
-                return f.IsArray() ? QStringLiteral("%1[%2]")
-                                         .arg(QLatin1String(f.Name))
-                                         .arg(f.Lo + i)
-                                   : QString::fromLatin1(f.Name);
+                return f.IsArray()
+                           ? QStringLiteral("%1[%2]").arg(QLatin1String(f.Name)).arg(f.Lo + i)
+                           : QString::fromLatin1(f.Name);
         }
     }
     return {};
@@ -290,12 +289,11 @@ QString ImplausibleField(const TEmployeeRec& rec) {
 void CheckPlausible(const TEmployeeRec& rec) {
     if (const TRange* r = OutOfRange(rec)) {
         const TFieldInfo* f = FindField(EmployeeFieldTable(), QString::fromLatin1(r->Field));
-        throw EFieldException(
-            QStringLiteral("Employee's %1 must be from %2 to %3, not %4")
-                .arg(QLatin1String(r->What), QString::number(r->Lo, 'g', 12),
-                     QString::number(r->Hi, 'g', 12),
-                     QString::number(NumberOf(rec, *f), 'g', 12)),
-            QString::fromLatin1(r->Field));
+        throw EFieldException(QStringLiteral("Employee's %1 must be from %2 to %3, not %4")
+                                  .arg(QLatin1String(r->What), QString::number(r->Lo, 'g', 12),
+                                       QString::number(r->Hi, 'g', 12),
+                                       QString::number(NumberOf(rec, *f), 'g', 12)),
+                              QString::fromLatin1(r->Field));
     }
     const QString field = ImplausibleField(rec);
     if (!field.isEmpty())

@@ -28,9 +28,8 @@ QString MalformedField(const void* rec, TFieldTable table) {
     for (const TFieldInfo& f : table)
         for (int i = 0; i < f.Count(); ++i)
             if (Malformed(bytes + f.Offset + i * f.Size, f))
-                return f.IsArray() ? QStringLiteral("%1[%2]")
-                                         .arg(QLatin1String(f.Name))
-                                         .arg(f.Lo + i)
-                                   : QString::fromLatin1(f.Name);
+                return f.IsArray()
+                           ? QStringLiteral("%1[%2]").arg(QLatin1String(f.Name)).arg(f.Lo + i)
+                           : QString::fromLatin1(f.Name);
     return {};
 }

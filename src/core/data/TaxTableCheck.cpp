@@ -120,7 +120,8 @@ QString CityProblem(const void* rec) {
 
 void CheckFederal(const QString& path, const TFederalRec& rec) {
     const QString field = FederalProblem(rec);
-    if (!field.isEmpty()) Raise(path, QStringLiteral("field %1 holds no possible value").arg(field));
+    if (!field.isEmpty())
+        Raise(path, QStringLiteral("field %1 holds no possible value").arg(field));
 }
 
 void CheckStateAndCityFiles(const QString& stateFile, const QString& cityFile) {

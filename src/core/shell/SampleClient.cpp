@@ -25,6 +25,9 @@ void Build(const QString& source, const QString& programFolder, const QString& e
     TDataModule dm;
     dm.SetTableFiles(QDir(programFolder).filePath(QStringLiteral("SALVORA.ST")),
                      QDir(programFolder).filePath(QStringLiteral("SALVORA.CIT")));
+    // The tables come with the program; the sample never makes blank ones.
+    dm.RSState.SetAutoCreate(false);
+    dm.RSCity.SetAutoCreate(false);
     TCompanyRec::InitNew(dm.CompanyRec);
     ZeroRecord(dm.EmployeeRec);
     if (!dm.OpenClientFile(employeeFile))

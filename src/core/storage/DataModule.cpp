@@ -257,7 +257,7 @@ void TDataModule::EmployeeBeforeOpen() {
             RSEmployee.SetFileName(QString());
             Abandon(RSCompany);
         } else if (!FilePassword::IsNone(CompanyRec.FilePassword) && !SkipPasswordPrompt &&
-            !CheckPassword()) {
+                   !CheckPassword()) {
             ClientFileOpen = false;
             CurrentFileName.clear();
             RSEmployee.SetFileName(QString());

@@ -139,7 +139,8 @@ void TRecordSet::OpenRecSet() {
         FCurRec = 1;
         FLastRec = RecordCount();
         // A file the user may not write is not in use by anyone: say which.
-        const bool readOnly = FBrowseOnly && ::access(QFile::encodeName(FFileName).constData(), W_OK) != 0;
+        const bool readOnly =
+            FBrowseOnly && ::access(QFile::encodeName(FFileName).constData(), W_OK) != 0;
         if (FBrowseOnly && FShowOpenMode)
             MsgBox(FFileName +
                        (readOnly ? QStringLiteral(" is read-only!")

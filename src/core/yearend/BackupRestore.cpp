@@ -61,9 +61,8 @@ const QString kCopyError =
     QStringLiteral("The following error occured during the copy file process:~");
 
 [[noreturn]] void RaiseCopy(const QString& file, const QString& reason) {
-    throw ECopyFileException(
-        TildeToLineBreak(kCopyError + QDir::toNativeSeparators(file) + QStringLiteral(": ") +
-                         reason));
+    throw ECopyFileException(TildeToLineBreak(kCopyError + QDir::toNativeSeparators(file) +
+                                              QStringLiteral(": ") + reason));
 }
 
 // The journal reports the system's text alone; the user needs to know where.
@@ -122,8 +121,7 @@ void CheckBackupSet(const QString& employeeFile, int maxEmployees) {
     auto rec = std::make_unique<TEmployeeRec>();
     for (qsizetype at = 0, n = 1; at < employees.size(); at += sizeof(TEmployeeRec), ++n) {
         std::memcpy(static_cast<void*>(rec.get()), employees.constData() + at, sizeof *rec);
-        if (const QString field = MalformedField(rec.get(), EmployeeFieldTable());
-            !field.isEmpty())
+        if (const QString field = MalformedField(rec.get(), EmployeeFieldTable()); !field.isEmpty())
             RaiseDamaged(employeeFile, QStringLiteral("record %1, field %2").arg(n).arg(field));
         for (int item = 0; item < tdItemCount; ++item)
             for (int p = periods + 1; p <= MaxPayPeriods; ++p)

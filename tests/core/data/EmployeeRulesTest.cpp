@@ -268,8 +268,8 @@ TEST(EmployeeRules, ImplausibleValuesAreRefusedWithTheirField) {
         EXPECT_EQ(Validate(*s).second, c.Field);
         EXPECT_EQ(ValidateNew(*s).second, c.Field);
         EXPECT_EQ(EmployeeRules::ImplausibleField(s->Rec).toStdString(), c.Field);
-        EXPECT_TRUE(EmployeeRules::InvalidFields(s->Rec, s->Company, s->Context).contains(
-                        QString::fromStdString(c.Field)) ||
+        EXPECT_TRUE(EmployeeRules::InvalidFields(s->Rec, s->Company, s->Context)
+                        .contains(QString::fromStdString(c.Field)) ||
                     c.Field.find('[') != std::string::npos)
             << c.Field;
     }

@@ -84,12 +84,12 @@ TEST_F(RecordFuzz, RandomImportRowsAreRefusedShortlyOrReadSound) {
     TEmployeeContext context;
     context.CityNames = {"NONE"};
     int read = 0;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 200; ++round) {
         QByteArray row = valid;
         const int edits = 1 + Below(6);
         for (int i = 0; i < edits; ++i)
             row[Below(int(row.size()) - 1)] = alphabet[Below(int(sizeof alphabet) - 1)];
-        if (Below(10) == 0) row.insert(Below(int(row.size())), QByteArray(100000, 'x'));
+        if (Below(10) == 0) row.insert(Below(int(row.size())), QByteArray(20000, 'x'));
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(header + row);

@@ -4,8 +4,8 @@
 #include "core/data/CityRec.h"
 #include "core/data/CityTable.h"
 #include "core/data/FederalTable.h"
-#include "core/data/TaxTableCheck.h"
 #include "core/data/StateTable.h"
+#include "core/data/TaxTableCheck.h"
 #include "core/util/Numbers.h"
 #include "core/util/States.h"
 

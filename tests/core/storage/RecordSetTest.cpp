@@ -398,7 +398,8 @@ TEST_F(RecordSetTest, AReadOnlyFileIsCalledReadOnlyNotInUse) {
     rs.OpenRecSet();
     ASSERT_TRUE(rs.BrowseOnly());
     ASSERT_EQ(prompt.Shown.size(), 1);
-    EXPECT_TRUE(prompt.Shown[0].Text.startsWith(path + " is read-only!\r\rThe file has been opened"))
+    EXPECT_TRUE(
+        prompt.Shown[0].Text.startsWith(path + " is read-only!\r\rThe file has been opened"))
         << prompt.Shown[0].Text.toStdString();
     rs.CloseRecSet();
 }

@@ -79,7 +79,8 @@ TEST_F(FilesTest, FailedCopiesRaiseWithTheSystemText) {
     EXPECT_EQ(CopyError("missing.P25", "x.P25", false), Expected("missing.P25", "x.P25", ENOENT));
     EXPECT_TRUE(CopyFailed);
     EXPECT_FALSE(QFile::exists(Path("x.P25")));
-    EXPECT_EQ(CopyError("a.P25", "no/such/folder/x.P25", false), Expected("a.P25", "no/such/folder/x.P25", ENOENT));
+    EXPECT_EQ(CopyError("a.P25", "no/such/folder/x.P25", false),
+              Expected("a.P25", "no/such/folder/x.P25", ENOENT));
     EXPECT_EQ(CopyError(".", "x.P25", false), Expected(".", "x.P25", EISDIR));
     EXPECT_EQ(CountFiles(Path("*")), 1);
 }

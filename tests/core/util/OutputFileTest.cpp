@@ -34,8 +34,7 @@ TEST_F(OutputFileTest, AnInputIsNeverOverwritten) {
     ASSERT_EQ(::link(QFile::encodeName(Path("Acme.P25")).constData(),
                      QFile::encodeName(Path("hard.pdf")).constData()),
               0);
-    const QString relative =
-        QDir::current().relativeFilePath(Path("sub/../Acme.P25"));
+    const QString relative = QDir::current().relativeFilePath(Path("sub/../Acme.P25"));
     QDir().mkpath(Path("sub"));
     const QStringList inputs{Path("Acme.C25"), Path("Acme.P25")};
     for (const QString& target : {Path("Acme.P25"), Path("soft.pdf"), Path("hard.pdf"), relative}) {

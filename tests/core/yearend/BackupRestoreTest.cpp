@@ -8,13 +8,13 @@
 #include "core/util/Prompt.h"
 #include "core/yearend/BackupRestore.h"
 
-#include <gtest/gtest.h>
 #include <cstddef>
 #include <cstring>
-#include <utility>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -119,7 +119,8 @@ TEST_F(BackupRestoreTest, OnlyASoundBackupSetIsRestored) {
     } cases[] = {
         {"cut", goodP25.left(goodP25.size() - 100), goodC25, "Acme.P25: the file is damaged"},
         {"empty company", goodP25, {}, "Acme.C25: the file is damaged"},
-        {"foreign bytes", goodP25, QByteArray(goodC25.size(), '\xff'), "Acme.C25: the file is damaged"},
+        {"foreign bytes", goodP25, QByteArray(goodC25.size(), '\xff'),
+         "Acme.C25: the file is damaged"},
         {"not of one time", laterP25, goodC25, "holds pay period 3, the company file only 0"},
     };
     dm->EmployeeRec.LastName = "Current";
