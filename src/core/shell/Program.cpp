@@ -1,6 +1,7 @@
 #include "core/shell/Program.h"
 
 #include "core/data/FederalTable.h"
+#include "core/shell/ClientFileCommands.h"
 #include "core/shell/SampleClient.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
@@ -16,6 +17,7 @@ TProgram::TProgram(const TOptions& options)
     FData->OnClientFileClosed = [this](const QString& fileName) {
         FSession->RecentFiles().Add(fileName);
     };
+    FData->OnPasswordCheck = ClientFileCommands::AskFilePassword;
 }
 
 TProgram::~TProgram() = default;
