@@ -45,11 +45,11 @@ void StateTable::CreateFile(TRecordSet& rs, TStateRec& current) {
     for (int num = 2; num <= kStateCount; ++num) {
         try {
             rs.NewRec();
-        } catch (const ERecordSetException&) {
-            // The record set's "full file" text would not say which table failed.
-            throw ERecordSetException(QStringLiteral("Unable to create state record %1 of %2.")
+        } catch (const ERecordSetException& e) {
+            // The record set's own text would not say which table failed.
+            throw ERecordSetException(QStringLiteral("Unable to create state record %1 of %2:~%3")
                                           .arg(num)
-                                          .arg(rs.FileName()));
+                                          .arg(rs.FileName(), e.Message()));
         }
         current.StateCode = StateCode(num);
         current.StateNum = num;

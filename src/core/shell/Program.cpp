@@ -6,6 +6,8 @@
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 
+#include <exception>
+
 TProgram::TProgram(const TOptions& options)
     : FOptions(options),
       FSettings(options.SettingsFile.isEmpty()
@@ -38,6 +40,14 @@ void TProgram::Start() {
 }
 
 bool TProgram::Exit() {
-    FData->CloseClientFile();
-    return FSession->Exit();
+    // A failed final write is reported after the settings are kept.
+    std::exception_ptr failure;
+    try {
+        FData->CloseClientFile();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const bool saved = FSession->Exit();
+    if (failure) std::rethrow_exception(failure);
+    return saved;
 }
