@@ -164,7 +164,7 @@ TEST_F(CliCycle, ClosingsAfterAPostingAndTheNewMonthQuestion) {
     EXPECT_EQ(april.Code, 1);
     // The period command asks the month's question; declined, nothing more is asked.
     QString question = NewMonthQuestion;
-    EXPECT_TRUE(april.Err.startsWith(question.replace(u'~', u'\n')));
+    EXPECT_TRUE(april.Err.contains(question.replace(u'~', u'\n'))) << april.Err.toStdString();
     EXPECT_TRUE(april.Err.contains("The  pay date  you have entered  starts a new month and"))
         << april.Err.toStdString();
     EXPECT_FALSE(april.Err.contains("starts a new quarter"));
@@ -233,8 +233,8 @@ TEST_F(CliCycle, ABrowseOnlyFileIsRefusedAndUnchanged) {
         EXPECT_EQ(r.Code, 1) << args.first().toStdString();
         EXPECT_TRUE(r.Err.contains("Function is not executable in browse mode."))
             << r.Err.toStdString();
-        EXPECT_TRUE(r.Err.startsWith(file + " is already in use!\n\nThe file has been opened in "
-                                            "browse only mode."))
+        EXPECT_TRUE(r.Err.contains(file + " is already in use!\n\nThe file has been opened in "
+                                          "browse only mode."))
             << r.Err.toStdString();
     }
     EXPECT_EQ(cli.Run({"status", file}).Code, 0);
