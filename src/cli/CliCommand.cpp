@@ -1,5 +1,7 @@
 #include "cli/CliCommand.h"
 
+#include "core/shell/ClientFileCommands.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +29,15 @@ TCli::TCli(const TCliOptions& options, const QStringList& args)
 TCli::~TCli() {
     FOut.flush();
     FErr.flush();
+    try {
+        CloseClient();
+    } catch (...) {
+        // Only after a command that already failed: its own error is the one
+        // reported, and the set is closed all the same.
+    }
+}
+
+void TCli::CloseClient() {
     if (FProgram) FProgram->Data().CloseClientFile();
 }
 
@@ -97,7 +108,7 @@ bool TCli::OpenClient(const QString& fileName) {
         FErr << QStringLiteral("The selected file is not valid") << Qt::endl;
         return false;
     }
-    return program.Data().OpenClientFile(path);
+    return ClientFileCommands::OpenClientFileSet(program.Data(), path);
 }
 
 bool TCli::ReadLine(QString& line) {

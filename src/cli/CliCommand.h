@@ -45,6 +45,9 @@ public:
     // comes from standard input with --password-stdin). False after the
     // refusal was shown.
     bool OpenClient(const QString& fileName);
+    // Closes the open client file set after the command: a failed final
+    // write raises. The destructor closes quietly after a command that failed.
+    void CloseClient();
     TDataModule& Data() { return Program().Data(); }
 
     // The next line of standard input (without its line end); false at the end.

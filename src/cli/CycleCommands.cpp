@@ -11,6 +11,7 @@
 #include "core/payroll/PayPeriod.h"
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -211,7 +212,11 @@ int Period(TCli& cli) {
     entry.StartChkNum = start.isEmpty() ? stored.StartChkNum : start;
     entry.PayFrequencyFilter = filter < 0 ? stored.PayFrequencyFilter : filter;
     try {
-        if (!ProcessPayPeriod(dm, entry, menu.CloseMonth, menu.CloseQuarter))
+        const auto goOn = [](const QString& question) {
+            return MsgBox(question, QString(), mb::YesNo | mb::IconWarning | mb::DefButton2) ==
+                   id::Yes;
+        };
+        if (!ProcessPayPeriod(dm, entry, menu.CloseMonth, menu.CloseQuarter, goOn))
             return NotConfirmed(cli);
     } catch (const EFieldException& e) {
         throw EFieldException(e.FieldName() + QStringLiteral(": ") + e.Message(), e.FieldName());

@@ -30,7 +30,6 @@ int StateShow(TCli& cli) {
     rs.SetFileOpenMode(omOpenRead);
     rs.SetAutoCreate(false);
     rs.OpenRecSet();
-    if (!rs.Active()) return 1;
     if (rs.RecordCount() <= index)
         throw ECustomException(QStringLiteral("%1 holds no record for %2.")
                                    .arg(program.Paths().StateTableFile(), code.toUpper()));

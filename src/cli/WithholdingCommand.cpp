@@ -29,8 +29,11 @@ template <typename Rec> std::vector<Rec> ReadTableFile(const QString& path) {
     rs.SetFileName(path);
     rs.SetFileOpenMode(omOpenRead);
     rs.SetAutoCreate(false);
-    rs.OpenRecSet();
-    if (!rs.Active()) throw ECustomException(QStringLiteral("Unable to read %1.").arg(path));
+    try {
+        rs.OpenRecSet();
+    } catch (const ERecordSetException& e) {
+        throw ECustomException(e.Message() + QStringLiteral("~Unable to read %1.").arg(path));
+    }
     std::vector<Rec> recs(rs.RecordCount());
     for (int n = 1; n <= rs.RecordCount(); ++n) {
         rs.SetCurrentRecord(n);

@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
             return options.PasswordStdin && cli.ReadLine(line);
         });
         TPromptScope scope(prompt);
-        return command->Run(cli);
+        const int result = command->Run(cli);
+        cli.CloseClient();
+        return result;
     } catch (const ECliUsage& e) {
         std::fprintf(stderr, "salvora-cli: %s\n\n", e.what());
         PrintUsage(stderr);

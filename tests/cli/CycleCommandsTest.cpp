@@ -1,5 +1,6 @@
 #include "CliTestSupport.h"
 
+#include "core/payroll/PayPeriod.h"
 #include "core/storage/DataModule.h"
 #include "core/util/Prompt.h"
 
@@ -161,7 +162,12 @@ TEST_F(CliCycle, ClosingsAfterAPostingAndTheNewMonthQuestion) {
     auto april = cli.Run(
         {"period", file, "--from", "04/07/2025", "--to", "04/13/2025", "--pay-date", "04/18/2025"});
     EXPECT_EQ(april.Code, 1);
-    EXPECT_TRUE(april.Err.contains("starts a new month")) << april.Err.toStdString();
+    // The period command asks the month's question; declined, nothing more is asked.
+    QString question = NewMonthQuestion;
+    EXPECT_TRUE(april.Err.contains(question.replace(u'~', u'\n'))) << april.Err.toStdString();
+    EXPECT_TRUE(april.Err.contains("The  pay date  you have entered  starts a new month and"))
+        << april.Err.toStdString();
+    EXPECT_FALSE(april.Err.contains("starts a new quarter"));
     EXPECT_EQ(Digest(file), march);
 
     auto month = cli.Run({"close-month", file});
@@ -226,6 +232,9 @@ TEST_F(CliCycle, ABrowseOnlyFileIsRefusedAndUnchanged) {
         auto r = cli.Run(args);
         EXPECT_EQ(r.Code, 1) << args.first().toStdString();
         EXPECT_TRUE(r.Err.contains("Function is not executable in browse mode."))
+            << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(file + " is already in use!\n\nThe file has been opened in "
+                                          "browse only mode."))
             << r.Err.toStdString();
     }
     EXPECT_EQ(cli.Run({"status", file}).Code, 0);

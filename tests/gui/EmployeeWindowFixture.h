@@ -24,7 +24,7 @@ struct TEmployeeClient {
 
     explicit TEmployeeClient(int employees = 0) {
         Dm.SetTableFiles(Dir.filePath("SALVORA.ST"), Dir.filePath("SALVORA.CIT"));
-        Dm.OpenClientFile(File());
+        Dm.NewClientFile(File());
         for (int i = 1; i <= employees; ++i)
             AddEmployee(QStringLiteral("Worker%1").arg(QChar(u'A' + i - 1)),
                         QStringLiteral("212-34-%1").arg(5670 + i));

@@ -49,7 +49,7 @@ struct TClient {
     TClient() {
         QDir().mkpath(Copies);
         Dm.SetTableFiles(Dir.filePath("SALVORA.ST"), Dir.filePath("SALVORA.CIT"));
-        Dm.OpenClientFile(File);
+        Dm.NewClientFile(File);
         SetName("Smith");
     }
     void SetName(const QString& name) {

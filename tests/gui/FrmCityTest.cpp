@@ -22,7 +22,7 @@ struct TClient {
 
     TClient() {
         Dm.SetTableFiles(Dir.filePath("SALVORA.ST"), Dir.filePath("SALVORA.CIT"));
-        Dm.OpenClientFile(Dir.filePath("Acme.P25"));
+        Dm.NewClientFile(Dir.filePath("Acme.P25"));
     }
     TCityRec Stored(int num) {
         Dm.RSCity.SetCurrentRecord(num);

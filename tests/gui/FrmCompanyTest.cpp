@@ -36,7 +36,7 @@ struct TClient {
 
     TClient() {
         Dm.SetTableFiles(Dir.filePath("SALVORA.ST"), Dir.filePath("SALVORA.CIT"));
-        Dm.OpenClientFile(Dir.filePath("Acme.P25"));
+        Dm.NewClientFile(Dir.filePath("Acme.P25"));
         TCompanyRec& c = Dm.CompanyRec;
         c.Name = "Tovik Supply";
         c.Address = "1 Broad St";

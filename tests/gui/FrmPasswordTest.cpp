@@ -1,6 +1,7 @@
 #include "gui/shell/FrmPassword.h"
 #include "GuiTestSupport.h"
 #include "gui/widgets/PasswordEdit.h"
+#include "core/shell/ClientFileCommands.h"
 #include "core/storage/DataModule.h"
 #include "core/storage/FilePassword.h"
 
@@ -20,7 +21,8 @@ struct TClient {
 
     TClient() {
         Dm.SetTableFiles(Dir.filePath("SALVORA.ST"), Dir.filePath("SALVORA.CIT"));
-        Dm.OpenClientFile(File);
+        Dm.NewClientFile(File);
+        Dm.OnPasswordCheck = ClientFileCommands::AskFilePassword;
     }
     // Fills the window's fields and presses Ok; true when the window closed.
     static bool Ok(TFrmPassword& w, const QString& current, const QString& entry,

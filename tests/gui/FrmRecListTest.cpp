@@ -19,7 +19,7 @@ struct TClient {
 
     explicit TClient(const QStringList& lastNames) {
         Dm.SetTableFiles(Dir.filePath("SALVORA.ST"), Dir.filePath("SALVORA.CIT"));
-        Dm.OpenClientFile(Dir.filePath("Acme.P25"));
+        Dm.NewClientFile(Dir.filePath("Acme.P25"));
         for (qsizetype i = 0; i < lastNames.size(); ++i) {
             if (i > 0) Dm.RSEmployee.NewRec();
             Dm.EmployeeRec.LastName = lastNames[i];

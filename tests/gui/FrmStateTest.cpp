@@ -29,7 +29,7 @@ struct TClient {
 
     explicit TClient(int stateNum) {
         Dm.SetTableFiles(Dir.filePath("SALVORA.ST"), Dir.filePath("SALVORA.CIT"));
-        Dm.OpenClientFile(Dir.filePath("Acme.P25"));
+        Dm.NewClientFile(Dir.filePath("Acme.P25"));
         Dm.CompanyRec.CurrentStateNum = stateNum;
     }
     // The record as the file holds it.

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void HiddenButtonsCloseUp();
     void AltKeysActAsClicks();
     void BeforeActionValidatesOrCancels();
+    void DeleteAsksFirstThenShowsARefusal();
 };
 
 void RSNavigatorTest::EnablingFollowsPositionAndCapacity() {
@@ -220,4 +221,38 @@ void RSNavigatorTest::BeforeActionValidatesOrCancels() {
 }
 
 QTEST_MAIN(RSNavigatorTest)
+void RSNavigatorTest::DeleteAsksFirstThenShowsARefusal() {
+    TNavWindow w(3);
+    w.MoveTo(2);
+    w.RS.DelMsgText = QStringLiteral("Confirm request~Delete current record from database?");
+    bool refuse = false;
+    w.RS.OnBeforeDelete = [&](TRecordSet&) {
+        if (refuse) throw ERecordSetException(QStringLiteral("Not this one."));
+    };
+    const auto box = [&](qsizetype n) { return w.Prompt.Shown.value(n); };
+
+    // Cancel, the default, keeps the record.
+    w.Nav->Button(nbDelete)->click();
+    QCOMPARE(w.RS.RecordCount(), 3);
+    QCOMPARE(w.Prompt.Shown.size(), 1);
+    QCOMPARE(box(0).Text, QString("Confirm request\rDelete current record from database?"));
+    QCOMPARE(box(0).Caption, ApplicationTitle());
+    QCOMPARE(box(0).Flags, unsigned(mb::OKCancel | mb::IconQuestion | mb::DefButton2));
+
+    // Confirmed, the record set's refusal follows as an error box.
+    refuse = true;
+    w.Prompt.Answers = {id::OK};
+    w.Nav->Button(nbDelete)->click();
+    QCOMPARE(w.RS.RecordCount(), 3);
+    QCOMPARE(w.Prompt.Shown.size(), 3);
+    QCOMPARE(box(2).Text, QString("Not this one."));
+    QCOMPARE(box(2).Flags, unsigned(mb::OK | mb::IconError));
+
+    refuse = false;
+    w.Prompt.Answers = {id::OK};
+    w.Nav->Button(nbDelete)->click();
+    QCOMPARE(w.RS.RecordCount(), 2);
+    QCOMPARE(w.Prompt.WaitDepth, 0);
+}
+
 #include "RSNavigatorTest.moc"

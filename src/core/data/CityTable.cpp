@@ -4,6 +4,8 @@
 #include "core/storage/RecordSet.h"
 #include "core/util/Exceptions.h"
 
+#include <cstring>
+
 const QString CityTable::kNewErrText =
     QStringLiteral("Unable to create new City record.~You have reached the maximum number of "
                    "cities that can be created.");
@@ -46,8 +48,10 @@ void CityTable::CreateFile(TRecordSet& rs, TCityRec& current) {
 
 void CityTable::FixFirstRecord(TRecordSet& rs, TCityRec& current) {
     rs.FirstRec();
+    const TCityRec read = current;
     current.CityName = kNone;
-    if (CanWrite(rs)) rs.PostRec();
+    // The table is shared: an open that finds record 1 right writes nothing.
+    if (CanWrite(rs) && std::memcmp(&read, &current, sizeof read) != 0) rs.PostRec();
 }
 
 void CityTable::CheckDelete(const TRecordSet& rs) {

@@ -4,6 +4,8 @@
 #include "core/util/Exceptions.h"
 #include "core/util/States.h"
 
+#include <cstring>
+
 // clang-format off
 const QString StateTable::kRequirementsMessage = QStringLiteral(
     "You are not required to complete the tax tables.  However,  if  you  are  going  to~"
@@ -41,13 +43,14 @@ void StateTable::CreateFile(TRecordSet& rs, TStateRec& current) {
     rs.SetCurrentRecord(1);
     rs.PostRec();
     for (int num = 2; num <= kStateCount; ++num) {
-        rs.NewRec();
-        // NewRec only reports a full file in a box; a state file missing its
-        // tail would put later states on the wrong records.
-        if (rs.CurrentRecord() != num)
-            throw ERecordSetException(QStringLiteral("Unable to create state record %1 of %2.")
+        try {
+            rs.NewRec();
+        } catch (const ERecordSetException& e) {
+            // The record set's own text would not say which table failed.
+            throw ERecordSetException(QStringLiteral("Unable to create state record %1 of %2:~%3")
                                           .arg(num)
-                                          .arg(rs.FileName()));
+                                          .arg(rs.FileName(), e.Message()));
+        }
         current.StateCode = StateCode(num);
         current.StateNum = num;
         rs.PostRec();
@@ -56,10 +59,12 @@ void StateTable::CreateFile(TRecordSet& rs, TStateRec& current) {
 
 void StateTable::FixFirstRecord(TRecordSet& rs, TStateRec& current) {
     rs.FirstRec();
+    const TStateRec read = current;
     current.StateCode = StateCode(1);
     current.UnempMaxWage = kFirstUnempMaxWage;
     current.DisbMaxWage = kFirstDisbMaxWage;
-    if (CanWrite(rs)) rs.PostRec();
+    // The table is shared: an open that finds record 1 right writes nothing.
+    if (CanWrite(rs) && std::memcmp(&read, &current, sizeof read) != 0) rs.PostRec();
 }
 
 void StateTable::Validate(const TStateRec& rec) {

@@ -35,16 +35,21 @@ void RunWithLookup(TEmployeeRec& employee, const TCompanyRec& company, const TFe
     }
 }
 
-// Makes record number `num` of an open table file current; anything else
-// leaves the current record zero so that no stale table is applied.
+// Makes record number `num` of an open table file current; for any other
+// number a zero record is applied, so that no stale table is, and the
+// current record stays what the file holds.
 template <typename Rec> const Rec& FetchRecord(TRecordSet& rs, Rec& current, int num) {
     if (rs.Active() && num >= 1 && num <= rs.LastRecord()) {
         rs.SetCurrentRecord(num);
         rs.GetRec();
-    } else {
-        ZeroRecord(current);
+        return current;
     }
-    return current;
+    static const Rec none = [] {
+        Rec rec;
+        ZeroRecord(rec);
+        return rec;
+    }();
+    return none;
 }
 
 TCalcLookup DataModuleLookup(TDataModule& dm) {

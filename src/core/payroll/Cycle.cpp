@@ -1,5 +1,6 @@
 #include "core/payroll/Cycle.h"
 
+#include "core/payroll/Eligibility.h"
 #include "core/storage/DataModule.h"
 #include "core/util/Dates.h"
 #include "core/util/MsgBox.h"
@@ -101,4 +102,12 @@ QString ReminderText(int month, int day) {
 void ShowReminder(int month, int day) {
     const QString text = ReminderText(month, day);
     if (!text.isEmpty()) MsgBox(text, QString(), mb::OK | mb::IconInformation);
+}
+
+int CheckEligibility(const TDataModule& dm, bool showMessage) {
+    const int code = CheckEligibility(dm.EmployeeRec, dm.CompanyRec);
+    if (showMessage && code != elEligible)
+        MsgBox(EligibilityMessage(code, dm.EmployeeRec), ApplicationTitle(),
+               mb::OK | mb::IconError);
+    return code;
 }

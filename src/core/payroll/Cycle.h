@@ -14,6 +14,10 @@ class TDataModule;
 // pay: the payroll that waits to be printed and posted.
 bool IsProcessedEmployee(const TEmployeeRec& employee);
 
+// The current employee against the open company's pay period
+// (Eligibility.h); with showMessage a refusal is shown as an error box.
+int CheckEligibility(const TDataModule& dm, bool showMessage);
+
 int CountProcessedEmployees(TDataModule& dm);
 // Employees with a regular rate above 0.
 int CountRatedEmployees(TDataModule& dm);

@@ -1,8 +1,6 @@
 #include "core/payroll/Eligibility.h"
 
-#include "core/storage/DataModule.h"
 #include "core/util/Dates.h"
-#include "core/util/MsgBox.h"
 #include "core/util/Text.h"
 
 int CheckEligibility(const TEmployeeRec& employee, const TCompanyRec& company) {
@@ -56,12 +54,4 @@ QString EligibilityMessage(int code, const TEmployeeRec& employee) {
         return {};
     }
     return TrimText(employee.FullName) + QStringLiteral(" cannot be selected.~") + reason;
-}
-
-int CheckEligibility(const TDataModule& dm, bool showMessage) {
-    const int code = CheckEligibility(dm.EmployeeRec, dm.CompanyRec);
-    if (showMessage && code != elEligible)
-        MsgBox(EligibilityMessage(code, dm.EmployeeRec), ApplicationTitle(),
-               mb::OK | mb::IconError);
-    return code;
 }

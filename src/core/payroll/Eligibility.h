@@ -5,8 +5,6 @@
 
 #include <QString>
 
-class TDataModule;
-
 // Whether an employee takes part in the company's current pay period. The
 // codes are tested in this order and the first that applies wins.
 enum TEligibility : int {
@@ -20,10 +18,8 @@ enum TEligibility : int {
 
 int CheckEligibility(const TEmployeeRec& employee, const TCompanyRec& company);
 
+// The commands check the current employee with CheckEligibility (Cycle.h).
+
 // The box text that refuses an ineligible employee ("~" line breaks); empty
 // for elEligible.
 QString EligibilityMessage(int code, const TEmployeeRec& employee);
-
-// The current employee against the open company; with showMessage a refusal
-// is shown as an error box.
-int CheckEligibility(const TDataModule& dm, bool showMessage);

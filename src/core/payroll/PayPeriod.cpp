@@ -3,7 +3,6 @@
 #include "core/storage/DataModule.h"
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
-#include "core/util/MsgBox.h"
 
 namespace {
 
@@ -19,12 +18,16 @@ void Store(TCompanyRec& c, const TPayPeriodEntry& entry) {
     c.PayFrequencyFilter = std::uint8_t(entry.PayFrequencyFilter);
 }
 
-bool AskToGoOn(const char* text) {
-    return MsgBox(QString::fromUtf8(text), QString(),
-                  mb::YesNo | mb::IconWarning | mb::DefButton2) == id::Yes;
-}
-
 } // namespace
+
+const QString NewMonthQuestion = QStringLiteral(
+    "The  pay date  you have entered  starts a new month and~and there are employees with "
+    "accumulated month-to-date~totals from a previous month.~~Do you want to process this "
+    "payroll anyway?~~");
+const QString NewQuarterQuestion = QStringLiteral(
+    "The  pay date  you have entered  starts a new quarter and~and there are employees with "
+    "accumulated quarter-to-date~totals from a previous quarter.~~Do you want to process this "
+    "payroll anyway?~~");
 
 TPayPeriodEntry PayPeriodEntryOf(const TCompanyRec& company) {
     return {company.PayDateFrom, company.PayDateTo, company.PayDate,
@@ -70,18 +73,15 @@ bool StartsNewQuarter(const TCompanyRec& company, const QString& payDate) {
 }
 
 bool ProcessPayPeriod(TDataModule& dm, const TPayPeriodEntry& entry, bool closeMonthEnabled,
-                      bool closeQuarterEnabled) {
+                      bool closeQuarterEnabled, const TGoOnQuestion& goOn) {
     dm.CheckNotBrowseMode();
     ValidatePayPeriod(entry, dm.CompanyRec.GenerateChk);
+    const auto declined = [&goOn](const QString& question) { return !goOn || !goOn(question); };
     if (closeMonthEnabled && StartsNewMonth(dm.CompanyRec, entry.PayDate) &&
-        !AskToGoOn("The  pay date  you have entered  starts a new month and~and there are "
-                   "employees with accumulated month-to-date~totals from a previous "
-                   "month.~~Do you want to process this payroll anyway?~~"))
+        declined(NewMonthQuestion))
         return false;
     if (closeQuarterEnabled && StartsNewQuarter(dm.CompanyRec, entry.PayDate) &&
-        !AskToGoOn("The  pay date  you have entered  starts a new quarter and~and there are "
-                   "employees with accumulated quarter-to-date~totals from a previous "
-                   "quarter.~~Do you want to process this payroll anyway?~~"))
+        declined(NewQuarterQuestion))
         return false;
     const TCompanyRec before = dm.CompanyRec;
     Store(dm.CompanyRec, entry);

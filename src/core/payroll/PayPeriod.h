@@ -3,6 +3,7 @@
 #include "core/data/CompanyRec.h"
 
 #include <QString>
+#include <functional>
 
 class TDataModule;
 
@@ -35,12 +36,21 @@ void ValidatePayPeriod(const TPayPeriodEntry& entry, bool generateChk);
 bool StartsNewMonth(const TCompanyRec& company, const QString& payDate);
 bool StartsNewQuarter(const TCompanyRec& company, const QString& payDate);
 
+// The questions before a pay period that leaves earlier to-date totals
+// unclosed, asked as Yes/No warnings whose default is No.
+extern const QString NewMonthQuestion;
+extern const QString NewQuarterQuestion;
+
+// Asks one of those questions; true goes on.
+using TGoOnQuestion = std::function<bool(const QString& question)>;
+
 // Process: validates (EFieldException), then, when closing the month or the
-// quarter is still possible, asks whether to go on into a new month or
-// quarter. On acceptance the entry is stored in the company record and
-// written; false (nothing changed) when a question is declined.
+// quarter is still possible, asks goOn whether to go on into a new month or
+// quarter (no goOn declines). On acceptance the entry is stored in the
+// company record and written; false (nothing changed) when a question is
+// declined.
 bool ProcessPayPeriod(TDataModule& dm, const TPayPeriodEntry& entry, bool closeMonthEnabled,
-                      bool closeQuarterEnabled);
+                      bool closeQuarterEnabled, const TGoOnQuestion& goOn);
 
 // Leaving the entry with Cancel: what was typed is kept, the pay date is
 // blanked, and the company record is written.

@@ -222,14 +222,14 @@ std::vector<double> StateBaseWages(TDataModule& dm) {
 }
 
 bool Reopen(TDataModule& dm, const QString& file) {
-    const bool skip = dm.SkipPasswordPrompt;
-    dm.SkipPasswordPrompt = true;
+    const bool skip = dm.SkipPasswordCheck;
+    dm.SkipPasswordCheck = true;
     try {
         const bool open = dm.OpenClientFile(file);
-        dm.SkipPasswordPrompt = skip;
+        dm.SkipPasswordCheck = skip;
         return open;
     } catch (...) {
-        dm.SkipPasswordPrompt = skip;
+        dm.SkipPasswordCheck = skip;
         throw;
     }
 }
@@ -247,8 +247,13 @@ void LocalBackup(TDataModule& dm, const QString& folder) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!Reopen(dm, file) && !failure)
-        throw ECustomException(QStringLiteral("Unable to open database file"));
+    bool open = false;
+    try {
+        open = Reopen(dm, file);
+    } catch (const ECustomException&) {
+        if (!failure) throw; // a failed copy is the error to report
+    }
+    if (!open && !failure) throw ECustomException(QStringLiteral("Unable to open database file"));
     dm.RSEmployee.SetCurrentRecord(position);
     dm.RSEmployee.GetRec();
     if (failure) std::rethrow_exception(failure);

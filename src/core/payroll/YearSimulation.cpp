@@ -95,7 +95,7 @@ TYearSimulationResult SimulateYear(TDataModule& dm, const TYearSimulationOptions
         TPayPeriodEntry entry = period;
         entry.StartChkNum = QString::number(dm.CompanyRec.StartChkNum);
         // The closings are done, so the new-month questions do not arise.
-        if (!ProcessPayPeriod(dm, entry, false, false)) Declined(QStringLiteral("Pay Period"));
+        if (!ProcessPayPeriod(dm, entry, false, false, {})) Declined(QStringLiteral("Pay Period"));
         const TAutoRunResult run = RunAutomatic(dm);
         if (!run.Ran) Declined(QStringLiteral("Automatic"));
         if (run.Processed == 0)

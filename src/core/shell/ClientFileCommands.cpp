@@ -1,6 +1,7 @@
 #include "core/shell/ClientFileCommands.h"
 
 #include "core/storage/DataModule.h"
+#include "core/storage/FilePassword.h"
 #include "core/storage/Journal.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
@@ -18,19 +19,38 @@ namespace {
 
 // Runs an open the program makes itself, which must not ask for the password again.
 bool ReopenWithoutPassword(TDataModule& dm, const QString& fileName) {
-    const bool skip = dm.SkipPasswordPrompt;
-    dm.SkipPasswordPrompt = true;
+    const bool skip = dm.SkipPasswordCheck;
+    dm.SkipPasswordCheck = true;
     try {
-        const bool open = dm.OpenClientFile(fileName);
-        dm.SkipPasswordPrompt = skip;
+        const bool open = OpenClientFileSet(dm, fileName);
+        dm.SkipPasswordCheck = skip;
         return open;
     } catch (...) {
-        dm.SkipPasswordPrompt = skip;
+        dm.SkipPasswordCheck = skip;
         throw;
     }
 }
 
 } // namespace
+
+bool AskFilePassword(const TCompanyRec& company, const QString& companyFile) {
+    const QString caption = QFileInfo(companyFile).fileName();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QString entry;
+        if (!Prompt().AskText(caption, QStringLiteral("Enter File Password"), entry, true))
+            return false;
+        if (FilePassword::Matches(company.FilePassword, entry)) return true;
+        MsgBox(QStringLiteral("Incorrect Password"), ApplicationTitle(), mb::OK | mb::IconError);
+    }
+    return false;
+}
+
+bool OpenClientFileSet(TDataModule& dm, const QString& fileName) {
+    if (!dm.OpenClientFile(fileName)) return false;
+    const QString note = dm.RSEmployee.OpenModeNote();
+    if (!note.isEmpty()) MsgBox(note, ApplicationTitle(), mb::OK | mb::IconInformation);
+    return true;
+}
 
 bool IsValidNewName(const QString& name) {
     if (IsBlank(name) || name.size() > MaxNewNameLength) return false;
@@ -54,7 +74,7 @@ bool NewClientFile(TDataModule& dm, const QString& dataFolder, const QString& na
     dm.CloseClientFile();
     ZeroRecord(dm.CompanyRec);
     ZeroRecord(dm.EmployeeRec);
-    if (!dm.OpenClientFile(fileName)) return false;
+    if (!dm.NewClientFile(fileName)) return false;
     dm.CompanyRec.Name = name.left(45);
     dm.RSCompany.PostRec();
     return true;
@@ -65,7 +85,7 @@ bool OpenClientFile(TDataModule& dm, const QString& fileName) {
         MsgBox(QStringLiteral("The selected file is not valid"), QString(), mb::OK | mb::IconError);
         return false;
     }
-    return dm.OpenClientFile(fileName);
+    return OpenClientFileSet(dm, fileName);
 }
 
 bool OpenRecentFile(TDataModule& dm, const QString& fileName) {
@@ -73,7 +93,7 @@ bool OpenRecentFile(TDataModule& dm, const QString& fileName) {
         MsgBox(QStringLiteral("File not found"), QString(), mb::OK | mb::IconError);
         return false;
     }
-    return dm.OpenClientFile(fileName);
+    return OpenClientFileSet(dm, fileName);
 }
 
 QString SaveAsTarget(const QString& chosenPath) {

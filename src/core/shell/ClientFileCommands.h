@@ -3,11 +3,22 @@
 #include <QString>
 
 class TDataModule;
+struct TCompanyRec;
 
 // The File menu's commands that choose the open client file set, without
 // their dialogs: the windows and the command line gather the names and call
 // these. Messages and questions go through the prompt.
 namespace ClientFileCommands {
+
+// The password question of an open (the data module's OnPasswordCheck):
+// up to three entries, each wrong one answered "Incorrect Password"; false
+// when cancelled or after the third.
+bool AskFilePassword(const TCompanyRec& company, const QString& companyFile);
+
+// Every open a command makes: the data module's open (which raises for a
+// missing or damaged file), then the note for a set another program holds,
+// which opened browse-only. False when the password was refused.
+bool OpenClientFileSet(TDataModule& dm, const QString& fileName);
 
 // Characters a new client's name may hold (besides letters and digits).
 extern const QString NewNameSymbols;

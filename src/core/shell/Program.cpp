@@ -2,10 +2,13 @@
 
 #include "core/data/FederalTable.h"
 #include "core/data/TaxTableCheck.h"
+#include "core/shell/ClientFileCommands.h"
 #include "core/shell/SampleClient.h"
 #include "core/storage/Journal.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
+
+#include <exception>
 
 TProgram::TProgram(const TOptions& options)
     : FOptions(options),
@@ -18,6 +21,7 @@ TProgram::TProgram(const TOptions& options)
     FData->OnClientFileClosed = [this](const QString& fileName) {
         FSession->RecentFiles().Add(fileName);
     };
+    FData->OnPasswordCheck = ClientFileCommands::AskFilePassword;
 }
 
 TProgram::~TProgram() = default;
@@ -44,8 +48,16 @@ void TProgram::Start() {
 }
 
 bool TProgram::Exit() {
-    FData->CloseClientFile();
-    return FSession->Exit();
+    // A failed final write is reported after the settings are kept.
+    std::exception_ptr failure;
+    try {
+        FData->CloseClientFile();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const bool saved = FSession->Exit();
+    if (failure) std::rethrow_exception(failure);
+    return saved;
 }
 
 QStringList TProgram::InputFiles() const {

@@ -27,7 +27,8 @@ public:
     // Folders, settings keys, the federal table, the preparer data and the
     // sample client. Raises the error of a damaged federal table.
     void Start();
-    // Closes the client file and writes the settings back.
+    // Closes the client file and writes the settings back; a failed final
+    // write of the client file raises after the settings are written.
     bool Exit();
 
     TSettings& Settings() { return *FSettings; }

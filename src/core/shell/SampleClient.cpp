@@ -30,7 +30,7 @@ void Build(const QString& source, const QString& programFolder, const QString& e
     dm.RSCity.SetAutoCreate(false);
     TCompanyRec::InitNew(dm.CompanyRec);
     ZeroRecord(dm.EmployeeRec);
-    if (!dm.OpenClientFile(employeeFile))
+    if (!dm.NewClientFile(employeeFile))
         throw ECustomException(QStringLiteral("The sample client could not be created in %1.")
                                    .arg(QFileInfo(employeeFile).path()));
     ReadTableText(QDir(source).filePath(QStringLiteral("company.txt")), CompanyFieldTable(),

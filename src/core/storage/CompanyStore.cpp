@@ -2,7 +2,6 @@
 
 #include "core/data/CompanyRules.h"
 #include "core/storage/DataModule.h"
-#include "core/util/Prompt.h"
 
 void StoreCompanyRecord(TDataModule& dm) {
     dm.CheckNotBrowseMode();
@@ -11,7 +10,6 @@ void StoreCompanyRecord(TDataModule& dm) {
     dm.CompanyCityLine = ComposeCompanyCityLine(dm.CompanyRec);
     dm.RSCompany.PostRec();
 
-    TWaitCursor wait;
     TRecordSet& rs = dm.RSEmployee;
     rs.RootRec();
     for (int i = 0; i < dm.EmployeeCount; ++i) {

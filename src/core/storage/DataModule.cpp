@@ -8,7 +8,6 @@
 #include "core/storage/FilePassword.h"
 #include "core/storage/Journal.h"
 #include "core/util/Exceptions.h"
-#include "core/util/MsgBox.h"
 #include "core/util/Text.h"
 
 #include <QFileInfo>
@@ -71,10 +70,12 @@ TDataModule::TDataModule() {
               "record in the database.",
               "Confirm request.~Delete current city from database?");
 
-    WireRecordSet(RSCompany, &CompanyRec, sizeof CompanyRec);
-    WireRecordSet(RSEmployee, &EmployeeRec, sizeof EmployeeRec);
-    WireRecordSet(RSState, &StateRec, sizeof StateRec);
-    WireRecordSet(RSCity, &CityRec, sizeof CityRec);
+    WireRecordSet(RSCompany, &CompanyRec, sizeof CompanyRec, true);
+    WireRecordSet(RSEmployee, &EmployeeRec, sizeof EmployeeRec, true);
+    // The tax tables are shared by every client: only the windows that edit
+    // them write them, never a close.
+    WireRecordSet(RSState, &StateRec, sizeof StateRec, false);
+    WireRecordSet(RSCity, &CityRec, sizeof CityRec, false);
 
     RSCompany.OnAfterRead = [this](TRecordSet& rs) {
         std::memcpy(static_cast<void*>(&CompanyRec), rs.RecordBuffer(), sizeof CompanyRec);
@@ -137,16 +138,21 @@ TDataModule::~TDataModule() {
     }
 }
 
-void TDataModule::WireRecordSet(TRecordSet& rs, void* current, std::size_t size) {
+void TDataModule::WireRecordSet(TRecordSet& rs, void* current, std::size_t size, bool saveOnClose) {
     rs.OnAfterRead = [current, size](TRecordSet& s) {
         std::memcpy(current, s.RecordBuffer(), std::min<std::size_t>(size, s.RecSize()));
     };
     rs.OnBeforePost = [current, size](TRecordSet& s) {
         std::memcpy(s.RecordBuffer(), current, std::min<std::size_t>(size, s.RecSize()));
     };
-    rs.OnBeforeClose = [this](TRecordSet& s) {
-        // A browse-only set cannot be written; an abandoned open must write nothing.
-        if (!FAbandoning && !s.BrowseOnly() && s.LastRecord() >= 1) s.PostRec();
+    if (!saveOnClose) return;
+    rs.OnBeforeClose = [this, current, size](TRecordSet& s) {
+        // A browse-only set cannot be written; an abandoned open must write
+        // nothing. The buffer holds the current record as last read or
+        // written, so an unchanged record is not written again.
+        if (FAbandoning || s.BrowseOnly() || s.LastRecord() < 1) return;
+        if (std::memcmp(s.RecordBuffer(), current, std::min<std::size_t>(size, s.RecSize())) != 0)
+            s.PostRec();
     };
 }
 
@@ -165,17 +171,16 @@ QString TDataModule::PositionFileOf(const QString& employeeFile) {
     return WithExtension(employeeFile, ".Pos");
 }
 
-bool TDataModule::CheckFileSize(const QString& fileName, int recSize, const QString& what) {
+void TDataModule::CheckFileSize(const QString& fileName, int recSize, const QString& what) {
     const QFileInfo info(fileName);
-    if (!info.exists() || !info.isFile()) return true;
-    if (info.size() > 0 && info.size() % recSize == 0) return true;
-    MsgBox(QStringLiteral("The file %1 is damaged or is not %2 file:~it holds %3 bytes, which "
-                          "is not a whole number of %4-byte records.~~It has not been opened.")
-               .arg(fileName, what)
-               .arg(info.size())
-               .arg(recSize),
-           QString(), mb::OK | mb::IconError);
-    return false;
+    if (!info.exists() || !info.isFile()) return;
+    if (info.size() > 0 && info.size() % recSize == 0) return;
+    throw ERecordSetException(
+        QStringLiteral("The file %1 is damaged or is not %2 file:~it holds %3 bytes, which "
+                       "is not a whole number of %4-byte records.~~It has not been opened.")
+            .arg(fileName, what)
+            .arg(info.size())
+            .arg(recSize));
 }
 
 void TDataModule::Abandon(TRecordSet& rs) {
@@ -190,28 +195,44 @@ void TDataModule::Abandon(TRecordSet& rs) {
 }
 
 bool TDataModule::OpenClientFile(const QString& employeeFile) {
+    return Open(employeeFile, false);
+}
+
+bool TDataModule::NewClientFile(const QString& employeeFile) {
+    return Open(employeeFile, true);
+}
+
+bool TDataModule::Open(const QString& employeeFile, bool create) {
     CloseClientFile();
     // A posting, closing, restore or save that was cut off finishes (or
     // is undone) before anyone reads the files.
     TJournal::Recover(employeeFile);
     CurrentFileName = employeeFile;
     RSEmployee.SetFileName(employeeFile);
-    RSEmployee.OpenRecSet();
-    if (!RSEmployee.Active()) {
-        // The employee file itself could not be opened after its company file was.
-        if (RSCompany.Active()) Abandon(RSCompany);
-        ClientFileOpen = false;
-        CurrentFileName.clear();
-        RSEmployee.SetFileName(QString());
+    RSEmployee.SetAutoCreate(create);
+    RSCompany.SetAutoCreate(create);
+    try {
+        RSEmployee.OpenRecSet();
+    } catch (...) {
+        // Whatever part of the set did open is closed again, unwritten.
+        AbandonClientFile();
+        throw;
     }
+    if (!RSEmployee.Active()) ResetClientFile(); // the password was refused
     return ClientFileOpen;
 }
 
 void TDataModule::CloseClientFile() {
-    if (RSEmployee.Active()) RSEmployee.CloseRecSet();
-    ClientFileOpen = false;
-    CurrentFileName.clear();
-    RSEmployee.SetFileName(QString());
+    if (RSEmployee.Active()) {
+        try {
+            RSEmployee.CloseRecSet();
+        } catch (...) {
+            // The failed write is the caller's error; the set is closed all the same.
+            AbandonClientFile();
+            throw;
+        }
+    }
+    ResetClientFile();
 }
 
 void TDataModule::AbandonClientFile() {
@@ -224,75 +245,58 @@ void TDataModule::AbandonClientFile() {
             rs->CloseRecSet();
     } catch (...) {
         FAbandoning = false;
-        ClientFileOpen = false;
-        CurrentFileName.clear();
-        RSEmployee.SetFileName(QString());
+        ResetClientFile();
         throw;
     }
     FAbandoning = false;
+    ResetClientFile();
+}
+
+void TDataModule::ResetClientFile() {
     ClientFileOpen = false;
     CurrentFileName.clear();
     RSEmployee.SetFileName(QString());
 }
 
 void TDataModule::EmployeeBeforeOpen() {
-    ClientFileOpen = true;
     CompanyFileName = CompanyFileOf(CurrentFileName);
-    const bool sound =
-        CheckFileSize(CompanyFileName, RSCompany.RecSize(), QStringLiteral("a company")) &&
-        CheckFileSize(CurrentFileName, RSEmployee.RecSize(), QStringLiteral("an employee")) &&
-        CheckFileSize(RSState.FileName(), RSState.RecSize(), QStringLiteral("a state tax table")) &&
-        CheckFileSize(RSCity.FileName(), RSCity.RecSize(), QStringLiteral("a city tax table"));
-    if (!sound) {
-        ClientFileOpen = false;
-        RSEmployee.Cancel();
-        return;
+    CheckFileSize(CompanyFileName, RSCompany.RecSize(), QStringLiteral("a company"));
+    CheckFileSize(CurrentFileName, RSEmployee.RecSize(), QStringLiteral("an employee"));
+    CheckFileSize(RSState.FileName(), RSState.RecSize(), QStringLiteral("a state tax table"));
+    CheckFileSize(RSCity.FileName(), RSCity.RecSize(), QStringLiteral("a city tax table"));
+    // Only New makes a client file set: a blank company put in place of a
+    // lost one would be used as if it were the client's.
+    if (!RSEmployee.AutoCreate()) {
+        if (!QFileInfo::exists(CurrentFileName)) throw ERecordSetException(RSEmployee.OpenErrText);
+        if (!QFileInfo::exists(CompanyFileName))
+            throw ERecordSetException(
+                QStringLiteral("The company file %1 of this client is missing.~~The client file "
+                               "has not been opened.")
+                    .arg(CompanyFileName));
     }
+    ClientFileOpen = true;
     RSCompany.SetFileName(CompanyFileName);
     RSCompany.OpenRecSet();
-    if (RSCompany.Active()) {
-        RSCompany.GetRec();
-        if (!CheckCompanyRecord()) {
-            CurrentFileName.clear();
-            RSEmployee.SetFileName(QString());
-            Abandon(RSCompany);
-        } else if (!FilePassword::IsNone(CompanyRec.FilePassword) && !SkipPasswordPrompt &&
-                   !CheckPassword()) {
-            ClientFileOpen = false;
-            CurrentFileName.clear();
-            RSEmployee.SetFileName(QString());
-            Abandon(RSCompany);
-        }
-    }
-    if (!RSCompany.Active()) {
-        ClientFileOpen = false;
+    RSCompany.GetRec();
+    CheckCompanyRecord();
+    if (!FilePassword::IsNone(CompanyRec.FilePassword) && !SkipPasswordCheck &&
+        !(OnPasswordCheck && OnPasswordCheck(CompanyRec, CompanyFileName))) {
+        ResetClientFile();
+        Abandon(RSCompany);
         RSEmployee.Cancel();
     }
 }
 
-bool TDataModule::CheckCompanyRecord() {
+void TDataModule::CheckCompanyRecord() {
     // Random bytes would otherwise pass for a password and be asked for.
     QString field = MalformedField(&CompanyRec, CompanyFieldTable());
     if (field.isEmpty() && !FilePassword::IsWellFormed(CompanyRec.FilePassword))
         field = QStringLiteral("FilePassword");
-    if (field.isEmpty()) return true;
-    MsgBox(QStringLiteral("The file %1 is damaged or is not a company file:~its field %2 holds "
-                          "no valid value.~~It has not been opened.")
-               .arg(CompanyFileName, field),
-           QString(), mb::OK | mb::IconError);
-    return false;
-}
-
-bool TDataModule::CheckPassword() {
-    const QString caption = QFileInfo(CompanyFileName).fileName();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        QString entry;
-        if (!Prompt().AskText(caption, QStringLiteral("Enter File Password"), entry, true))
-            return false;
-        if (FilePassword::Matches(CompanyRec.FilePassword, entry)) return true;
-        MsgBox(QStringLiteral("Incorrect Password"), ApplicationTitle(), mb::OK | mb::IconError);
-    }
-    return false;
+    if (field.isEmpty()) return;
+    throw ERecordSetException(
+        QStringLiteral("The file %1 is damaged or is not a company file:~its field %2 holds "
+                       "no valid value.~~It has not been opened.")
+            .arg(CompanyFileName, field));
 }
 
 void TDataModule::EmployeeAfterOpen() {

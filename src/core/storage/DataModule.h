@@ -35,18 +35,28 @@ public:
     QString CompanyCityLine;
     int EmployeeCount = 0;
     bool EmployeeListDirty = true;
-    bool SkipPasswordPrompt = false;
+    // Set around an open the program makes of a file it has just closed
+    // itself: the password is not checked again.
+    bool SkipPasswordCheck = false;
 
     // The shell's hooks: a client file set was opened / closed (the recent-files list).
     std::function<void()> OnClientFileOpened;
     std::function<void(const QString& fileName)> OnClientFileClosed;
+    // Decides an open of a set whose company record holds a file password
+    // (the program asks for it); true lets the open go on. Without a check
+    // such a set is not opened.
+    std::function<bool(const TCompanyRec& company, const QString& companyFile)> OnPasswordCheck;
 
     void SetTableFiles(const QString& stateFile, const QString& cityFile);
 
-    // Opens the client file set of a ".P25" path (creating missing files);
-    // true when it is open and its password was accepted.
+    // Opens the client file set of an existing ".P25" path; true when it is
+    // open, false when its password was refused. A missing or damaged file
+    // raises ERecordSetException and leaves the set closed.
     bool OpenClientFile(const QString& employeeFile);
-    // Closes the set, saving the current records.
+    // New: creates the missing files of a set and opens it.
+    bool NewClientFile(const QString& employeeFile);
+    // Closes the set, writing the current records that changed since they
+    // were read. A failed write closes the set all the same, then raises.
     void CloseClientFile();
     // Closes the set without writing anything: a change that failed halfway
     // is about to be rolled back underneath it.
@@ -65,16 +75,17 @@ public:
     static QString PositionFileOf(const QString& employeeFile);
 
 private:
-    void WireRecordSet(TRecordSet& rs, void* current, std::size_t size);
+    void WireRecordSet(TRecordSet& rs, void* current, std::size_t size, bool saveOnClose);
+    bool Open(const QString& employeeFile, bool create);
     void EmployeeBeforeOpen();
     void EmployeeAfterOpen();
     void EmployeeAfterClose();
-    bool CheckPassword();
-    // False (after saying so) for a company record no program wrote.
-    bool CheckCompanyRecord();
+    // Raises for a company record no program wrote.
+    void CheckCompanyRecord();
+    void ResetClientFile();
     // Closes a set without posting its current record (a refused or damaged open).
     void Abandon(TRecordSet& rs);
-    bool CheckFileSize(const QString& fileName, int recSize, const QString& what);
+    void CheckFileSize(const QString& fileName, int recSize, const QString& what);
 
     bool FAbandoning = false;
 };

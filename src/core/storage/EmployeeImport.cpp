@@ -3,7 +3,6 @@
 #include "core/data/EmployeeCsv.h"
 #include "core/storage/DataModule.h"
 #include "core/util/Exceptions.h"
-#include "core/util/Prompt.h"
 #include "core/util/Text.h"
 
 #include <cstring>
@@ -42,7 +41,6 @@ TEmployeeContext EmployeeContextOf(TDataModule& dm, int skipRecord) {
 
 int ImportEmployees(TDataModule& dm, const QString& csvPath) {
     dm.CheckNotBrowseMode();
-    TWaitCursor wait;
     const std::vector<TEmployeeRec> records =
         EmployeeCsv::Read(csvPath, dm.CompanyRec, EmployeeContextOf(dm));
     if (records.empty()) return 0;

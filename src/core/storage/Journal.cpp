@@ -4,7 +4,7 @@
 #include "core/storage/JournalFaults.h"
 #include "core/storage/ShareLock.h"
 #include "core/util/Exceptions.h"
-#include "core/util/MsgBox.h"
+#include "core/util/Text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -357,14 +357,14 @@ void TJournal::RunGuarded(TDataModule& dm, const std::function<void()>& change) 
             // The marker stays; the open below tries the rollback once more.
             journal.Release();
         }
-        const bool skip = dm.SkipPasswordPrompt;
-        dm.SkipPasswordPrompt = true;
+        const bool skip = dm.SkipPasswordCheck;
+        dm.SkipPasswordCheck = true;
         try {
             dm.OpenClientFile(file);
         } catch (...) {
             // The set stays closed; its next open finishes the rollback.
         }
-        dm.SkipPasswordPrompt = skip;
+        dm.SkipPasswordCheck = skip;
         std::rethrow_exception(failure);
     }
 }

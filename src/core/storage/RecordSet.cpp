@@ -3,7 +3,6 @@
 #include "core/storage/JournalFaults.h"
 #include "core/storage/ShareLock.h"
 #include "core/util/Exceptions.h"
-#include "core/util/MsgBox.h"
 
 #include <QFileInfo>
 #include <cerrno>
@@ -81,8 +80,22 @@ bool TRecordSet::Fire(const TRecordSetEvent& event) {
     return true;
 }
 
-void TRecordSet::ShowOpenError() {
-    MsgBox(OpenErrText, OpenErrCaption, mb::OK | mb::IconError);
+void TRecordSet::RaiseOpenError() const {
+    throw ERecordSetException(OpenErrText);
+}
+
+QString TRecordSet::OpenModeNote() const {
+    if (!FActive || !FBrowseOnly || !FShowOpenMode) return {};
+    // A file the user may not write is not in use by anyone: say which.
+    const bool readOnly = ::access(QFile::encodeName(FFileName).constData(), W_OK) != 0;
+    return FFileName +
+           (readOnly ? QStringLiteral(" is read-only!") : QStringLiteral(" is already in use!")) +
+           QStringLiteral("~~The file has been opened in browse only mode. You will not be able "
+                          "to record any changes.");
+}
+
+void TRecordSet::CheckCanDelete() const {
+    if (FActive && RecordCount() <= 1) throw ERecordSetException(DelErrText);
 }
 
 bool TRecordSet::OpenHandle(TFileOpenMode openMode, TFileShareMode shareMode, bool create) {
@@ -117,13 +130,8 @@ void TRecordSet::CloseHandle() {
 
 void TRecordSet::OpenRecSet() {
     if (FActive) return;
-    if (IsBlankText(OpenErrCaption)) OpenErrCaption = ApplicationTitle();
-    if (IsBlankText(AppTitle)) AppTitle = ApplicationTitle();
     if (!Fire(OnBeforeOpen)) return;
-    if (IsBlankText(FFileName)) {
-        ShowOpenError();
-        return;
-    }
+    if (IsBlankText(FFileName)) RaiseOpenError();
     FBrowseOnly = false;
     if (QFileInfo::exists(FFileName)) {
         if (OpenHandle(FFileOpenMode, FFileShareMode, false)) {
@@ -132,27 +140,13 @@ void TRecordSet::OpenRecSet() {
                    OpenHandle(omOpenRead, smShareDenyNone, false)) {
             FBrowseOnly = true;
         } else {
-            ShowOpenError();
-            return;
+            RaiseOpenError();
         }
         FActive = true;
         FCurRec = 1;
         FLastRec = RecordCount();
-        // A file the user may not write is not in use by anyone: say which.
-        const bool readOnly =
-            FBrowseOnly && ::access(QFile::encodeName(FFileName).constData(), W_OK) != 0;
-        if (FBrowseOnly && FShowOpenMode)
-            MsgBox(FFileName +
-                       (readOnly ? QStringLiteral(" is read-only!")
-                                 : QStringLiteral(" is already in use!")) +
-                       QStringLiteral("~~The file has been opened in browse only") +
-                       QStringLiteral(" mode. You will not be able to record any changes."),
-                   AppTitle, mb::OK | mb::IconInformation);
     } else {
-        if (!FAutoCreate || !OpenHandle(omOpenReadWrite, FFileShareMode, true)) {
-            ShowOpenError();
-            return;
-        }
+        if (!FAutoCreate || !OpenHandle(omOpenReadWrite, FFileShareMode, true)) RaiseOpenError();
         FActive = true;
         FCurRec = FLastRec = 1;
         NewRecData();
@@ -191,9 +185,8 @@ void TRecordSet::SetCurrentRecord(int record) {
 }
 
 void TRecordSet::RaiseIoError(const QString& what, int error) const {
-    throw ERecordSetException(TildeToLineBreak(what + QStringLiteral(" ") + FFileName +
-                                               QStringLiteral(":~") +
-                                               QString::fromLocal8Bit(std::strerror(error))));
+    throw ERecordSetException(what + QStringLiteral(" ") + FFileName + QStringLiteral(":~") +
+                              QString::fromLocal8Bit(std::strerror(error)));
 }
 
 void TRecordSet::ReadRecord(int record, std::uint8_t* into) {
@@ -255,11 +248,7 @@ void TRecordSet::PostRec() {
 
 void TRecordSet::NewRec() {
     if (!FActive) return;
-    if (FLastRec >= FMaxRec) {
-        if (IsBlankText(NewErrCaption)) NewErrCaption = ApplicationTitle();
-        MsgBox(NewErrText, NewErrCaption, mb::OK | mb::IconError);
-        return;
-    }
+    if (FLastRec >= FMaxRec) throw ERecordSetException(NewErrText);
     if (!Fire(OnBeforeNewRec)) return;
     const int previousCur = FCurRec;
     const int previousLast = FLastRec;
@@ -327,22 +316,13 @@ void TRecordSet::NewRecData() {
 
 void TRecordSet::DeleteRec() {
     if (!FActive) return;
-    if (RecordCount() <= 1) {
-        if (IsBlankText(DelErrCaption)) DelErrCaption = ApplicationTitle();
-        MsgBox(DelErrText, DelErrCaption, mb::OK | mb::IconError);
-        return;
-    }
-    if (IsBlankText(DelMsgCaption)) DelMsgCaption = ApplicationTitle();
-    if (MsgBox(DelMsgText, DelMsgCaption, mb::OKCancel | mb::IconQuestion | mb::DefButton2) !=
-        id::OK)
-        return;
+    CheckCanDelete();
     if (!Fire(OnBeforeDelete)) return;
 
     int d = FCurRec;
     if (d < FFirstRec || d > FLastRec)
         throw ERecordSetException(
             QStringLiteral("Unable to delete from %1: there is no current record.").arg(FFileName));
-    TWaitCursor wait;
     // Read every record that moves (each read reaches the owner as usual)
     // before the first write, so a handler that raises leaves the file whole.
     std::vector<std::uint8_t> moved;

@@ -22,6 +22,10 @@ using TRecordSetEvent = std::function<void(TRecordSet& sender)>;
 // current record number and a one-level saved position; events around every
 // operation let the owner copy its record in and out of the buffer.
 //
+// The record set never asks or shows anything: a failed open, a full file
+// and a refused delete raise ERecordSetException with the texts below, and
+// the commands that delete ask DelMsgText themselves (see CheckCanDelete).
+//
 // Share modes are advisory locks held for as long as the file is open, so a
 // second program (or a second open in this one) that asks for write access to
 // a file opened with smShareDenyWrite falls back to browse-only.
@@ -45,7 +49,11 @@ public:
     virtual void PushRec();
     virtual void PopRec();
     virtual void NewRecData();
+    // Deletes the current record without asking: the command asks first.
     virtual void DeleteRec();
+    // Raises DelErrText when the file holds a single record, which is never
+    // deleted. DeleteRec checks it too; a command calls it before it asks.
+    void CheckCanDelete() const;
 
     void Cancel() { FCancel = true; }
 
@@ -64,11 +72,16 @@ public:
     bool ShowOpenMode() const { return FShowOpenMode; }
     void SetShowOpenMode(bool on) { FShowOpenMode = on; }
 
-    QString OpenErrText, OpenErrCaption;
-    QString NewErrText, NewErrCaption;
-    QString DelErrText, DelErrCaption;
+    QString OpenErrText; // a failed open
+    QString NewErrText;  // NewRec on a file holding MaxRec records
+    QString DelErrText;  // deleting the only record
+    // The question a deleting command asks (OK/Cancel, Cancel the default);
+    // an empty caption is the application title.
     QString DelMsgText, DelMsgCaption;
-    QString AppTitle;
+
+    // The note for an open that fell back to browse-only (with ShowOpenMode
+    // set), for the command that opened the file to show; empty otherwise.
+    QString OpenModeNote() const;
 
     TRecordSetEvent OnCreateFile, OnAfterClose, OnAfterDelete, OnAfterNewRec, OnAfterOpen,
         OnAfterPost, OnAfterRead, OnBeforeClose, OnBeforeDelete, OnBeforeNewRec, OnBeforeOpen,
@@ -93,8 +106,8 @@ private:
     void CloseHandle();
     void ReadRecord(int record, std::uint8_t* into);
     void WriteRecord(int record, const std::uint8_t* from);
-    void RaiseIoError(const QString& what, int error) const;
-    void ShowOpenError();
+    [[noreturn]] void RaiseIoError(const QString& what, int error) const;
+    [[noreturn]] void RaiseOpenError() const;
 
     int FRecSize = 32;
     std::vector<std::uint8_t> FBuffer;

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/util/Prompt.h"
+#include "core/util/Text.h"
 
 #include <QString>
-
-// Each "~" of the system's texts is a line break (a carriage return).
-QString TildeToLineBreak(const QString& text);
 
 // The program's message box: "~" become line breaks; an empty caption is the
 // application title. Returns the button pressed (id::OK, id::Cancel, ...).

@@ -56,3 +56,9 @@ QString DoubleAmpersands(const QString& text) {
     result.replace(QLatin1Char('&'), QLatin1String("&&"));
     return result;
 }
+
+QString TildeToLineBreak(const QString& text) {
+    QString result = text;
+    result.replace(QLatin1Char('~'), QLatin1Char('\r'));
+    return result;
+}

@@ -21,5 +21,7 @@ QString PadZeros(const QString& text, int n);
 QChar FirstChar(const QString& text);
 // The text before the first c; empty when c does not occur.
 QString TextBefore(const QString& text, QChar c);
+// Each "~" of the system's texts is a line break (a carriage return).
+QString TildeToLineBreak(const QString& text);
 // Doubles every "&" so that a caption shows it instead of making a shortcut.
 QString DoubleAmpersands(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "core/data/FieldTable.h"
 #include "core/data/RecordCheck.h"
+#include "core/shell/ClientFileCommands.h"
 #include "core/shell/ProgramPaths.h"
 #include "core/shell/Settings.h"
 #include "core/storage/DataModule.h"
@@ -44,15 +45,15 @@ void CloseCopyReopen(TDataModule& dm, const std::function<void(const QString& fi
         } catch (const ECustomException&) {
             failure = std::current_exception();
         }
-        const bool skip = dm.SkipPasswordPrompt;
-        dm.SkipPasswordPrompt = true;
+        const bool skip = dm.SkipPasswordCheck;
+        dm.SkipPasswordCheck = true;
         try {
-            dm.OpenClientFile(file);
+            ClientFileCommands::OpenClientFileSet(dm, file);
         } catch (...) {
-            dm.SkipPasswordPrompt = skip;
-            throw;
+            dm.SkipPasswordCheck = skip;
+            if (!failure) throw; // a failed copy is the error to report
         }
-        dm.SkipPasswordPrompt = skip;
+        dm.SkipPasswordCheck = skip;
     }
     if (failure) std::rethrow_exception(failure);
 }

@@ -461,6 +461,7 @@ void TFrmCompany::StoreCompany() {
         FDm.RSCompany.FileOpenMode() == omOpenRead)
         return;
     FDm.CompanyRec = *rec;
+    TWaitCursor wait; // every employee's pay follows the tips setting
     StoreCompanyRecord(FDm);
 }
 

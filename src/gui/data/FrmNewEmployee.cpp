@@ -112,10 +112,7 @@ bool TFrmNewEmployee::CreateEmployee() {
     }
     FDm.CheckNotBrowseMode();
     TRecordSet& rs = FDm.RSEmployee;
-    const int before = rs.RecordCount();
-    rs.NewRec();
-    // A full file has said so; the entries must not land on the current employee.
-    if (rs.RecordCount() == before) return false;
+    rs.NewRec(); // a full file raises: the entries never land on the current employee
     // The creation defaults stay for the fields this window does not have.
     FSections->Store(FDm.EmployeeRec);
     EmployeeRules::ApplyDerivedFields(FDm.EmployeeRec, FContext);

@@ -444,7 +444,7 @@ void TFrmMain::OpenCommandLine(const QStringList& arguments) {
     const QString file = CommandLineFileToOpen(arguments);
     if (file.isEmpty()) return;
     try {
-        FProgram.Data().OpenClientFile(file);
+        ClientFileCommands::OpenClientFileSet(FProgram.Data(), file);
     } catch (const ECustomException& e) {
         MsgBox(e.Message(), QString(), mb::OK | mb::IconError);
     }
@@ -577,14 +577,14 @@ void TFrmMain::ReopenPendingFile() {
     TDataModule& dm = FProgram.Data();
     const QString file = session.PendingFileName;
     session.PendingFileName.clear();
-    const bool skip = dm.SkipPasswordPrompt;
-    dm.SkipPasswordPrompt = true;
+    const bool skip = dm.SkipPasswordCheck;
+    dm.SkipPasswordCheck = true;
     try {
-        dm.OpenClientFile(file);
+        ClientFileCommands::OpenClientFileSet(dm, file);
     } catch (const ECustomException& e) {
         MsgBox(e.Message(), QString(), mb::OK | mb::IconError);
     }
-    dm.SkipPasswordPrompt = skip;
+    dm.SkipPasswordCheck = skip;
     RefreshWindow();
 }
 

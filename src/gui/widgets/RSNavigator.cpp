@@ -178,6 +178,12 @@ void TRSNavigator::Click(TNavigationButtons button) {
     }
 }
 
+bool TRSNavigator::ConfirmDelete(const TRecordSet& rs) {
+    rs.CheckCanDelete();
+    return MsgBox(rs.DelMsgText, rs.DelMsgCaption,
+                  mb::OKCancel | mb::IconQuestion | mb::DefButton2) == id::OK;
+}
+
 void TRSNavigator::Perform(TNavigationButtons button) {
     TRecordSet* rs = RecordSet();
     if (!rs || !rs->Active() || !FPerform) return;
@@ -207,7 +213,10 @@ void TRSNavigator::Perform(TNavigationButtons button) {
         rs->NewRec();
         break;
     case nbDelete:
-        rs->DeleteRec();
+        if (ConfirmDelete(*rs)) {
+            TWaitCursor wait;
+            rs->DeleteRec();
+        }
         break;
     }
     if (OnAfterAction) OnAfterAction(*this);

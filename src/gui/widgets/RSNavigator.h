@@ -102,6 +102,8 @@ private:
     void ArrangeButtons();
     void UpdateButtons();
     void Perform(TNavigationButtons button);
+    // The record set's delete question, after its refusal of the only record.
+    static bool ConfirmDelete(const TRecordSet& rs);
     // The visible, enabled button of an Alt key, or -1.
     int AltKeyButton(int key, Qt::KeyboardModifiers shift) const;
     // The Alt key of a shown button, enabled or not.

@@ -201,7 +201,6 @@ TEST_F(CityFileTest, EveryOpenRenamesRecordOneKeepingItsValues) {
 }
 
 TEST_F(CityFileTest, RecordOneCannotBeDeletedOthersCan) {
-    prompt.AnswerYes = true; // confirm every deletion
     rs.OpenRecSet();
     AddCity("DAYTON");
     AddCity("TOLEDO");
@@ -227,11 +226,15 @@ TEST_F(CityFileTest, TheThirtyThirdCityIsRefused) {
     ASSERT_EQ(rs.RecordCount(), 32);
     ASSERT_TRUE(prompt.Shown.isEmpty());
 
-    rs.NewRec();
+    try {
+        rs.NewRec();
+        ADD_FAILURE() << "a 33rd city";
+    } catch (const ERecordSetException& e) {
+        EXPECT_EQ(e.Message(), "Unable to create new City record.~You have reached the maximum "
+                               "number of cities that can be created.");
+    }
     EXPECT_EQ(rs.RecordCount(), 32);
-    ASSERT_EQ(prompt.Shown.size(), 1);
-    EXPECT_EQ(prompt.Shown[0].Text, "Unable to create new City record.\rYou have reached the "
-                                    "maximum number of cities that can be created.");
+    EXPECT_TRUE(prompt.Shown.isEmpty());
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 #include "core/util/Numbers.h"
 #include "core/util/Prompt.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -161,7 +163,7 @@ TEST_F(CalcEngine, DataModuleMakesTheEmployeesOwnRecordsCurrent) {
         ASSERT_TRUE(QFile::copy(ProgramFile(name), dir.filePath(name)));
     auto dm = std::make_unique<TDataModule>();
     dm->SetTableFiles(dir.filePath("SALVORA.ST"), dir.filePath("SALVORA.CIT"));
-    ASSERT_TRUE(dm->OpenClientFile(dir.filePath("Acme Co.P25")));
+    ASSERT_TRUE(dm->NewClientFile(dir.filePath("Acme Co.P25")));
     dm->FederalRec = Federal;
     dm->CompanyRec.UnempTaxRate = Company.UnempTaxRate;
     dm->CompanyRec.UnempMaxWage = Company.UnempMaxWage;
@@ -183,13 +185,27 @@ TEST_F(CalcEngine, DataModuleMakesTheEmployeesOwnRecordsCurrent) {
     EXPECT_DOUBLE_EQ(e.ToDate(tdUnempLib, iCur), 28.00);
     EXPECT_DOUBLE_EQ(e.ToDate(tdNetPay, iCur), 804.45);
 
-    // A state number outside the file applies no stale table.
-    dm->EmployeeRec.WorkStateNum = 99;
-    RecalculateEmployee(*dm);
-    EXPECT_EQ(dm->StateRec.StateCode.Str(), "");
-    EXPECT_EQ(e.ToDate(tdStateTax, iCur), 0);
-    EXPECT_EQ(e.ToDate(tdUnempTax, iCur), 0);
+    // A state or city number outside the file applies no stale table, and
+    // reading the tables every client shares never writes them.
+    const auto bytes = [&dir](const char* name) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray states = bytes("SALVORA.ST"), cities = bytes("SALVORA.CIT");
+    const std::pair<int, int> numbers[] = {{99, 1}, {0, 0}, {StateNum("NJ"), 40}};
+    for (const auto& [stateNum, cityNum] : numbers) {
+        dm->EmployeeRec.WorkStateNum = stateNum;
+        dm->EmployeeRec.CityNum = cityNum;
+        RecalculateEmployee(*dm);
+        if (stateNum != StateNum("NJ")) {
+            EXPECT_EQ(e.ToDate(tdStateTax, iCur), 0);
+            EXPECT_EQ(e.ToDate(tdUnempTax, iCur), 0);
+        }
+    }
+    EXPECT_EQ(dm->StateRec.StateCode.Str(), "NJ") << "the current record stays the file's";
     dm->CloseClientFile();
+    EXPECT_EQ(bytes("SALVORA.ST"), states);
+    EXPECT_EQ(bytes("SALVORA.CIT"), cities);
 }
 
 TEST(CalcRounding, SameAsTheProgramsRounding) {

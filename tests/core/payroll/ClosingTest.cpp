@@ -136,7 +136,8 @@ TEST_F(ClosingFile, CloseMonthClearsOnlyTheMonthAndEndsTheNewMonthQuestion) {
     EXPECT_FALSE(menu.CloseMonth);
     EXPECT_TRUE(menu.CloseQuarter);
     prompt.Shown.clear();
-    EXPECT_TRUE(ProcessPayPeriod(Dm(), june, menu.CloseMonth, menu.CloseQuarter));
+    const auto declined = [](const QString&) { return false; };
+    EXPECT_TRUE(ProcessPayPeriod(Dm(), june, menu.CloseMonth, menu.CloseQuarter, declined));
     EXPECT_TRUE(prompt.Shown.isEmpty());
 }
 

@@ -117,7 +117,7 @@ protected:
         const TPeriod& period = kPeriods[p - 1];
         TPayPeriodEntry entry{period.From, period.To, period.Pay,
                               QString::number(Dm().CompanyRec.StartChkNum), 0};
-        ASSERT_TRUE(ProcessPayPeriod(Dm(), entry, false, false));
+        ASSERT_TRUE(ProcessPayPeriod(Dm(), entry, false, false, {}));
         const TAutoRunResult run = RunAutomatic(Dm());
         ASSERT_TRUE(run.Ran);
         ASSERT_GT(run.Processed, 0);

@@ -3,7 +3,6 @@
 #include "core/payroll/PayPeriod.h"
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
-#include "core/util/MsgBox.h"
 
 namespace {
 
@@ -115,18 +114,24 @@ protected:
 
 TEST_F(PayPeriodFile, AcceptedPeriodIsStoredAfterTheQuestionsOfTheEnabledClosings) {
     // Both closings possible: both questions, declining the second keeps the file as it was.
-    prompt.Answers = {id::Yes, id::No};
-    EXPECT_FALSE(ProcessPayPeriod(Dm(), entry, true, true));
-    ASSERT_EQ(prompt.Shown.size(), 2);
-    EXPECT_EQ(prompt.Shown[0].Text, TildeToLineBreak(kNewMonth));
-    EXPECT_EQ(prompt.Shown[0].Flags, mb::YesNo | mb::IconWarning | mb::DefButton2);
-    EXPECT_EQ(prompt.Shown[1].Text, TildeToLineBreak(kNewQuarter));
+    QStringList asked;
+    QList<bool> answers = {true, false};
+    const auto goOn = [&](const QString& question) {
+        asked << question;
+        return answers.takeFirst();
+    };
+    EXPECT_FALSE(ProcessPayPeriod(Dm(), entry, true, true, goOn));
+    EXPECT_EQ(asked, (QStringList{kNewMonth, kNewQuarter}));
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << "the command asks, not the pay period";
+    ExpectStoredPeriodUnchanged();
+    // Without anyone to ask, the question is declined.
+    EXPECT_FALSE(ProcessPayPeriod(Dm(), entry, true, false, {}));
     ExpectStoredPeriodUnchanged();
 
     // With the closings done (their items disabled) nothing is asked.
-    prompt.Shown.clear();
-    EXPECT_TRUE(ProcessPayPeriod(Dm(), entry, false, false));
-    EXPECT_TRUE(prompt.Shown.isEmpty());
+    asked.clear();
+    EXPECT_TRUE(ProcessPayPeriod(Dm(), entry, false, false, goOn));
+    EXPECT_TRUE(asked.isEmpty());
     Reopen();
     const TCompanyRec& c = Dm().CompanyRec;
     EXPECT_EQ(c.PayDateFrom.Str(), "07/07/2025");
@@ -139,7 +144,7 @@ TEST_F(PayPeriodFile, AcceptedPeriodIsStoredAfterTheQuestionsOfTheEnabledClosing
 TEST_F(PayPeriodFile, RefusedEntriesAndBrowseModeChangeNothing) {
     TPayPeriodEntry bad = entry;
     bad.PayDate = "07/12/2025";
-    EXPECT_THROW(ProcessPayPeriod(Dm(), bad, false, false), EFieldException);
+    EXPECT_THROW(ProcessPayPeriod(Dm(), bad, false, false, {}), EFieldException);
     EXPECT_TRUE(prompt.Shown.isEmpty());
     ExpectStoredPeriodUnchanged();
 
@@ -149,7 +154,7 @@ TEST_F(PayPeriodFile, RefusedEntriesAndBrowseModeChangeNothing) {
     ASSERT_TRUE(other.OpenClientFile(File()));
     ASSERT_TRUE(other.RSEmployee.BrowseOnly());
     try {
-        ProcessPayPeriod(other, entry, false, false);
+        ProcessPayPeriod(other, entry, false, false, {});
         ADD_FAILURE() << "browse mode accepted";
     } catch (const ERecordSetException& e) {
         EXPECT_EQ(e.Message(), "Function is not executable in browse mode.");

@@ -44,7 +44,7 @@ inline void SetCompany(TCompanyRec& c) {
 
 // Employees 1..wages.size(); a wage of 0 leaves the employee unpaid.
 inline void Build(TDataModule& dm, const QString& file, std::initializer_list<double> wages) {
-    if (!dm.OpenClientFile(file)) throw std::runtime_error("fixture open failed");
+    if (!dm.NewClientFile(file)) throw std::runtime_error("fixture open failed");
     SetCompany(dm.CompanyRec);
     dm.RSCompany.PostRec();
     int n = 0;

@@ -1,13 +1,14 @@
 #include "core/shell/ClientFileCommands.h"
 #include "core/storage/DataModule.h"
 #include "core/util/Exceptions.h"
-#include "core/util/Prompt.h"
+#include "core/util/MsgBox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -82,6 +83,70 @@ TEST_F(ClientFileCommandsTest, NewOpenRecentAndClose) {
     EXPECT_EQ(dm->CompanyRec.Name.Str(), QString(45, 'N'));
 }
 
+TEST_F(ClientFileCommandsTest, AnOpenAsksThePasswordUpToThreeTimes) {
+    ASSERT_TRUE(ClientFileCommands::NewClientFile(*dm, dir.path(), "Acme"));
+    ASSERT_EQ(dm->SetFilePassword("Tovik", "Tovik"), "");
+    ClientFileCommands::CloseClientFile(*dm);
+    dm->OnPasswordCheck = ClientFileCommands::AskFilePassword;
+    const QString file = dir.filePath("Acme.P25");
+
+    struct Attempt {
+        QStringList entries;
+        bool opens;
+        int incorrectBoxes;
+    } attempts[] = {
+        {{"Tovik"}, true, 0},
+        {{"tovik", "TOVIK", "Tovik"}, true, 2},
+        {{"tovik", "x", "y"}, false, 3},
+        {{}, false, 0}, // Cancel at the first prompt
+    };
+    for (const Attempt& a : attempts) {
+        SCOPED_TRACE(a.entries.join(',').toStdString());
+        prompt.Asked.clear();
+        prompt.TextAnswers = a.entries;
+        EXPECT_EQ(ClientFileCommands::OpenClientFile(*dm, file), a.opens);
+        EXPECT_EQ(dm->ClientFileOpen, a.opens);
+        EXPECT_EQ(prompt.Asked.size(), std::max<qsizetype>(a.entries.size(), 1));
+        EXPECT_EQ(prompt.Asked.first(), "Enter File Password");
+        for (const auto& box : prompt.Shown) {
+            EXPECT_EQ(box.Text, "Incorrect Password");
+            EXPECT_EQ(box.Caption, ApplicationTitle());
+            EXPECT_EQ(box.Flags, unsigned(mb::OK | mb::IconError));
+        }
+        EXPECT_EQ(Shown().size(), a.incorrectBoxes);
+        ClientFileCommands::CloseClientFile(*dm);
+    }
+}
+
+TEST_F(ClientFileCommandsTest, AnOpenReportsBrowseOnlyAndRaisesForADamagedFile) {
+    ASSERT_TRUE(ClientFileCommands::NewClientFile(*dm, dir.path(), "Acme"));
+    const QString file = dir.filePath("Acme.P25");
+    TDataModule second;
+    second.SetTableFiles(dir.filePath("SALVORA.ST"), dir.filePath("SALVORA.CIT"));
+    ASSERT_TRUE(ClientFileCommands::OpenClientFile(second, file));
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown[0].Text, file + " is already in use!\r\rThe file has been opened in "
+                                           "browse only mode. You will not be able to record "
+                                           "any changes.");
+    EXPECT_EQ(prompt.Shown[0].Caption, ApplicationTitle());
+    EXPECT_EQ(prompt.Shown[0].Flags, unsigned(mb::OK | mb::IconInformation));
+    second.CloseClientFile();
+    ClientFileCommands::CloseClientFile(*dm);
+
+    // The error travels to the command's caller, which shows it.
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.resize(damaged.size() - 1));
+    Shown();
+    try {
+        ClientFileCommands::OpenRecentFile(*dm, file);
+        ADD_FAILURE() << "a damaged file opened";
+    } catch (const ERecordSetException& e) {
+        EXPECT_TRUE(e.Message().startsWith("The file " + file + " is damaged"));
+    }
+    EXPECT_FALSE(dm->ClientFileOpen);
+    EXPECT_TRUE(Shown().isEmpty());
+}
+
 TEST_F(ClientFileCommandsTest, SaveAsCopiesTheSetAndReopensItWithoutAPassword) {
     ASSERT_TRUE(ClientFileCommands::NewClientFile(*dm, dir.path(), "Acme"));
     ASSERT_EQ(dm->SetFilePassword("Secret1", "Secret1"), "");
@@ -99,9 +164,9 @@ TEST_F(ClientFileCommandsTest, SaveAsCopiesTheSetAndReopensItWithoutAPassword) {
 
     // Onto an existing file: Cancel copies nothing and keeps the file open.
     ClientFileCommands::CloseClientFile(*dm);
-    dm->SkipPasswordPrompt = true;
+    dm->SkipPasswordCheck = true;
     ASSERT_TRUE(ClientFileCommands::OpenClientFile(*dm, dir.filePath("Acme.P25")));
-    dm->SkipPasswordPrompt = false;
+    dm->SkipPasswordCheck = false;
     dm->EmployeeRec.LastName = "Changed";
     prompt.Answers = {id::Cancel};
     EXPECT_FALSE(ClientFileCommands::SaveClientFileAs(*dm, copy));

@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         dm->SetTableFiles(dir.filePath("SALVORA.ST"), dir.filePath("SALVORA.CIT"));
-        ASSERT_TRUE(dm->OpenClientFile(dir.filePath("Acme.P25")));
+        ASSERT_TRUE(dm->NewClientFile(dir.filePath("Acme.P25")));
         ListUsesTabs = true;
     }
     void Employees(std::initializer_list<TName> names) {

@@ -1,4 +1,6 @@
 #include "core/storage/DataModule.h"
+#include "core/storage/FilePassword.h"
+#include "core/storage/JournalFaults.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Prompt.h"
 
@@ -36,12 +38,12 @@ protected:
     }
 };
 
-TEST_F(DataModuleTest, OpeningAMissingClientCreatesTheWholeSet) {
+TEST_F(DataModuleTest, NewCreatesTheWholeSet) {
     QStringList closed; // outlives the module, whose destructor closes the set
     auto dm = NewModule();
     // Whatever the program held before must not leak into the new client.
     dm->EmployeeRec.LastName = "Previous";
-    ASSERT_TRUE(dm->OpenClientFile(client));
+    ASSERT_TRUE(dm->NewClientFile(client));
     EXPECT_TRUE(dm->ClientFileOpen);
     EXPECT_EQ(dm->CurrentFileName, client);
     EXPECT_EQ(dm->CompanyFileName, dir.filePath("Acme Co.C25"));
@@ -72,16 +74,79 @@ TEST_F(DataModuleTest, OpeningAMissingClientCreatesTheWholeSet) {
     EXPECT_EQ(dm->EmployeeRec.LastName.Str(), "Rivera");
 }
 
+TEST_F(DataModuleTest, OnlyNewCreatesAClientFileSet) {
+    auto dm = NewModule();
+    EXPECT_THROW(dm->OpenClientFile(client), ERecordSetException);
+    EXPECT_FALSE(QFile::exists(client));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Acme Co.C25")));
+
+    // A set whose company file is lost is not given a blank one.
+    ASSERT_TRUE(dm->NewClientFile(client));
+    dm->CloseClientFile();
+    ASSERT_TRUE(QFile::remove(dir.filePath("Acme Co.C25")));
+    const QByteArray employees = Digest(client);
+    try {
+        dm->OpenClientFile(client);
+        FAIL() << "opened a client without its company file";
+    } catch (const ERecordSetException& e) {
+        EXPECT_EQ(e.Message(), "The company file " + dir.filePath("Acme Co.C25") +
+                                   " of this client is missing.~~The client file has not been "
+                                   "opened.");
+    }
+    EXPECT_FALSE(dm->ClientFileOpen);
+    EXPECT_FALSE(dm->RSEmployee.Active() || dm->RSCompany.Active() || dm->RSState.Active());
+    EXPECT_FALSE(QFile::exists(dir.filePath("Acme Co.C25")));
+    EXPECT_EQ(Digest(client), employees);
+}
+
+TEST_F(DataModuleTest, AnOpenThatOnlyReadsWritesNothing) {
+    auto dm = NewModule();
+    ASSERT_TRUE(dm->NewClientFile(client));
+    dm->CloseClientFile();
+    // Counting every write step of an open, a walk over the records and a close.
+    JournalFaults::Arm(1000000, JournalFaults::TAction::Raise);
+    ASSERT_TRUE(dm->OpenClientFile(client));
+    dm->RSEmployee.FirstRec();
+    dm->RSState.LastRec();
+    dm->CloseClientFile();
+    const long steps = JournalFaults::Steps();
+    JournalFaults::Disarm();
+    EXPECT_EQ(steps, 0);
+}
+
+TEST_F(DataModuleTest, AFailedFinalWriteIsRaisedByTheCloseAndTheSetIsClosed) {
+    auto dm = NewModule();
+    ASSERT_TRUE(dm->NewClientFile(client));
+    dm->CloseClientFile();
+    ASSERT_TRUE(dm->OpenClientFile(client));
+    dm->CompanyRec.Name = "Changed, never posted";
+    JournalFaults::Arm(1, JournalFaults::TAction::Raise);
+    EXPECT_THROW(dm->CloseClientFile(), EInOutError);
+    JournalFaults::Disarm();
+    EXPECT_FALSE(dm->ClientFileOpen);
+    EXPECT_FALSE(dm->RSEmployee.Active() || dm->RSCompany.Active() || dm->RSState.Active() ||
+                 dm->RSCity.Active());
+
+    // The same failure at destruction is swallowed, not a terminate.
+    ASSERT_TRUE(dm->OpenClientFile(client));
+    dm->CompanyRec.Name = "Changed again";
+    JournalFaults::Arm(1, JournalFaults::TAction::Raise);
+    EXPECT_NO_THROW(dm.reset());
+    JournalFaults::Disarm();
+    auto again = NewModule();
+    ASSERT_TRUE(again->OpenClientFile(client));
+    EXPECT_EQ(again->CompanyRec.Name.Str(), "");
+}
+
 TEST_F(DataModuleTest, EmployeesWithYearToDateNetPayCannotBeDeleted) {
     auto dm = NewModule();
-    ASSERT_TRUE(dm->OpenClientFile(client));
+    ASSERT_TRUE(dm->NewClientFile(client));
     dm->RSEmployee.NewRec();
     EXPECT_EQ(dm->EmployeeCount, 2);
     EXPECT_EQ(dm->EmployeeRec.CityName.Str(), "NONE");
     EXPECT_EQ(dm->EmployeeRec.UserItemLimit[1], 999999.99);
     dm->EmployeeRec.ToDate(tdNetPay, iYtd) = 0.01;
     dm->RSEmployee.PostRec();
-    prompt.Answers = {id::OK};
     try {
         dm->RSEmployee.DeleteRec();
         FAIL() << "deleted an employee with year-to-date totals";
@@ -93,20 +158,17 @@ TEST_F(DataModuleTest, EmployeesWithYearToDateNetPayCannotBeDeleted) {
 
     dm->EmployeeRec.ToDate(tdNetPay, iYtd) = 0;
     dm->RSEmployee.PostRec();
-    prompt.Shown.clear();
-    prompt.Answers = {id::OK};
     dm->EmployeeListDirty = false;
-    dm->RSEmployee.DeleteRec();
-    ASSERT_EQ(prompt.Shown.size(), 1);
-    EXPECT_EQ(prompt.Shown[0].Text, "Confirm request.\rDelete current employee from database?");
+    dm->RSEmployee.DeleteRec(); // the command asked before
+    EXPECT_TRUE(prompt.Shown.isEmpty());
     EXPECT_EQ(dm->RSEmployee.RecordCount(), 1);
     EXPECT_EQ(dm->EmployeeCount, 1);
     EXPECT_TRUE(dm->EmployeeListDirty);
 }
 
-TEST_F(DataModuleTest, PasswordIsKeptAsASaltedDigestAndAskedAtOpen) {
+TEST_F(DataModuleTest, PasswordIsKeptAsASaltedDigestAndCheckedAtOpen) {
     auto dm = NewModule();
-    ASSERT_TRUE(dm->OpenClientFile(client));
+    ASSERT_TRUE(dm->NewClientFile(client));
     struct Refusal {
         const char *entry, *confirm, *message;
     } refusals[] = {
@@ -130,59 +192,52 @@ TEST_F(DataModuleTest, PasswordIsKeptAsASaltedDigestAndAskedAtOpen) {
     EXPECT_FALSE(company.readAll().contains("Tovik"));
     company.close();
 
-    struct Attempt {
-        QStringList entries;
-        bool opens;
-        int incorrectBoxes;
-    } attempts[] = {
-        {{"Tovik"}, true, 0},
-        {{"tovik", "TOVIK", "Tovik"}, true, 2},
-        {{"tovik", "x", "y"}, false, 3},
-        {{}, false, 0}, // Cancel at the first prompt
-    };
-    for (const Attempt& a : attempts) {
-        prompt.Shown.clear();
-        prompt.Asked.clear();
-        prompt.TextAnswers = a.entries;
+    // The open leaves the decision to the program's check; without one the
+    // set stays closed, and a refusal writes nothing.
+    for (const bool accept : {true, false}) {
+        QStringList checked;
+        dm->OnPasswordCheck = [&](const TCompanyRec& company, const QString& companyFile) {
+            checked << companyFile;
+            EXPECT_TRUE(FilePassword::Matches(company.FilePassword, "Tovik"));
+            return accept;
+        };
         const QByteArray before = Digest(company.fileName());
-        EXPECT_EQ(dm->OpenClientFile(client), a.opens) << a.entries.join(',').toStdString();
-        EXPECT_EQ(prompt.Shown.size(), a.incorrectBoxes);
-        for (const auto& box : prompt.Shown)
-            EXPECT_EQ(box.Text, "Incorrect Password");
-        EXPECT_EQ(prompt.Asked.first(), "Enter File Password");
-        if (!a.opens) {
-            EXPECT_FALSE(dm->RSCompany.Active());
-            EXPECT_FALSE(dm->RSEmployee.Active());
+        EXPECT_EQ(dm->OpenClientFile(client), accept);
+        EXPECT_EQ(checked, QStringList{company.fileName()});
+        if (!accept) {
+            EXPECT_FALSE(dm->RSCompany.Active() || dm->RSEmployee.Active());
             EXPECT_TRUE(dm->CurrentFileName.isEmpty());
             EXPECT_EQ(Digest(company.fileName()), before);
         }
         dm->CloseClientFile();
     }
+    dm->OnPasswordCheck = nullptr;
+    EXPECT_FALSE(dm->OpenClientFile(client));
 
-    // A program-made reopen skips the prompt; an empty entry clears the password.
-    dm->SkipPasswordPrompt = true;
-    prompt.Asked.clear();
+    // A program-made reopen skips the check; an empty entry clears the password.
+    dm->SkipPasswordCheck = true;
     ASSERT_TRUE(dm->OpenClientFile(client));
-    EXPECT_TRUE(prompt.Asked.isEmpty());
     EXPECT_EQ(dm->SetFilePassword("", ""), "");
-    dm->SkipPasswordPrompt = false;
+    dm->SkipPasswordCheck = false;
     dm->CloseClientFile();
     ASSERT_TRUE(dm->OpenClientFile(client));
-    EXPECT_TRUE(prompt.Asked.isEmpty());
+    EXPECT_TRUE(prompt.Asked.isEmpty() && prompt.Shown.isEmpty());
 }
 
 TEST_F(DataModuleTest, ASecondProgramOnTheSameClientBrowsesOnly) {
     auto first = NewModule();
-    ASSERT_TRUE(first->OpenClientFile(client));
+    ASSERT_TRUE(first->NewClientFile(client));
+    EXPECT_EQ(first->RSEmployee.OpenModeNote(), "");
     const QByteArray before = Digest(client);
 
     auto second = NewModule();
     ASSERT_TRUE(second->OpenClientFile(client));
     EXPECT_TRUE(second->RSEmployee.BrowseOnly());
     EXPECT_TRUE(second->RSCompany.BrowseOnly());
-    // Only the employee file announces it.
-    ASSERT_EQ(prompt.Shown.size(), 1);
-    EXPECT_TRUE(prompt.Shown[0].Text.startsWith(client + " is already in use!"));
+    // Only the employee file has a note, which the opening command shows.
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    EXPECT_TRUE(second->RSEmployee.OpenModeNote().startsWith(client + " is already in use!"));
+    EXPECT_EQ(second->RSCompany.OpenModeNote(), "");
     try {
         second->CheckNotBrowseMode();
         FAIL() << "processing allowed in browse mode";
@@ -214,10 +269,13 @@ TEST_F(DataModuleTest, DamagedFilesAreNamedAndNothingIsWritten) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(c.size, '\xEE'));
         f.close();
-        prompt.Shown.clear();
-        EXPECT_FALSE(dm->OpenClientFile(fresh.filePath("Acme Co.P25"))) << c.file;
-        ASSERT_EQ(prompt.Shown.size(), 1) << c.file;
-        EXPECT_TRUE(prompt.Shown[0].Text.startsWith("The file " + damaged + " is damaged"));
+        try {
+            dm->NewClientFile(fresh.filePath("Acme Co.P25"));
+            ADD_FAILURE() << "opened the damaged " << c.file;
+        } catch (const ERecordSetException& e) {
+            EXPECT_TRUE(e.Message().startsWith("The file " + damaged + " is damaged")) << c.file;
+        }
+        EXPECT_FALSE(dm->ClientFileOpen);
         EXPECT_EQ(QDir(fresh.path()).entryList(QDir::Files), QStringList{c.file});
         EXPECT_EQ(QFile(damaged).size(), c.size);
     }

@@ -69,11 +69,10 @@ TEST_F(RecordSetTest, MissingFileIsCreatedWithOneZeroRecordUserOnly) {
     struct stat st;
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    EXPECT_EQ(rs.AppTitle, ApplicationTitle());
     EXPECT_TRUE(prompt.Shown.isEmpty());
 }
 
-TEST_F(RecordSetTest, OpenErrorsShowTheMessageAndLeaveTheSetClosed) {
+TEST_F(RecordSetTest, OpenErrorsRaiseTheMessageAndLeaveTheSetClosed) {
     struct Case {
         const char* name;
         QString file;
@@ -85,20 +84,22 @@ TEST_F(RecordSetTest, OpenErrorsShowTheMessageAndLeaveTheSetClosed) {
         {"a folder", dir.path(), true},
     };
     for (const Case& c : cases) {
-        prompt.Shown.clear();
         TRecordSet rs;
         rs.SetFileName(c.file);
         rs.SetAutoCreate(c.autoCreate);
+        rs.OpenErrText = "Unable to open database file";
         bool afterOpen = false;
         rs.OnAfterOpen = [&](TRecordSet&) { afterOpen = true; };
-        rs.OpenRecSet();
+        try {
+            rs.OpenRecSet();
+            ADD_FAILURE() << c.name << " opened";
+        } catch (const ERecordSetException& e) {
+            EXPECT_EQ(e.Message(), "Unable to open database file") << c.name;
+        }
         EXPECT_FALSE(rs.Active()) << c.name;
         EXPECT_FALSE(afterOpen) << c.name;
-        ASSERT_EQ(prompt.Shown.size(), 1) << c.name;
-        EXPECT_EQ(prompt.Shown[0].Text, "Unable to open database file");
-        EXPECT_EQ(prompt.Shown[0].Caption, ApplicationTitle());
-        EXPECT_EQ(prompt.Shown[0].Flags & mb::IconMask, unsigned(mb::IconError));
     }
+    EXPECT_TRUE(prompt.Shown.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -204,11 +205,15 @@ TEST_F(RecordSetTest, NewRecAppendsAZeroRecordWithinCapacity) {
     rs.NewRec();
     EXPECT_EQ(rs.CurrentRecord(), 3);
     EXPECT_EQ(FirstBytes(), QByteArray("ABN"));
-    rs.NewRec();
+    try {
+        rs.NewRec();
+        ADD_FAILURE() << "a record past the capacity";
+    } catch (const ERecordSetException& e) {
+        EXPECT_TRUE(e.Message().startsWith("Unable to create new record.~You have reached"));
+    }
     EXPECT_EQ(FirstBytes(), QByteArray("ABN"));
-    ASSERT_EQ(prompt.Shown.size(), 1);
-    EXPECT_TRUE(prompt.Shown[0].Text.startsWith("Unable to create new record.\rYou have reached"));
-    EXPECT_EQ(rs.NewErrCaption, ApplicationTitle());
+    EXPECT_EQ(rs.CurrentRecord(), 3);
+    EXPECT_TRUE(prompt.Shown.isEmpty());
 }
 
 TEST_F(RecordSetTest, NewRecRefusedByItsOwnerLeavesTheFileAsBefore) {
@@ -227,28 +232,17 @@ TEST_F(RecordSetTest, NewRecRefusedByItsOwnerLeavesTheFileAsBefore) {
 TEST_F(RecordSetTest, DeleteMovesTheFollowingRecordsDown) {
     struct Case {
         int records, deleted;
-        int answer;
         bool vetoed;
         const char* after;
         char current;
-        const char* shown;
     } cases[] = {
-        {3, 2, id::OK, false, "AC", 'C', "Confirm request\rDelete current record from database?"},
-        {3, 3, id::OK, false, "AB", 'A', "Confirm request\rDelete current record from database?"},
-        {3, 1, id::OK, false, "BC", 'B', "Confirm request\rDelete current record from database?"},
-        {3, 2, id::Cancel, false, "ABC", 'B',
-         "Confirm request\rDelete current record from database?"},
-        {3, 2, id::OK, true, "ABC", 'B', "Confirm request\rDelete current record from database?"},
-        {1, 1, id::OK, false, "A", 'A',
-         "Unable to delete current record\ryou cannot delete the first record when\rits the "
-         "only record in the database."},
+        {3, 2, false, "AC", 'C'}, {3, 3, false, "AB", 'A'}, {3, 1, false, "BC", 'B'},
+        {3, 2, true, "ABC", 'B'}, {1, 1, false, "A", 'A'},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.records << " delete " << c.deleted << " answer "
-                                        << c.answer << (c.vetoed ? " vetoed" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.records << " delete " << c.deleted << (c.vetoed ? " vetoed" : ""));
         WriteFile(c.records);
-        prompt.Shown.clear();
-        prompt.Answers = {c.answer};
         TRecordSet rs;
         Setup(rs);
         rs.OnBeforeDelete = [&](TRecordSet&) {
@@ -259,17 +253,26 @@ TEST_F(RecordSetTest, DeleteMovesTheFollowingRecordsDown) {
         rs.OpenRecSet();
         rs.SetCurrentRecord(c.deleted);
         rs.GetRec();
-        if (c.vetoed)
+        rs.DelErrText = "only record";
+        if (c.records == 1) {
+            EXPECT_THROW(rs.CheckCanDelete(), ERecordSetException);
+            try {
+                rs.DeleteRec();
+                ADD_FAILURE() << "deleted the only record";
+            } catch (const ERecordSetException& e) {
+                EXPECT_EQ(e.Message(), "only record");
+            }
+        } else if (c.vetoed) {
+            EXPECT_NO_THROW(rs.CheckCanDelete());
             EXPECT_THROW(rs.DeleteRec(), ERecordSetException);
-        else
+        } else {
             rs.DeleteRec();
+        }
         EXPECT_EQ(FirstBytes(), QByteArray(c.after));
         EXPECT_EQ(Cur(rs), c.current);
         EXPECT_EQ(rs.LastRecord(), int(std::strlen(c.after)));
         EXPECT_EQ(afterDelete, std::strlen(c.after) < std::size_t(c.records));
-        ASSERT_EQ(prompt.Shown.size(), 1);
-        EXPECT_EQ(prompt.Shown[0].Text, c.shown);
-        EXPECT_EQ(prompt.WaitDepth, 0);
+        EXPECT_TRUE(prompt.Shown.isEmpty()) << "the deleting command asks";
         rs.CloseRecSet();
     }
 }
@@ -301,7 +304,7 @@ TEST_F(RecordSetTest, DamagedFilesOpenWithoutHarm) {
     big.OpenRecSet();
     big.LastRec();
     EXPECT_EQ(Cur(big), 'E');
-    big.NewRec();
+    EXPECT_THROW(big.NewRec(), ERecordSetException);
     EXPECT_EQ(big.RecordCount(), 5);
 }
 
@@ -310,7 +313,11 @@ TEST_F(RecordSetTest, FailedWritesAndReadsAreReportedNotSwallowed) {
     TRecordSet full;
     full.SetRecSize(kSize);
     full.SetFileName("/dev/full");
-    full.OpenRecSet();
+    try {
+        full.OpenRecSet();
+    } catch (const ERecordSetException&) {
+        // a machine without a writable /dev/full
+    }
     if (full.Active()) {
         try {
             full.PostRec();
@@ -360,11 +367,12 @@ TEST_F(RecordSetTest, SecondWriterFallsBackToBrowseOnlyAcrossProcesses) {
     EXPECT_TRUE(rs.BrowseOnly());
     rs.LastRec();
     EXPECT_EQ(Cur(rs), 'B');
-    ASSERT_EQ(prompt.Shown.size(), 1);
-    EXPECT_EQ(prompt.Shown[0].Text,
-              path + " is already in use!\r\rThe file has been opened in browse only mode. You "
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << "the opening command shows the note";
+    EXPECT_EQ(rs.OpenModeNote(),
+              path + " is already in use!~~The file has been opened in browse only mode. You "
                      "will not be able to record any changes.");
-    EXPECT_EQ(prompt.Shown[0].Flags & mb::IconMask, unsigned(mb::IconInformation));
+    rs.SetShowOpenMode(false);
+    EXPECT_EQ(rs.OpenModeNote(), "");
     EXPECT_THROW(rs.PostRec(), ERecordSetException);
     EXPECT_EQ(FirstBytes(), QByteArray("AB"));
 
@@ -372,7 +380,7 @@ TEST_F(RecordSetTest, SecondWriterFallsBackToBrowseOnlyAcrossProcesses) {
     TRecordSet exclusive;
     Setup(exclusive);
     exclusive.SetFileShareMode(smShareExclusive);
-    exclusive.OpenRecSet();
+    EXPECT_THROW(exclusive.OpenRecSet(), ERecordSetException);
     EXPECT_FALSE(exclusive.Active());
 
     c = 'x';
@@ -432,7 +440,11 @@ TEST_F(RecordSetTest, ShareModesBetweenTwoOpensOfOneProgram) {
         b.SetFileShareMode(c.secondShare);
         a.OpenRecSet();
         ASSERT_TRUE(a.Active());
-        b.OpenRecSet();
+        try {
+            b.OpenRecSet();
+        } catch (const ERecordSetException&) {
+            EXPECT_FALSE(b.Active());
+        }
         EXPECT_EQ(b.Active() && !b.BrowseOnly(), c.secondOpens)
             << c.firstOpen << c.firstShare << " then " << c.secondOpen << c.secondShare;
     }
