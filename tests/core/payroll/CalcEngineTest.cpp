@@ -2,6 +2,7 @@
 // the totals, and the program-wide records of the data module.
 
 #include "CalcTestSupport.h"
+#include "core/data/EmployeeRules.h"
 #include "core/payroll/CalcSupport.h"
 #include "core/storage/DataModule.h"
 #include "core/util/Numbers.h"
@@ -115,6 +116,24 @@ TEST_F(CalcEngine, AutomaticRunAppliesRecurringAmountsManualEntryKeepsTypedOnes)
     CalculateEmployee(In());
     EXPECT_DOUBLE_EQ(Cur(tdHealthIns), 45);
     EXPECT_DOUBLE_EQ(Cur(tdNetPay), 804.45 - 45);
+}
+
+TEST_F(CalcEngine, DeferralsAreCentsAndPostingReAddsTheSameNetPay) {
+    Emp.Plan401kPct = 3.3333; // 33.333 of 1,000
+    Emp.Plan403bPct = 2.7777; // 27.777
+    Emp.RNonQualPlan = 12.50;
+    CalculateEmployee(In());
+    EXPECT_DOUBLE_EQ(Cur(tdPlan401k), 33.33);
+    EXPECT_DOUBLE_EQ(Cur(tdPlan403b), 27.78);
+    EXPECT_DOUBLE_EQ(Cur(tdPensionPlans), 73.61);
+    // The nonqualified plan is withheld but lowers no wages: 1,000 - 61.11.
+    EXPECT_DOUBLE_EQ(Cur(tdFedEarnings), 938.89);
+    EXPECT_DOUBLE_EQ(Cur(tdNetPay), RoundDec(Cur(tdNetPay), 2));
+    // Posting re-adds the totals from their parts: the check's net pay stands.
+    auto posted = std::make_unique<TEmployeeRec>(Emp);
+    EmployeeRules::RecalcToDateTotals(*posted, iCur, Company.IncludeTips);
+    for (int item : {tdGrossWages, tdPensionPlans, tdTotalDeduct, tdNetPay})
+        EXPECT_DOUBLE_EQ(posted->ToDate(item, iCur), Cur(item)) << ToDateItemName(item);
 }
 
 TEST_F(CalcEngine, ARecalculationGivesTheSameResult) {
