@@ -151,7 +151,7 @@ TEST_F(CalcEngine, ARecalculationGivesTheSameResult) {
 TEST_F(CalcEngine, TheEmployeesOwnTablesAreFetchedForEveryPass) {
     TStateRec other = States.at(StateNum("NY") - 1);
     other.StateCode = "NY";
-    other.Allow401k = true;
+    other.Allow401k = false;
     std::vector<int> stateNums, cityNums;
     TCalcLookup lookup{[&](int n) -> const TStateRec& {
                            stateNums.push_back(n);
@@ -166,10 +166,11 @@ TEST_F(CalcEngine, TheEmployeesOwnTablesAreFetchedForEveryPass) {
     // six passes: one, then five rounds of user items and a pass
     EXPECT_EQ(stateNums, std::vector<int>(6, StateNum("NJ")));
     EXPECT_EQ(cityNums, std::vector<int>(6, 1));
-    // New Jersey's record allows no 401(k) reduction: 100 added back.
+    // New Jersey's record allows the 401(k) reduction, the other one would
+    // add it back: 46,800 - 1,000 = 45,800; 795 + 6.1 % of 5,800 = 1,148.80 / 52
     EXPECT_DOUBLE_EQ(Cur(tdFedEarnings), 900);
-    EXPECT_DOUBLE_EQ(Cur(tdStateEarning), 1000);
-    EXPECT_DOUBLE_EQ(Cur(tdStateTax), 28.2);
+    EXPECT_DOUBLE_EQ(Cur(tdStateEarning), 900);
+    EXPECT_DOUBLE_EQ(Cur(tdStateTax), 22.1);
 }
 
 TEST_F(CalcEngine, DataModuleMakesTheEmployeesOwnRecordsCurrent) {
