@@ -162,7 +162,8 @@ bool EngineItem(int item) {
 }
 
 QString FormatAmount(double v) {
-    // Amounts the engine leaves unrounded (plan deferrals) show their digits.
+    // An amount with fractions of a cent (a year to date given that way) shows
+    // its digits rather than hiding them.
     return RoundDec(v, 2) == v ? FormatFixed(v, 2) : QString::number(v, 'f', 6);
 }
 

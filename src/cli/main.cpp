@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 #include "cli/CliPrompt.h"
+#include "cli/QtMessageFilter.h"
 #include "core/util/Exceptions.h"
 
 #include <QFileInfo>
@@ -89,6 +90,7 @@ const TCliCommand* FindCommand(const QStringList& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    InstallQtMessageFilter();
     // Reports measure and draw text, which needs the GUI application; the
     // offscreen platform keeps the command usable without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

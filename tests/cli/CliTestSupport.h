@@ -30,10 +30,12 @@ public:
     QString DataFolder() const { return Documents() + "/Salvora/2025/Data/"; }
     QString Path(const QString& name) const { return FDir.filePath(name); }
 
-    TResult Run(QStringList args, const QByteArray& input = {}) const {
+    TResult Run(QStringList args, const QByteArray& input = {},
+                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) const {
         args << "--program-folder" << Program() << "--documents" << Documents() << "--settings"
              << FDir.filePath("settings.ini");
         QProcess p;
+        p.setProcessEnvironment(env);
         p.start(QStringLiteral(SALVORA_CLI), args);
         p.write(input);
         p.closeWriteChannel();

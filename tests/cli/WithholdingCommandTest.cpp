@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +30,40 @@ TEST(CliWithholding, AWeeklyNewJerseyPaycheckFromOptions) {
     EXPECT_DOUBLE_EQ(a["FUTALib"].toDouble(), 6.00);
     EXPECT_DOUBLE_EQ(a["NetPay"].toDouble(), 804.45);
     EXPECT_FALSE(a.contains("HoursPaid"));
+}
+
+TEST(CliWithholding, MultipleJobsTakeTheCheckboxSchedule) {
+    TCliRunner cli;
+    // 151,253.70 a year on Publication 15-T (2025)'s Step 2 checkbox schedule,
+    // single: 28,615.50 + 35 % of (151,253.70 - 132,763) = 35,087.25 / 26
+    const auto r = cli.Run({"withholding", "--frequency", "biweekly", "--status", "single",
+                            "--wages", "5817.45", "--w4-2020", "--step2c"});
+    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    EXPECT_TRUE(r.Out.contains(QRegularExpression("FederalTax +1350.00\n"))) << r.Out.toStdString();
+}
+
+TEST(CliWithholding, QtsOwnNoticesStayOffStandardError) {
+    TCliRunner cli;
+    QTemporaryDir dir;
+    QFile notAFolder(dir.filePath("file"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    // A service user has no runtime folder, or one Qt will not use.
+    for (const QString& runtime :
+         {QString(), notAFolder.fileName(), dir.filePath("missing"), QStringLiteral("/")}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("XDG_RUNTIME_DIR");
+        if (!runtime.isEmpty()) env.insert("XDG_RUNTIME_DIR", runtime);
+        const auto ok = cli.Run({"withholding", "--wages", "1000", "--json"}, {}, env);
+        EXPECT_EQ(ok.Code, 0) << runtime.toStdString();
+        EXPECT_EQ(ok.Err, QString()) << runtime.toStdString();
+        EXPECT_FALSE(Amounts(ok).isEmpty()) << runtime.toStdString();
+        // The program's own messages still go to standard error.
+        const auto bad = cli.Run({"withholding", "--state", "ZZ"}, {}, env);
+        EXPECT_EQ(bad.Code, 1);
+        EXPECT_EQ(bad.Err, QStringLiteral("\"ZZ\" is not a state code.\n"))
+            << runtime.toStdString();
+    }
 }
 
 TEST(CliWithholding, YearToDateInputsAndTextOutput) {

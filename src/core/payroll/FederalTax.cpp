@@ -46,9 +46,15 @@ void ComputeFederalTax(const TCalcInput& in) {
     }
 
     double annual = (wages - Cur(e, tdTPSPTaxable)) * periods;
+    const double reduction = e.Married ? kW4MarriedReduction : kW4OtherReduction;
+    // The multiple-jobs box withholds by the checkbox schedules (Publication
+    // 15-T, Worksheet 1A, step 2). Their tax on a wage is half the standard
+    // schedule's tax on twice the wage less the reduction, so the standard
+    // table serves both.
+    const bool checkbox = e.FW4Process && e.FW4Box2c;
     if (e.FW4Process) {
         annual += e.FW4Box4a - e.FW4Box4b;
-        if (!e.FW4Box2c) annual -= e.Married ? kW4MarriedReduction : kW4OtherReduction;
+        annual = checkbox ? 2 * annual - reduction : annual - reduction;
     } else {
         annual -= e.FedWithAllow * f.ExemptionVal;
     }
@@ -60,6 +66,7 @@ void ComputeFederalTax(const TCalcInput& in) {
         tax = ScheduleTax(annual, f.HOHWagesOver, f.HOHWagesNotOver, f.HOHTaxAmount, f.HOHTaxRate);
     else
         tax = ScheduleTax(annual, f.SWagesOver, f.SWagesNotOver, f.STaxAmount, f.STaxRate);
+    if (checkbox) tax /= 2;
 
     if (e.FW4Process) {
         tax -= e.FW4Box3;

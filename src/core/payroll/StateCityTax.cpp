@@ -68,6 +68,13 @@ double BracketTax(double taxable, const TArrayOf<double, 1, Rows>& over,
     return 0.0;
 }
 
+// New Jersey withholds from a head of household (status 4 of Form NJ-W4) by
+// its rate table B, which is the married table (NJ-WT); only the table
+// follows that status.
+bool NewJerseyHeadOfHousehold(const TEmployeeRec& e, const TStateRec& s) {
+    return e.HOH && IsStateCode(s.StateCode, "NJ");
+}
+
 // The computed withholding never goes below 0, so that unused credits do
 // not eat into the additional amount the employee asked for.
 double WithAdditional(double tax, double additional) {
@@ -107,6 +114,7 @@ void ComputeStateTax(const TCalcInput& in) {
     }
 
     const bool married = e.Married;
+    const bool marriedTable = married || NewJerseyHeadOfHousehold(e, s);
     const double annual = (wages - Cur(e, tdTPSPTaxable)) * periods;
     double annualFederal = Cur(e, tdFederalTax) * periods;
     double deduction =
@@ -122,7 +130,7 @@ void ComputeStateTax(const TCalcInput& in) {
     if (s.MinusFedTax) allowances += annualFederal;
 
     const double taxable = annual - allowances;
-    double tax = married
+    double tax = marriedTable
                      ? BracketTax(taxable, s.M_Over, s.M_ButNotOver, s.M_TaxAmount, s.M_TaxRate)
                      : BracketTax(taxable, s.S_Over, s.S_ButNotOver, s.S_TaxAmount, s.S_TaxRate);
     tax -= married ? s.TaxCredit2 + s.TaxCreditPer2 * e.StWithAllow

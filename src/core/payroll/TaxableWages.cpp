@@ -111,7 +111,8 @@ void ComputePlanDeferrals(const TCalcInput& in) {
     // A plan without a percent keeps the amount typed in manual entry.
     for (const auto& p : plans)
         if (p.Percent > 0)
-            Cur(e, p.Item) = CapToLimit(base * p.Percent / 100, Ytd(e, p.Item), p.Limit);
+            Cur(e, p.Item) =
+                CapToLimit(RoundCents(base * p.Percent / 100), Ytd(e, p.Item), p.Limit);
 }
 
 void ComputeTaxableWages(const TCalcInput& in) {
@@ -126,7 +127,11 @@ void ComputeTaxableWages(const TCalcInput& in) {
     ComputePlanDeferrals(in);
     const double pension = Cur(e, tdPlan401k) + Cur(e, tdPlan403b) + Cur(e, tdPlan408k6) +
                            Cur(e, tdPlan457b) + Cur(e, tdIRASimple);
-    Cur(e, tdPensionPlans) = pension;
+    // The nonqualified plan is withheld from the check like the elective
+    // deferrals, as posting and the to-date totals count it, but it does not
+    // lower the income tax wages; the W-2 takes it apart again (box 11, and
+    // the elective deferrals of box 12 without it).
+    Cur(e, tdPensionPlans) = pension + Cur(e, tdNonQualPlan);
     double cafe = 0;
     for (int k = 1; k <= 5; ++k)
         if (e.UserTaxFlags[10 + k]) cafe += Cur(e, tdUserDeduct1 + k - 1);

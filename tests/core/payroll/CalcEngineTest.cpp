@@ -2,6 +2,7 @@
 // the totals, and the program-wide records of the data module.
 
 #include "CalcTestSupport.h"
+#include "core/data/EmployeeRules.h"
 #include "core/payroll/CalcSupport.h"
 #include "core/storage/DataModule.h"
 #include "core/util/Numbers.h"
@@ -119,6 +120,24 @@ TEST_F(CalcEngine, AutomaticRunAppliesRecurringAmountsManualEntryKeepsTypedOnes)
     EXPECT_DOUBLE_EQ(Cur(tdNetPay), 804.45 - 45);
 }
 
+TEST_F(CalcEngine, DeferralsAreCentsAndPostingReAddsTheSameNetPay) {
+    Emp.Plan401kPct = 3.3333; // 33.333 of 1,000
+    Emp.Plan403bPct = 2.7777; // 27.777
+    Emp.RNonQualPlan = 12.50;
+    CalculateEmployee(In());
+    EXPECT_DOUBLE_EQ(Cur(tdPlan401k), 33.33);
+    EXPECT_DOUBLE_EQ(Cur(tdPlan403b), 27.78);
+    EXPECT_DOUBLE_EQ(Cur(tdPensionPlans), 73.61);
+    // The nonqualified plan is withheld but lowers no wages: 1,000 - 61.11.
+    EXPECT_DOUBLE_EQ(Cur(tdFedEarnings), 938.89);
+    EXPECT_DOUBLE_EQ(Cur(tdNetPay), RoundDec(Cur(tdNetPay), 2));
+    // Posting re-adds the totals from their parts: the check's net pay stands.
+    auto posted = std::make_unique<TEmployeeRec>(Emp);
+    EmployeeRules::RecalcToDateTotals(*posted, iCur, Company.IncludeTips);
+    for (int item : {tdGrossWages, tdPensionPlans, tdTotalDeduct, tdNetPay})
+        EXPECT_DOUBLE_EQ(posted->ToDate(item, iCur), Cur(item)) << ToDateItemName(item);
+}
+
 TEST_F(CalcEngine, ARecalculationGivesTheSameResult) {
     Emp.Plan401kPct = 6;
     Emp.DateOfBirth = "07/04/1975";
@@ -134,7 +153,7 @@ TEST_F(CalcEngine, ARecalculationGivesTheSameResult) {
 TEST_F(CalcEngine, TheEmployeesOwnTablesAreFetchedForEveryPass) {
     TStateRec other = States.at(StateNum("NY") - 1);
     other.StateCode = "NY";
-    other.Allow401k = true;
+    other.Allow401k = false;
     std::vector<int> stateNums, cityNums;
     TCalcLookup lookup{[&](int n) -> const TStateRec& {
                            stateNums.push_back(n);
@@ -149,10 +168,11 @@ TEST_F(CalcEngine, TheEmployeesOwnTablesAreFetchedForEveryPass) {
     // six passes: one, then five rounds of user items and a pass
     EXPECT_EQ(stateNums, std::vector<int>(6, StateNum("NJ")));
     EXPECT_EQ(cityNums, std::vector<int>(6, 1));
-    // New Jersey's record allows no 401(k) reduction: 100 added back.
+    // New Jersey's record allows the 401(k) reduction, the other one would
+    // add it back: 46,800 - 1,000 = 45,800; 795 + 6.1 % of 5,800 = 1,148.80 / 52
     EXPECT_DOUBLE_EQ(Cur(tdFedEarnings), 900);
-    EXPECT_DOUBLE_EQ(Cur(tdStateEarning), 1000);
-    EXPECT_DOUBLE_EQ(Cur(tdStateTax), 28.2);
+    EXPECT_DOUBLE_EQ(Cur(tdStateEarning), 900);
+    EXPECT_DOUBLE_EQ(Cur(tdStateTax), 22.1);
 }
 
 TEST_F(CalcEngine, DataModuleMakesTheEmployeesOwnRecordsCurrent) {

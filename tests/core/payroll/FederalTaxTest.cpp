@@ -1,5 +1,7 @@
 // Federal income tax withholding against IRS Publication 15-T (2025),
-// Worksheet 1A and the STANDARD annual schedules of the shipped table.
+// Worksheet 1A and the Annual Percentage Method Tables for Automated Payroll
+// Systems: the STANDARD schedules of the shipped table and the Form W-4,
+// Step 2, Checkbox, Withholding Rate Schedules.
 
 #include "CalcTestSupport.h"
 #include "core/payroll/W4Dependents.h"
@@ -72,10 +74,20 @@ TEST_F(FederalTax, PercentageMethodWorksheet) {
         {"credits", 2, Married, 3000, true, false, 4000, 0, 0, 0, 49},
         // Credits above the tax leave nothing.
         {"credits above the tax", 2, Married, 3000, true, false, 6000, 0, 0, 0, 0},
-        // Step 2(c) checked: no 8,600; 52,000: 1,192.50 + 12 % of 33,675 = 5,233.50 / 52
-        {"single with step 2(c)", 1, Single, 1000, true, true, 0, 0, 0, 0, 101},
-        // 78,000: 2,385 + 12 % of 37,050 = 6,831 / 26 = 262.73
-        {"married with step 2(c)", 2, Married, 3000, true, true, 0, 0, 0, 0, 263},
+        // Step 2(c) checked: the checkbox schedules, no 8,600/12,900.
+        // 52,000: 2,789.25 + 22 % of (52,000 - 31,738) = 7,246.89 / 52 = 139.36
+        {"single with step 2(c)", 1, Single, 1000, true, true, 0, 0, 0, 0, 139},
+        // 151,253.70: 28,615.50 + 35 % of (151,253.70 - 132,763) = 35,087.25 / 26 = 1,349.51
+        {"single biweekly with step 2(c)", 2, Single, 5817.45, true, true, 0, 0, 0, 0, 1350},
+        // 78,000: 5,578.50 + 22 % of 14,525 = 8,774 / 26 = 337.46
+        {"married with step 2(c)", 2, Married, 3000, true, true, 0, 0, 0, 0, 337},
+        // 60,000: 3,721 + 22 % of 16,325 = 7,312.50 / 24 = 304.69
+        {"head of household with step 2(c)", 3, HOH, 2500, true, true, 0, 0, 0, 0, 305},
+        // Step 4 before the schedule: 52,000 + 5,200 - 2,600 = 54,600; 2,789.25 + 22 % of
+        // 22,862 = 7,818.89 / 52 = 150.36
+        {"step 2(c) with step 4", 1, Single, 1000, true, true, 0, 5200, 2600, 0, 150},
+        // Step 3 after it: 8,774 - 4,000 = 4,774 / 26 = 183.62
+        {"step 2(c) with step 3", 2, Married, 3000, true, true, 4000, 0, 0, 0, 184},
         // 2019 or earlier: 52,000 - 1 x 4,300 = 47,700; 1,192.50 + 12 % of 29,375
         // = 4,717.50 / 52 = 90.72
         {"old certificate, single, 1 allowance", 1, Single, 1000, false, false, 0, 0, 0, 1, 91},
@@ -93,6 +105,73 @@ TEST_F(FederalTax, PercentageMethodWorksheet) {
         Setup(c);
         ComputeFederalTax(In());
         EXPECT_EQ(Cur(tdFederalTax), c.expected) << c.what;
+    }
+}
+
+// The checkbox schedules as Publication 15-T (2025) prints them among the
+// Annual Percentage Method Tables ("Form W-4, Step 2, Checkbox, Withholding
+// Rate Schedules"): "at least", the tax on that amount, the percent above it.
+// The first row of each starts the 10 % band.
+struct TPublishedRow {
+    double atLeast, amount, rate;
+};
+struct TPublishedSchedule {
+    TStatus status;
+    TPublishedRow rows[7];
+};
+constexpr TPublishedSchedule kCheckboxSchedules[] = {
+    {Single,
+     {{7500, 0, 10},
+      {13463, 596.25, 12},
+      {31738, 2789.25, 22},
+      {59175, 8825.50, 24},
+      {106150, 20099.50, 32},
+      {132763, 28615.50, 35},
+      {320675, 94384.88, 37}}},
+    {Married,
+     {{15000, 0, 10},
+      {26925, 1192.50, 12},
+      {63475, 5578.50, 22},
+      {118350, 17651.00, 24},
+      {212300, 40199.00, 32},
+      {265525, 57231.00, 35},
+      {390800, 101077.25, 37}}},
+    {HOH,
+     {{11250, 0, 10},
+      {19750, 850.00, 12},
+      {43675, 3721.00, 22},
+      {62925, 7956.00, 24},
+      {109900, 19230.00, 32},
+      {136500, 27742.00, 35},
+      {324425, 93515.75, 37}}},
+};
+
+double PublishedTax(const TPublishedSchedule& s, double annual) {
+    double tax = 0;
+    for (const TPublishedRow& r : s.rows)
+        if (annual >= r.atLeast) tax = r.amount + (annual - r.atLeast) * r.rate / 100;
+    return tax;
+}
+
+TEST_F(FederalTax, StepTwoCheckboxFollowsThePublishedSchedules) {
+    // At every row's start, 1,000 into the row and below the first row, weekly
+    // and semimonthly. The published thresholds are whole dollars (13,463 for
+    // 13,462.50), so the period's withholding may differ from the published
+    // figure by its rounding to dollars: half a dollar, and a cent for the
+    // threshold.
+    for (const TPublishedSchedule& s : kCheckboxSchedules) {
+        std::vector<double> annuals{s.rows[0].atLeast - 1000};
+        for (const TPublishedRow& r : s.rows)
+            annuals.insert(annuals.end(), {r.atLeast, r.atLeast + 1000});
+        for (double annual : annuals)
+            for (int frequency : {1, 3}) {
+                const int periods = PeriodsPerYear(frequency);
+                Setup({"", frequency, s.status, annual / periods, true, true, 0, 0, 0, 0, 0});
+                ComputeFederalTax(In());
+                EXPECT_NEAR(Cur(tdFederalTax), PublishedTax(s, annual) / periods, 0.51)
+                    << "status " << s.status << ", annual " << annual << ", frequency "
+                    << frequency;
+            }
     }
 }
 

@@ -28,24 +28,36 @@ protected:
     }
 };
 
+// Rate tables A and B of New Jersey's NJ-WT (2025 edition); a head of
+// household (status 4 of Form NJ-W4) is withheld on table B.
 TEST_F(StateCityTax, NewJerseyWithTheShippedRateTables) {
     SetWorkState("NJ");
+    enum { Single, Married, HeadOfHousehold };
     struct {
         const char* what;
-        bool married;
+        int status;
         int allowances, frequency;
         double wages, expected;
     } cases[] = {
         // 52,000 - 1 x 1,000 = 51,000; rate A: 795 + 6.1 % of 11,000 = 1,466 / 52 = 28.19,
         // to tenths
-        {"single weekly", false, 1, 1, 1000, 28.2},
+        {"single weekly", Single, 1, 1, 1000, 28.2},
         // 78,000 - 2,000 = 76,000; rate B: 1,440 + 3.9 % of 6,000 = 1,674 / 26 = 64.38
-        {"married biweekly", true, 2, 2, 3000, 64.4},
+        {"married biweekly", Married, 2, 2, 3000, 64.4},
         // 12,000, first row: 1.5 % = 180 / 12
-        {"single monthly, first row", false, 0, 4, 1000, 15.0},
+        {"single monthly, first row", Single, 0, 4, 1000, 15.0},
+        // 51,000 on rate B: 900 + 2.7 % of 1,000 = 927 / 52 = 17.83 (rate A: 28.2)
+        {"head of household weekly", HeadOfHousehold, 1, 1, 1000, 17.8},
+        // 76,000 on rate B as for the married employee above
+        {"head of household biweekly", HeadOfHousehold, 2, 2, 3000, 64.4},
+        // 156,000 - 3,000 = 153,000; rate B: 6,100 + 7 % of 3,000 = 6,310 / 24 = 262.92
+        // (rate A: 2,930 + 7 % of 78,000 = 8,390 / 24 = 349.58)
+        {"head of household semimonthly", HeadOfHousehold, 3, 3, 6500, 262.9},
     };
     for (const auto& c : cases) {
-        Emp.Married = c.married;
+        Emp.Single = c.status == Single;
+        Emp.Married = c.status == Married;
+        Emp.HOH = c.status == HeadOfHousehold;
         Emp.StWithAllow = c.allowances;
         Emp.Frequency = static_cast<std::uint8_t>(c.frequency);
         EXPECT_DOUBLE_EQ(StateTaxOn(c.wages), c.expected) << c.what;
@@ -95,6 +107,15 @@ TEST_F(StateCityTax, MarriedEmployeesUseTheMarriedTableAndFields) {
     Emp.Married = true;
     // 52,000 at 5 % = 2,600 - 260 = 2,340 / 52
     EXPECT_DOUBLE_EQ(StateTaxOn(1000), 45.0);
+    // Outside New Jersey a head of household keeps the single table and
+    // fields: 52,000 - 50,000 = 2,000 at 10 % = 200 / 52 = 3.85
+    Emp.Married = false;
+    Emp.HOH = true;
+    EXPECT_DOUBLE_EQ(StateTaxOn(1000), 3.8);
+    // In New Jersey only the table is the married one: the same state record
+    // there gives 2,000 at 5 % = 100 / 52 = 1.92, without the married credit.
+    State.StateCode = "NJ";
+    EXPECT_DOUBLE_EQ(StateTaxOn(1000), 1.9);
 }
 
 TEST_F(StateCityTax, ExemptionsAndTheAdditionalAmount) {

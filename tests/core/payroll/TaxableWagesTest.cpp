@@ -27,6 +27,7 @@ TEST_F(TaxableWages, EarningsGrossPayAndEveryWageBase) {
     Cur(tdUserPay1) = 10;
     Cur(tdGTLIAmount) = 12.34; // typed; not computed automatically
     Emp.Plan401kPct = 5;
+    Cur(tdNonQualPlan) = 15;
     Cur(tdUserDeduct1) = 40;
     Emp.UserTaxFlags[11] = true; // a cafeteria plan
     State.Allow401k = true;      // the state allows the 401(k) but not the cafeteria plan
@@ -40,20 +41,21 @@ TEST_F(TaxableWages, EarningsGrossPayAndEveryWageBase) {
     EXPECT_DOUBLE_EQ(Cur(tdOtherTimePay), 50.00);
     // 805 + 150.94 + 161 + 60.38 + 40.25 + 50 + 100 + 50 + 30 + 20 + 10; no life insurance
     EXPECT_DOUBLE_EQ(Cur(tdGrossWages), 1477.57);
-    // 5 % of (1,477.57 - 30 + 12.34 = 1,459.91), not rounded
-    EXPECT_DOUBLE_EQ(Cur(tdPlan401k), 72.9955);
-    EXPECT_DOUBLE_EQ(Cur(tdPensionPlans), 72.9955);
+    // 5 % of (1,477.57 - 30 + 12.34 = 1,459.91) = 72.9955, to cents
+    EXPECT_DOUBLE_EQ(Cur(tdPlan401k), 73.00);
+    // with the nonqualified plan, which is withheld but lowers no wages
+    EXPECT_DOUBLE_EQ(Cur(tdPensionPlans), 88.00);
     EXPECT_DOUBLE_EQ(Cur(tdCafePlan), 40);
-    // 1,459.91 - 72.9955 - 40
-    EXPECT_DOUBLE_EQ(Cur(tdFedEarnings), 1346.9145);
+    // 1,459.91 - 73 - 40
+    EXPECT_DOUBLE_EQ(Cur(tdFedEarnings), 1346.91);
     // the cafeteria plan added back
-    EXPECT_DOUBLE_EQ(Cur(tdStateEarning), 1386.9145);
+    EXPECT_DOUBLE_EQ(Cur(tdStateEarning), 1386.91);
     // the city record "NONE" allows nothing: both added back
     EXPECT_DOUBLE_EQ(Cur(tdCityEarnings), 1459.91);
     // 1,477.57 - 30 - 40 + 12.34
     EXPECT_DOUBLE_EQ(Cur(tdFICAEarnings), 1419.91);
     EXPECT_DOUBLE_EQ(Cur(tdMedEarnings), 1419.91);
-    // 1,346.9145 + the 401(k) 72.9955 (elective deferrals are FUTA wages) - 20 - 12.34
+    // 1,346.91 + the 401(k) 73 (elective deferrals are FUTA wages) - 20 - 12.34
     EXPECT_DOUBLE_EQ(Cur(tdFUTAEarnings), 1387.57);
     // 1,477.57 - 30
     for (int item : {tdUnempEarning, tdDisbEarnings, tdUICompWages, tdDICompWages})
@@ -144,6 +146,38 @@ TEST_F(TaxableWages, ElectiveDeferralsStopAtTheLimitOfTheEmployeesAge) {
             EXPECT_DOUBLE_EQ(Cur(tdFedEarnings), 10000 - c.expected) << c.birth;
             Ytd(item) = 0;
         }
+    }
+}
+
+// New Jersey leaves only 401(k) deferrals out of its wages (N.J.S.A.
+// 54A:6-21, N.J.A.C. 18:35-2.5; cafeteria plans: Technical Bulletin TB-39(R)).
+TEST_F(TaxableWages, NewJerseyWagesLeaveOutOnly401kDeferrals) {
+    SetWorkState("NJ");
+    struct {
+        const char* what;
+        double TEmployeeRec::*percent;
+        double expectedState;
+    } cases[] = {
+        {"401(k)", &TEmployeeRec::Plan401kPct, 900},
+        {"403(b)", &TEmployeeRec::Plan403bPct, 1000},
+        {"408(k)(6)", &TEmployeeRec::Plan408k6Pct, 1000},
+        {"457(b)", &TEmployeeRec::Plan457bPct, 1000},
+        {"SIMPLE IRA", &TEmployeeRec::IRASimplePct, 1000},
+        {"cafeteria plan", nullptr, 1000},
+    };
+    Emp.RegularRate = 1000;
+    Emp.RegularTime = 1;
+    for (const auto& c : cases) {
+        Emp.Plan401kPct = Emp.Plan403bPct = Emp.Plan408k6Pct = Emp.Plan457bPct = Emp.IRASimplePct =
+            0;
+        for (int item : {tdPlan401k, tdPlan403b, tdPlan408k6, tdPlan457b, tdIRASimple})
+            Cur(item) = 0;
+        Emp.UserTaxFlags[11] = c.percent == nullptr;
+        Cur(tdUserDeduct1) = c.percent == nullptr ? 100 : 0;
+        if (c.percent) Emp.*c.percent = 10;
+        ComputeTaxableWages(In());
+        EXPECT_DOUBLE_EQ(Cur(tdFedEarnings), 900) << c.what;
+        EXPECT_DOUBLE_EQ(Cur(tdStateEarning), c.expectedState) << c.what;
     }
 }
 
