@@ -123,7 +123,8 @@ void FrmStateTest::NavigatorPostsBeforeMovingAndFollowsTheCompany() {
         w.show();
         QCOMPARE(w.windowTitle(), QString("State Tax Rates Tables for Alabama (AL)"));
         QCOMPARE(w.CodeLabel()->text(), QString("AL"));
-        QVERIFY(w.CoverageLabel()->text().startsWith("Not shipped (its 2025 figures could not"));
+        QVERIFY(w.CoverageLabel()->text().startsWith(
+            "The shipped state file has no 2025 figures for this state (its"));
         TRSNavigator* nav = w.Navigator();
         QVERIFY(!nav->Button(nbNew)->isVisibleTo(&w) && !nav->Button(nbDelete)->isVisibleTo(&w));
         QCOMPARE(nav->BtnListHint(), QString("List States (Alt+I)"));
@@ -160,7 +161,7 @@ void FrmStateTest::ListChoosesAState() {
     TFrmState w(client.Dm);
     w.show();
     QCOMPARE(w.windowTitle(), QString("State Tax Rates Tables for Alaska (AK)"));
-    QVERIFY(w.CoverageLabel()->text().startsWith("Shipped for 2025: the state taxes no wages"));
+    QVERIFY(w.CoverageLabel()->text().contains("it taxes no wages"));
     TInModal<TFrmStateList> pick([](TFrmStateList* list) {
         QCOMPARE(list->windowTitle(), QString("State Code List Box"));
         QCOMPARE(list->List()->count(), 54);
@@ -173,7 +174,7 @@ void FrmStateTest::ListChoosesAState() {
     QVERIFY(pick.Ran());
     QCOMPARE(w.windowTitle(), QString("State Tax Rates Tables for New Jersey (NJ)"));
     QCOMPARE(w.CoverageLabel()->text(),
-             QString("Shipped with the state's 2025 withholding figures."));
+             QString("The shipped state file carries this state's 2025 withholding figures."));
     QCOMPARE(client.Dm.CompanyRec.CurrentStateNum, 33);
 
     TInModal<TFrmStateList> cancel([](TFrmStateList* list) {

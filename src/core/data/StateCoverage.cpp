@@ -105,14 +105,15 @@ QString StateCoverage::Caption(const QString& code) {
     const TEntry entry = Of(code);
     switch (entry.Kind) {
     case TKind::Figures:
-        return QStringLiteral("Shipped with the state's 2025 withholding figures.");
+        return QStringLiteral("The shipped state file carries this state's 2025 withholding "
+                              "figures.");
     case TKind::NoWageTax:
-        return QStringLiteral("Shipped for 2025: the state taxes no wages, so no income tax is "
-                              "withheld.");
+        return QStringLiteral("The shipped state file carries this state for 2025: it taxes no "
+                              "wages, so no income tax is withheld.");
     case TKind::NotShipped:
         break;
     }
-    return QStringLiteral("Not shipped (%1): enter the state's 2025 figures before paying wages "
-                          "there.")
+    return QStringLiteral("The shipped state file has no 2025 figures for this state (%1): enter "
+                          "them before paying wages there.")
         .arg(entry.Reason);
 }
