@@ -124,7 +124,7 @@ void FrmStateTest::NavigatorPostsBeforeMovingAndFollowsTheCompany() {
         QCOMPARE(w.windowTitle(), QString("State Tax Rates Tables for Alabama (AL)"));
         QCOMPARE(w.CodeLabel()->text(), QString("AL"));
         QVERIFY(w.CoverageLabel()->text().startsWith(
-            "The shipped state file has no 2025 figures for this state (its"));
+            "Not in the shipped state file for 2025 (no figures from the state's own"));
         TRSNavigator* nav = w.Navigator();
         QVERIFY(!nav->Button(nbNew)->isVisibleTo(&w) && !nav->Button(nbDelete)->isVisibleTo(&w));
         QCOMPARE(nav->BtnListHint(), QString("List States (Alt+I)"));

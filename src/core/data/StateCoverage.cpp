@@ -13,8 +13,7 @@ struct TRow {
     bool SourceFound;
 };
 
-constexpr const char* kNoSource =
-    "its 2025 figures could not yet be taken from the state's own publication";
+constexpr const char* kNoSource = "no figures from the state's own 2025 publication yet";
 
 // clang-format off
 constexpr TRow kRows[] = {
@@ -58,8 +57,7 @@ constexpr TRow kRows[] = {
     {"NJ", TKind::Figures, nullptr, true},
     {"NM", TKind::NotShipped, nullptr, false},
     {"NV", TKind::NoWageTax, nullptr, true},
-    {"NY", TKind::NotShipped, "New York City and Yonkers taxes and the employee disability and "
-                              "paid family leave contributions go with it", false},
+    {"NY", TKind::NotShipped, "city taxes, disability and paid family leave go with it", false},
     {"OH", TKind::NotShipped, "school district and municipal income taxes go with it", false},
     {"OK", TKind::NotShipped, nullptr, false},
     {"OR", TKind::NotShipped, nullptr, false},
@@ -113,7 +111,7 @@ QString StateCoverage::Caption(const QString& code) {
     case TKind::NotShipped:
         break;
     }
-    return QStringLiteral("The shipped state file has no 2025 figures for this state (%1): enter "
-                          "them before paying wages there.")
+    return QStringLiteral("Not in the shipped state file for 2025 (%1): enter the state's figures "
+                          "before paying wages there.")
         .arg(entry.Reason);
 }

@@ -82,6 +82,8 @@ TFrmState::TFrmState(TDataModule& dm, QWidget* parent)
     FCoverageLabel = new QLabel(Page());
     FCoverageLabel->setObjectName(QStringLiteral("StateCoverageLabel"));
     FCoverageLabel->setWordWrap(true);
+    // Room for a reason that wraps, so that it never hides behind the fields below.
+    FCoverageLabel->setMinimumHeight(2 * FCoverageLabel->fontMetrics().lineSpacing());
     PageLayout()->addWidget(FCoverageLabel);
     PageLayout()->addWidget(BuildParameters());
     PageLayout()->addStretch();
