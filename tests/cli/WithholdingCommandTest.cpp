@@ -66,6 +66,36 @@ TEST(CliWithholding, QtsOwnNoticesStayOffStandardError) {
     }
 }
 
+TEST(CliWithholding, EachShippedStateGivesItsPublishedWithholding) {
+    struct {
+        const char* state;
+        const char* frequency;
+        const char* status;
+        const char* allowances;
+        const char* wages;
+        const char* item;
+        double expected;
+    } cases[] = {
+        {"PA", "weekly", "single", "0", "1000", "StateTax", 30.7},
+        {"IL", "weekly", "single", "1", "1000", "StateTax", 46.8},
+        {"MI", "monthly", "single", "1", "3912", "StateTax", 145.7},
+        {"IN", "weekly", "single", "1", "800", "StateTax", 23.4},
+        {"KY", "monthly", "single", "0", "4000", "StateTax", 149.1},
+        {"NC", "biweekly", "married", "2", "3000", "StateTax", 98},
+        {"VA", "weekly", "single", "1", "1000", "StateTax", 41.8},
+        {"TX", "weekly", "single", "0", "1000", "StateTax", 0},
+        {"AK", "weekly", "single", "0", "1000", "UnempTax", 5.00},
+        {"WA", "weekly", "single", "0", "1000", "DisbTax", 6.58},
+    };
+    TCliRunner cli;
+    for (const auto& c : cases) {
+        const QJsonObject a = Amounts(
+            cli.Run({"withholding", "--frequency", c.frequency, "--status", c.status, "--wages",
+                     c.wages, "--state", c.state, "--state-allowances", c.allowances, "--json"}));
+        EXPECT_DOUBLE_EQ(a[c.item].toDouble(), c.expected) << c.state;
+    }
+}
+
 TEST(CliWithholding, YearToDateInputsAndTextOutput) {
     TCliRunner cli;
     // 600 left below 176,100: 37.20; Medicare: 500 above 200,000 at 0.9 % = 4.50 more.

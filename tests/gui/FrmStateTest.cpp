@@ -1,12 +1,12 @@
 #include "gui/data/FrmState.h"
 #include "GuiTestSupport.h"
-#include "gui/controls/DollarEdit.h"
-#include "gui/data/FrmStateList.h"
 #include "core/data/StateTable.h"
-#include "gui/data/TaxTableGrid.h"
-#include "gui/widgets/RSNavigator.h"
 #include "core/storage/DataModule.h"
 #include "core/util/MsgBox.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/data/FrmStateList.h"
+#include "gui/data/TaxTableGrid.h"
+#include "gui/widgets/RSNavigator.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -123,6 +123,8 @@ void FrmStateTest::NavigatorPostsBeforeMovingAndFollowsTheCompany() {
         w.show();
         QCOMPARE(w.windowTitle(), QString("State Tax Rates Tables for Alabama (AL)"));
         QCOMPARE(w.CodeLabel()->text(), QString("AL"));
+        QVERIFY(w.CoverageLabel()->text().startsWith(
+            "Not in the shipped state file for 2025 (no figures from the state's own"));
         TRSNavigator* nav = w.Navigator();
         QVERIFY(!nav->Button(nbNew)->isVisibleTo(&w) && !nav->Button(nbDelete)->isVisibleTo(&w));
         QCOMPARE(nav->BtnListHint(), QString("List States (Alt+I)"));
@@ -159,6 +161,7 @@ void FrmStateTest::ListChoosesAState() {
     TFrmState w(client.Dm);
     w.show();
     QCOMPARE(w.windowTitle(), QString("State Tax Rates Tables for Alaska (AK)"));
+    QVERIFY(w.CoverageLabel()->text().contains("it taxes no wages"));
     TInModal<TFrmStateList> pick([](TFrmStateList* list) {
         QCOMPARE(list->windowTitle(), QString("State Code List Box"));
         QCOMPARE(list->List()->count(), 54);
@@ -170,6 +173,8 @@ void FrmStateTest::ListChoosesAState() {
     w.Navigator()->Click(nbList);
     QVERIFY(pick.Ran());
     QCOMPARE(w.windowTitle(), QString("State Tax Rates Tables for New Jersey (NJ)"));
+    QCOMPARE(w.CoverageLabel()->text(),
+             QString("The shipped state file carries this state's 2025 withholding figures."));
     QCOMPARE(client.Dm.CompanyRec.CurrentStateNum, 33);
 
     TInModal<TFrmStateList> cancel([](TFrmStateList* list) {

@@ -13,8 +13,11 @@ namespace StateTable {
 // The open-ended top row of a bracket table has this "But Not Over".
 inline constexpr double kOpenTop = 999999999999.0;
 
-// What record 1 ("AK") is given at every open of the file.
-inline constexpr double kFirstUnempMaxWage = 34100.00;
+// What record 1 ("AK") is given at every open of the file: Alaska's 2025
+// taxable wage base for unemployment insurance (Alaska Department of Labor
+// and Workforce Development, 2025 unemployment insurance tax rates), so that
+// its employee contributions stop where Alaska's do.
+inline constexpr double kFirstUnempMaxWage = 51700.00;
 inline constexpr double kFirstDisbMaxWage = 31300.00;
 
 // The requirements text every refused record gets ("~" are line breaks).

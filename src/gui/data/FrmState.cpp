@@ -1,14 +1,15 @@
 #include "gui/data/FrmState.h"
 
+#include "core/data/StateCoverage.h"
+#include "core/data/StateTable.h"
+#include "core/storage/DataModule.h"
+#include "core/util/States.h"
 #include "gui/controls/DollarEdit.h"
 #include "gui/data/FrmStateList.h"
-#include "core/data/StateTable.h"
 #include "gui/data/TaxFormRows.h"
 #include "gui/data/TaxTableGrid.h"
 #include "gui/widgets/RSNavigator.h"
 #include "gui/widgets/WindowPrint.h"
-#include "core/storage/DataModule.h"
-#include "core/util/States.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -78,6 +79,12 @@ TFrmState::TFrmState(TDataModule& dm, QWidget* parent)
     tables->addWidget(FMarried);
     tables->addStretch();
     PageLayout()->addLayout(tables);
+    FCoverageLabel = new QLabel(Page());
+    FCoverageLabel->setObjectName(QStringLiteral("StateCoverageLabel"));
+    FCoverageLabel->setWordWrap(true);
+    // Room for a reason that wraps, so that it never hides behind the fields below.
+    FCoverageLabel->setMinimumHeight(2 * FCoverageLabel->fontMetrics().lineSpacing());
+    PageLayout()->addWidget(FCoverageLabel);
     PageLayout()->addWidget(BuildParameters());
     PageLayout()->addStretch();
 
@@ -134,6 +141,7 @@ void TFrmState::LoadRecord() {
     FBinding.Load(&FDm.StateRec);
     const QString code = FDm.StateRec.StateCode.Str();
     FCodeLabel->setText(code);
+    FCoverageLabel->setText(StateCoverage::Caption(code));
     setWindowTitle(QStringLiteral("State Tax Rates Tables for %1 (%2)").arg(StateName(code), code));
 }
 

@@ -26,6 +26,8 @@ public:
     TTaxTableGrid* SingleTable() const { return FSingle; }
     TTaxTableGrid* MarriedTable() const { return FMarried; }
     QLabel* CodeLabel() const { return FCodeLabel; }
+    // Whether the shipped state file carries the state's 2025 figures.
+    QLabel* CoverageLabel() const { return FCoverageLabel; }
     QPushButton* BtnPrint() const { return FBtnPrint; }
     // Prints the record's fields as the window shows them, without the
     // navigator and the buttons; the default printer without a device.
@@ -42,6 +44,7 @@ private:
     void ListClick();
 
     QLabel* FCodeLabel;
+    QLabel* FCoverageLabel;
     TTaxTableGrid* FSingle;
     TTaxTableGrid* FMarried;
     QPushButton* FBtnPrint;

@@ -4,6 +4,7 @@
 #include "core/data/CityRec.h"
 #include "core/data/CityTable.h"
 #include "core/data/FederalTable.h"
+#include "core/data/StateCoverage.h"
 #include "core/data/StateTable.h"
 #include "core/data/TaxTableCheck.h"
 #include "core/util/Numbers.h"
@@ -91,7 +92,7 @@ TEST(ShippedTables, StateFileHoldsEveryStateAndNewJersey2025) {
         EXPECT_EQ(states[i].StateNum, i + 1);
         EXPECT_NO_THROW(StateTable::Validate(states[i])) << StateCodes()[i].toStdString();
     }
-    EXPECT_EQ(states[0].UnempMaxWage, 34100);
+    EXPECT_EQ(states[0].UnempMaxWage, 51700);
     EXPECT_EQ(states[0].DisbMaxWage, 31300);
 
     const TStateRec& nj = states[32];
@@ -115,6 +116,38 @@ TEST(ShippedTables, StateFileHoldsEveryStateAndNewJersey2025) {
         EXPECT_NEAR(recomputed.S_TaxAmount[r], nj.S_TaxAmount[r], 0.005) << "single row " << r;
         EXPECT_NEAR(recomputed.M_TaxAmount[r], nj.M_TaxAmount[r], 0.005) << "married row " << r;
     }
+}
+
+// What the state window tells about each state must be what the file holds:
+// figures for a shipped state, no withholding figures for the others, and a
+// reason for every state left out.
+TEST(ShippedTables, EveryStateIsShippedOrSaysWhyNot) {
+    using StateCoverage::TKind;
+    const std::vector<TStateRec> states = ReadRecords<TStateRec>("SALVORA.ST");
+    ASSERT_EQ(states.size(), 54u);
+    int shipped = 0;
+    for (const TStateRec& s : states) {
+        const QString code = s.StateCode.Str();
+        const StateCoverage::TEntry entry = StateCoverage::Of(code);
+        bool withholding = s.WithValue != 0 || s.MinStdDeduct1 != 0 || s.MinStdDeduct2 != 0;
+        for (int r = 1; r <= 12; ++r)
+            withholding = withholding || s.S_TaxRate[r] != 0 || s.M_TaxRate[r] != 0;
+        EXPECT_EQ(withholding, entry.Kind == TKind::Figures) << code.toStdString();
+        EXPECT_EQ(entry.Reason.isEmpty(), entry.Kind != TKind::NotShipped) << code.toStdString();
+        if (entry.Kind != TKind::NotShipped) {
+            ++shipped;
+        } else {
+            EXPECT_EQ(s.UnempTaxRate + s.DisbTaxRate, 0) << code.toStdString();
+        }
+    }
+    EXPECT_EQ(shipped, 17);
+    EXPECT_EQ(StateCoverage::Of("zz").Kind, TKind::NotShipped);
+
+    // Alaska's employee unemployment and Washington's paid leave premiums stop
+    // at their states' own yearly maximums.
+    EXPECT_EQ(RoundDec(states[0].UnempMaxWage * states[0].UnempTaxRate / 100, 2), 258.50);
+    const TStateRec& wa = states[StateIndex("WA")];
+    EXPECT_EQ(RoundDec(wa.DisbMaxWage * wa.DisbTaxRate / 100, 2), 1158.71);
 }
 
 TEST(ShippedTables, CityFileHoldsOnlyNone) {

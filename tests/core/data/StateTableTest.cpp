@@ -232,7 +232,7 @@ TEST_F(StateFileTest, MissingFileGetsEveryStateInTableOrderWithOnlyCodeAndNumber
         expected.StateCode = StateCodes()[i];
         expected.StateNum = i + 1;
         if (i == 0) {
-            expected.UnempMaxWage = 34100;
+            expected.UnempMaxWage = 51700;
             expected.DisbMaxWage = 31300;
         }
         EXPECT_EQ(std::memcmp(&recs[i], &expected, sizeof expected), 0) << "record " << i + 1;
@@ -246,7 +246,7 @@ TEST_F(StateFileTest, EveryOpenRewritesRecordOneKeepingItsOtherValues) {
     std::vector<TStateRec> recs(3, Zero());
     recs[0].StateCode = "ZZ";
     recs[0].StateNum = 7;
-    recs[0].UnempMaxWage = 51700;
+    recs[0].UnempMaxWage = 34100;
     recs[0].UnempTaxRate = 0.5;
     recs[0].S_TaxRate[12] = 9;
     recs[1].StateCode = "AL";
@@ -261,7 +261,7 @@ TEST_F(StateFileTest, EveryOpenRewritesRecordOneKeepingItsOtherValues) {
 
     std::vector<TStateRec> expected = recs;
     expected[0].StateCode = "AK";
-    expected[0].UnempMaxWage = 34100;
+    expected[0].UnempMaxWage = 51700;
     expected[0].DisbMaxWage = 31300;
     const std::vector<TStateRec> after = ReadAll();
     ASSERT_EQ(after.size(), 3u);
@@ -286,7 +286,7 @@ TEST_F(StateFileTest, BrowseOnlyOpenFixesRecordOneInMemoryWithoutWriting) {
     ASSERT_NO_THROW(browser.OpenRecSet());
     ASSERT_TRUE(browser.Active());
     EXPECT_TRUE(browser.BrowseOnly());
-    EXPECT_EQ(other.UnempMaxWage, 34100);
+    EXPECT_EQ(other.UnempMaxWage, 51700);
     EXPECT_EQ(ReadAll()[0].UnempMaxWage, 1);
 }
 

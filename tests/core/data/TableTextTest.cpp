@@ -44,7 +44,7 @@ protected:
                           });
         });
     }
-    static constexpr const char* kAlaska = "[AK]\nUnempMaxWage = 34100\nDisbMaxWage = 31300\n";
+    static constexpr const char* kAlaska = "[AK]\nUnempMaxWage = 51700\nDisbMaxWage = 31300\n";
 };
 
 TEST_F(TableTextTest, FieldsGoIntoTheRecordOfTheirSection) {
@@ -146,8 +146,8 @@ TEST_F(TableTextTest, StateTextRefusesWhatTheProgramWouldRefuse) {
         {ak + "[WY]\nUnempTaxRate = 0.5\n",
          "4: [WY] UnempMaxWage: the program refuses this record (incomplete bracket row or "
          "missing wage limit)"},
-        {"[AK]\nUnempMaxWage = 51700\nDisbMaxWage = 31300\n",
-         "1: [AK] needs UnempMaxWage = 34100 and DisbMaxWage = 31300, which the program sets "
+        {"[AK]\nUnempMaxWage = 34100\nDisbMaxWage = 31300\n",
+         "1: [AK] needs UnempMaxWage = 51700 and DisbMaxWage = 31300, which the program sets "
          "at every open"},
     };
     for (const Case& c : cases)
