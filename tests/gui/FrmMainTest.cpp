@@ -1,17 +1,17 @@
 #include "GuiTestSupport.h"
 #include "ShellFixture.h"
 
+#include "core/payroll/Cycle.h"
+#include "core/shell/Commands.h"
+#include "core/util/States.h"
 #include "gui/controls/StateEdit.h"
 #include "gui/data/FrmCity.h"
 #include "gui/data/FrmPreparer.h"
 #include "gui/data/FrmState.h"
-#include "core/payroll/Cycle.h"
+#include "gui/main/TaskLink.h"
 #include "gui/shell/FrmNewFileDlg.h"
 #include "gui/shell/FrmPassword.h"
-#include "gui/main/MainMenu.h"
 #include "gui/widgets/PasswordEdit.h"
-#include "gui/main/TaskLink.h"
-#include "core/util/States.h"
 #include "gui/yearend/FrmBackup.h"
 #include "gui/yearend/FrmRestore.h"
 
@@ -344,8 +344,16 @@ void FrmMainTest::MenusFollowTheFolderOfTheFile() {
     QVERIFY(f.Dm().ClientFileOpen);
     QCOMPARE(f.Enabled("MnuCloseMonth"), closeMonth);
     QCOMPARE(f.Enabled("MnuCloseQuarter"), closeQuarter);
-    QCOMPARE(f.Main->Link(108)->CanAct(), closeMonth);
-    QCOMPARE(f.Main->Link(109)->CanAct(), closeQuarter);
+    // The task links follow their menu items and say the same reason.
+    QCOMPARE(f.Main->Link(108)->MayAct(), closeMonth);
+    QCOMPARE(f.Main->Link(109)->MayAct(), closeQuarter);
+    QCOMPARE(f.Main->Link(108)->toolTip(), f.Action("MnuCloseMonth")->toolTip());
+    QCOMPARE(f.Main->Link(109)->toolTip(), f.Action("MnuCloseQuarter")->toolTip());
+    QCOMPARE(f.Main->Link(109)->toolTip().isEmpty(), closeQuarter);
+    if (where == QLatin1String("sample"))
+        QCOMPARE(f.Main->Link(109)->toolTip(),
+                 QStringLiteral("Close Quarter is not available: the file is the sample client "
+                                "file."));
     // Whatever the folder, the file can be saved under another name and closed.
     QVERIFY(f.Enabled("MnuSaveAs"));
     QVERIFY(f.Enabled("MnuClose"));
@@ -373,7 +381,7 @@ void FrmMainTest::CloseMonthAndQuarterRefreshTheMenus() {
     QVERIFY(QFile::exists(f.Paths().QuarterlyFolder() + QStringLiteral("Acme") + suffix +
                           QStringLiteral(".P25")));
     QVERIFY(!f.Enabled("MnuCloseQuarter"));
-    QVERIFY(!f.Main->Link(109)->CanAct());
+    QVERIFY(!f.Main->Link(109)->MayAct());
 }
 
 void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
@@ -392,8 +400,8 @@ void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
     for (QAction* a : f.Main->findChild<QToolBar*>(QStringLiteral("ToolBar"))->actions())
         if (!a->isSeparator()) buttons << a->objectName();
     QStringList expected;
-    for (const auto& b : MainMenu::ToolButtons())
-        expected << QString::fromLatin1(b.Name);
+    for (const TCommandInfo* c : ToolBarCommands())
+        expected << QString::fromLatin1(c->Tool.Name);
     QCOMPARE(buttons, expected);
 }
 
@@ -412,6 +420,8 @@ void FrmMainTest::GuardedLinksActOnlyWhileTheirItemIsEnabled() {
         const bool acts = tag == 108;
         QCOMPARE(link->Highlighted(), acts);
         QCOMPARE(link->font().underline(), acts);
+        QCOMPARE(link->cursor().shape() == Qt::PointingHandCursor, acts);
+        QCOMPARE(link->styleSheet().contains(QStringLiteral("#8a8a8a")), !acts);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(link, &leave);
         QVERIFY(!link->Highlighted());
@@ -423,6 +433,17 @@ void FrmMainTest::GuardedLinksActOnlyWhileTheirItemIsEnabled() {
         f.Prompt.Answers.clear();
     }
     QVERIFY(CountToDateNonZero(f.Dm(), 1) > 0);
+
+    // A withheld command says why wherever it is offered.
+    const QString why = QStringLiteral("Cancel is not available: no payroll has been processed for "
+                                       "the current pay period.");
+    QCOMPARE(f.Action("MnuCancel")->toolTip(), why);
+    QCOMPARE(f.Main->Link(114)->toolTip(), why);
+    QVERIFY(!f.Enabled("BtnPost") && !f.Enabled("MnuPosting"));
+    QCOMPARE(f.Action("BtnPost")->toolTip(),
+             QStringLiteral("Post the Payroll\n") + f.Action("MnuPosting")->toolTip());
+    QVERIFY(
+        f.Action("MnuPosting")->toolTip().startsWith(QStringLiteral("Posting is not available")));
 
     // The styles link shows its note whatever the state.
     f.Prompt.Shown.clear();
