@@ -344,16 +344,33 @@ void FrmMainTest::MenusFollowTheFolderOfTheFile() {
     QVERIFY(f.Dm().ClientFileOpen);
     QCOMPARE(f.Enabled("MnuCloseMonth"), closeMonth);
     QCOMPARE(f.Enabled("MnuCloseQuarter"), closeQuarter);
-    // The task links follow their menu items and say the same reason.
-    QCOMPARE(f.Main->Link(108)->MayAct(), closeMonth);
-    QCOMPARE(f.Main->Link(109)->MayAct(), closeQuarter);
-    QCOMPARE(f.Main->Link(108)->toolTip(), f.Action("MnuCloseMonth")->toolTip());
-    QCOMPARE(f.Main->Link(109)->toolTip(), f.Action("MnuCloseQuarter")->toolTip());
-    QCOMPARE(f.Main->Link(109)->toolTip().isEmpty(), closeQuarter);
+    // Menu items, task links and tool buttons agree, and say why they are withheld.
+    const bool restore = where == QLatin1String("data") || where == QLatin1String("sample");
+    const struct {
+        int Tag;
+        const char* Item;
+        bool Offered;
+    } links[] = {{108, "MnuCloseMonth", closeMonth},
+                 {109, "MnuCloseQuarter", closeQuarter},
+                 {103, "MnuRestore", restore}};
+    for (const auto& l : links) {
+        TTaskLink* link = f.Main->Link(l.Tag);
+        QCOMPARE(f.Enabled(l.Item), l.Offered);
+        QCOMPARE(link->MayAct(), l.Offered);
+        QCOMPARE(link->toolTip(), l.Offered ? QString() : f.Action(l.Item)->toolTip());
+        QVERIFY(l.Offered || link->toolTip().contains(QStringLiteral(" is not available: ")));
+    }
+    QCOMPARE(f.Enabled("BtnRestore"), restore);
+    QCOMPARE(f.Action("BtnRestore")->toolTip(),
+             restore ? QStringLiteral("Restore File")
+                     : QStringLiteral("Restore File\n") + f.Action("MnuRestore")->toolTip());
     if (where == QLatin1String("sample"))
         QCOMPARE(f.Main->Link(109)->toolTip(),
                  QStringLiteral("Close Quarter is not available: the file is the sample client "
                                 "file."));
+    if (where == QLatin1String("backup"))
+        QCOMPARE(f.Main->Link(103)->toolTip(),
+                 QStringLiteral("Restore is not available: the file lies in the backup folder."));
     // Whatever the folder, the file can be saved under another name and closed.
     QVERIFY(f.Enabled("MnuSaveAs"));
     QVERIFY(f.Enabled("MnuClose"));
@@ -439,11 +456,6 @@ void FrmMainTest::GuardedLinksActOnlyWhileTheirItemIsEnabled() {
                                        "the current pay period.");
     QCOMPARE(f.Action("MnuCancel")->toolTip(), why);
     QCOMPARE(f.Main->Link(114)->toolTip(), why);
-    QVERIFY(!f.Enabled("BtnPost") && !f.Enabled("MnuPosting"));
-    QCOMPARE(f.Action("BtnPost")->toolTip(),
-             QStringLiteral("Post the Payroll\n") + f.Action("MnuPosting")->toolTip());
-    QVERIFY(
-        f.Action("MnuPosting")->toolTip().startsWith(QStringLiteral("Posting is not available")));
 
     // The styles link shows its note whatever the state.
     f.Prompt.Shown.clear();

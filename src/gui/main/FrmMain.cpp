@@ -41,6 +41,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -352,7 +353,7 @@ void TFrmMain::BuildClientArea() {
 }
 
 void TFrmMain::BuildStylesMenu() {
-    QMenu* menu = FMenus.value(QString::fromLatin1(StylesMenu));
+    QMenu* menu = FMenus.value(NameOf(TCommandId::StylesMenu));
     FStyleGroup = new QActionGroup(this);
     FStyleGroup->setExclusive(true);
     const QString active = FProgram.Session().StyleName;
