@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 
 #include "core/shell/ClientFileCommands.h"
+#include "core/util/Exceptions.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -23,8 +24,47 @@ const std::vector<TCliCommand>& CliCommands() {
     return Registry();
 }
 
-TCli::TCli(const TCliOptions& options, const QStringList& args)
-    : FOptions(options), FArgs(args), FOut(stdout), FErr(stderr), FIn(stdin) {}
+QString TCliCommand::Usage(bool brief) const {
+    std::vector<TOptionSpec> shown;
+    bool more = false;
+    for (const TOptionSpec& o : Options) {
+        if (brief && !o.Required && Options.size() > 5)
+            more = true;
+        else
+            shown.push_back(o);
+    }
+    QStringList parts{Words.join(u' ')};
+    if (!Arguments.isEmpty()) parts << Arguments;
+    if (!shown.empty()) parts << TCommandLine::Synopsis(shown);
+    if (more) parts << QStringLiteral("[OPTIONS]");
+    return parts.join(u' ');
+}
+
+const std::vector<TOptionSpec>& CliGlobalOptions() {
+    static const std::vector<TOptionSpec> options = [] {
+        std::vector<TOptionSpec> o{
+            {QStringLiteral("--json"), {}, QStringLiteral("print JSON instead of text")},
+            {QStringLiteral("--yes"),
+             {},
+             QStringLiteral("answer OK/Yes to every question (else the default button answers)")},
+            {QStringLiteral("--password-stdin"),
+             {},
+             QStringLiteral("read the client file password from standard input")},
+        };
+        for (TOptionSpec& p : ProgramOptionSpecs())
+            o.push_back(std::move(p));
+        o.push_back({QStringLiteral("--version"), {}, QStringLiteral("print the version")});
+        o.push_back({QStringLiteral("--help"),
+                     {},
+                     QStringLiteral("list the commands; after a command, its options")});
+        return o;
+    }();
+    return options;
+}
+
+TCli::TCli(const TCliOptions& options, const TCommandLine& line)
+    : FOptions(options), FLine(line), FArgs(line.Positional()), FUnused(line.Given()), FOut(stdout),
+      FErr(stderr), FIn(stdin) {}
 
 TCli::~TCli() {
     FOut.flush();
@@ -42,48 +82,31 @@ void TCli::CloseClient() {
 }
 
 QString TCli::TakeOption(const QString& name) {
-    for (qsizetype i = 0; i < FArgs.size(); ++i) {
-        const QString& a = FArgs[i];
-        if (a == name) {
-            if (i + 1 >= FArgs.size())
-                throw ECliUsage(QStringLiteral("%1 needs a value").arg(name).toStdString());
-            const QString value = FArgs[i + 1];
-            FArgs.remove(i, 2);
-            return value;
-        }
-        if (a.startsWith(name + u'=')) {
-            const QString value = a.mid(name.size() + 1);
-            FArgs.remove(i);
-            return value;
-        }
-    }
-    return {};
+    if (!FLine.Declares(name)) throw std::logic_error(("undeclared option " + name).toStdString());
+    FUnused.removeAll(name);
+    return FLine.Value(name);
 }
 
 bool TCli::TakeFlag(const QString& name) {
-    return FArgs.removeAll(name) > 0;
+    TakeOption(name);
+    return FLine.Has(name);
 }
 
 QString TCli::TakeArgument(const QString& what) {
-    for (qsizetype i = 0; i < FArgs.size(); ++i)
-        if (!FArgs[i].startsWith(QStringLiteral("--"))) return FArgs.takeAt(i);
-    throw ECliUsage(QStringLiteral("missing %1").arg(what).toStdString());
+    if (FArgs.isEmpty()) throw ECliUsage(QStringLiteral("missing %1").arg(what).toStdString());
+    return FArgs.takeFirst();
 }
 
 QStringList TCli::TakeRest() {
     QStringList rest;
-    for (qsizetype i = 0; i < FArgs.size();)
-        if (!FArgs[i].startsWith(QStringLiteral("--")))
-            rest << FArgs.takeAt(i);
-        else
-            ++i;
+    rest.swap(FArgs);
     return rest;
 }
 
 void TCli::ExpectNoMore() {
-    if (!FArgs.isEmpty())
-        throw ECliUsage(
-            QStringLiteral("unexpected argument \"%1\"").arg(FArgs.first()).toStdString());
+    const QString extra = !FArgs.isEmpty() ? FArgs.first() : FUnused.value(0);
+    if (!extra.isEmpty())
+        throw ECliUsage(QStringLiteral("unexpected argument \"%1\"").arg(extra).toStdString());
 }
 
 TProgram& TCli::Program() {
@@ -109,6 +132,11 @@ bool TCli::OpenClient(const QString& fileName) {
         return false;
     }
     return ClientFileCommands::OpenClientFileSet(program.Data(), path);
+}
+
+void TCli::RequireAvailable(TCommandId command) {
+    const TAvailability a = CommandAvailability(command, CommandContextOf(Program()));
+    if (!a.Available()) throw ECustomException(a.Reason);
 }
 
 bool TCli::ReadLine(QString& line) {

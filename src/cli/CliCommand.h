@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/CommandLine.h"
+#include "core/shell/Commands.h"
 #include "core/shell/Program.h"
 
 #include <QJsonValue>
@@ -11,10 +13,7 @@
 #include <stdexcept>
 
 // A wrong command line: the usage is printed and the program exits with 2.
-class ECliUsage : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using ECliUsage = ECommandLineError;
 
 struct TCliOptions {
     bool Json = false;
@@ -24,21 +23,23 @@ struct TCliOptions {
     QString SettingsFile;
 };
 
-// What a command works with: its own arguments (global options removed),
-// the program started on first use, standard input and output.
+// What a command works with: its own command line (parsed against the
+// command's options), the program started on first use, standard input and
+// output.
 class TCli {
 public:
-    TCli(const TCliOptions& options, const QStringList& args);
+    TCli(const TCliOptions& options, const TCommandLine& line);
     ~TCli();
 
     const TCliOptions& Options() const { return FOptions; }
 
-    // Arguments: positional ones in order, options taken by name.
-    QString TakeOption(const QString& name); // "--from VALUE" or "--from=VALUE"; empty if absent
+    // Arguments: positional ones in order, options taken by name. An option
+    // must be one the command declares.
+    QString TakeOption(const QString& name); // empty if absent
     bool TakeFlag(const QString& name);
     QString TakeArgument(const QString& what); // the next positional argument, or usage error
     QStringList TakeRest();                    // all remaining positional arguments
-    void ExpectNoMore();                       // leftover arguments are a usage error
+    void ExpectNoMore(); // leftover arguments, or options the command did not use, are usage errors
 
     TProgram& Program();
     // Opens a client file set for the command (the password, when needed,
@@ -48,6 +49,9 @@ public:
     // Closes the open client file set after the command: a failed final
     // write raises. The destructor closes quietly after a command that failed.
     void CloseClient();
+    // Raises "<Command> is not available: <reason>." unless the open client
+    // offers the command, as the main window would.
+    void RequireAvailable(TCommandId command);
     TDataModule& Data() { return Program().Data(); }
 
     // The next line of standard input (without its line end); false at the end.
@@ -60,16 +64,23 @@ public:
 
 private:
     TCliOptions FOptions;
-    QStringList FArgs;
+    TCommandLine FLine;
+    QStringList FArgs;   // positional arguments not yet taken
+    QStringList FUnused; // options given and not yet taken
     std::unique_ptr<TProgram> FProgram;
     QTextStream FOut, FErr, FIn;
 };
 
 struct TCliCommand {
     QStringList Words; // "employees", "import"
-    QString Arguments; // "FILE CSV"
+    QString Arguments; // positional ones: "FILE CSV"
     QString Summary;   // one line for --help
     std::function<int(TCli&)> Run;
+    std::vector<TOptionSpec> Options = {};
+
+    // "period FILE --from MM/DD/YYYY ...": the whole synopsis, or with
+    // brief the optional options as "[OPTIONS]" when there are many.
+    QString Usage(bool brief) const;
 };
 
 // Each command file registers its commands with a static object of this type.
@@ -78,3 +89,5 @@ struct TCliRegistration {
 };
 
 const std::vector<TCliCommand>& CliCommands();
+// The options every command takes (--json, --yes ...).
+const std::vector<TOptionSpec>& CliGlobalOptions();

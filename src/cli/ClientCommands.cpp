@@ -89,7 +89,8 @@ int PasswordChange(TCli& cli, bool clear) {
 }
 
 const TCliRegistration registrations[] = {
-    TCliRegistration({{"new"}, "NAME", "create a client file set in the data folder", New}),
+    TCliRegistration(
+        {CliWordsOf(TCommandId::New), "NAME", "create a client file set in the data folder", New}),
     TCliRegistration(
         {{"company", "show"}, "FILE", "print the company record of a client", CompanyShow}),
     TCliRegistration({{"company", "set"},

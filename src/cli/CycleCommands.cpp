@@ -1,6 +1,6 @@
 // Commands of the payroll cycle: period, run, cancel, close-month,
-// close-quarter, status. Each one is offered only when the Processing menu
-// would offer it for the file, and asks the same questions (--yes answers them).
+// close-quarter, status. Each one runs only when the Processing menu would
+// offer it for the file, and asks the same questions (--yes answers them).
 #include "cli/CliCommand.h"
 #include "cli/FrequencyOption.h"
 
@@ -9,6 +9,7 @@
 #include "core/payroll/Cycle.h"
 #include "core/payroll/CycleState.h"
 #include "core/payroll/PayPeriod.h"
+#include "core/shell/Commands.h"
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
@@ -19,118 +20,26 @@
 
 namespace {
 
-// The Processing menu items a command of the command line stands for.
-enum class TCommand { PayPeriod, Automatic, Cancel, CloseMonth, CloseQuarter };
-
-struct TMenuItem {
-    const char* Name;
-    bool TProcessingMenuState::*Enabled;
-};
-
-const TMenuItem kMenuItems[] = {
-    {"express", &TProcessingMenuState::Express},
-    {"pay-period", &TProcessingMenuState::PayPeriod},
-    {"automatic", &TProcessingMenuState::Automatic},
-    {"cancel", &TProcessingMenuState::Cancel},
-    {"manual-entry", &TProcessingMenuState::ManualEntry},
-    {"reports", &TProcessingMenuState::Reports},
-    {"checks", &TProcessingMenuState::Checks},
-    {"posting", &TProcessingMenuState::Posting},
-    {"close-month", &TProcessingMenuState::CloseMonth},
-    {"close-quarter", &TProcessingMenuState::CloseQuarter},
-    {"tax-liabilities", &TProcessingMenuState::TaxLiabilities},
-    {"prior-periods", &TProcessingMenuState::PriorPeriods},
-};
-
-bool TProcessingMenuState::*EnabledOf(TCommand c) {
-    switch (c) {
-    case TCommand::PayPeriod:
-        return &TProcessingMenuState::PayPeriod;
-    case TCommand::Automatic:
-        return &TProcessingMenuState::Automatic;
-    case TCommand::Cancel:
-        return &TProcessingMenuState::Cancel;
-    case TCommand::CloseMonth:
-        return &TProcessingMenuState::CloseMonth;
-    case TCommand::CloseQuarter:
-        break;
-    }
-    return &TProcessingMenuState::CloseQuarter;
-}
-
-QString CommandCaption(TCommand c) {
-    switch (c) {
-    case TCommand::PayPeriod:
-        return QStringLiteral("Pay Period");
-    case TCommand::Automatic:
-        return QStringLiteral("Automatic");
-    case TCommand::Cancel:
-        return QStringLiteral("Cancel");
-    case TCommand::CloseMonth:
-        return QStringLiteral("Close Month");
-    case TCommand::CloseQuarter:
-        break;
-    }
-    return QStringLiteral("Close Quarter");
-}
-
-// Why the menu withholds a command, in the user's terms.
-QString WhyUnavailable(TCommand c, const TCompanyRec& company, const TCycleCounts& counts,
-                       const QString& file, const TCycleFolders& folders) {
-    const auto member = EnabledOf(c);
-    if (ProcessingMenuState(company, counts, file, {}).*member) {
-        if (!(ProcessingMenuState(company, counts, file, {folders.SampleFile, {}, {}}).*member))
-            return QStringLiteral("the file is the sample client file");
-        if (!(ProcessingMenuState(company, counts, file, {{}, folders.BackupFolder, {}}).*member))
-            return QStringLiteral("the file lies in the backup folder");
-        return QStringLiteral("the file lies in the quarterly data folder");
-    }
-    const QString waiting = QStringLiteral("a computed payroll waits to be posted or cancelled");
-    switch (c) {
-    case TCommand::PayPeriod:
-        return !company.PayrollPosted ? waiting : QStringLiteral("no employee has a regular rate");
-    case TCommand::Automatic:
-        return QStringLiteral("no pay period is set up");
-    case TCommand::Cancel:
-        return QStringLiteral("no employee has been processed");
-    case TCommand::CloseMonth:
-        return !company.PayrollPosted ? waiting
-                                      : QStringLiteral("no employee has month-to-date totals");
-    case TCommand::CloseQuarter:
-        break;
-    }
-    return !company.PayrollPosted ? waiting
-                                  : QStringLiteral("no employee has quarter-to-date totals");
-}
-
 // Opens the file and stops unless the command may run: browse mode first,
-// then the menu state. Returns the menu state the command starts from.
-TProcessingMenuState OpenFor(TCli& cli, const QString& file, TCommand command, bool& opened) {
+// then what the Processing menu would offer. Returns what the command starts from.
+TCommandContext OpenFor(TCli& cli, const QString& file, TCommandId command, bool& opened) {
     opened = cli.OpenClient(file);
     if (!opened) return {};
-    TDataModule& dm = cli.Data();
-    dm.CheckNotBrowseMode();
-    const TCycleCounts counts = CountCycle(dm);
-    const TCycleFolders folders = CycleFoldersOf(cli.Program().Paths());
-    const TProcessingMenuState menu =
-        ProcessingMenuState(dm.CompanyRec, counts, dm.CurrentFileName, folders);
-    if (!(menu.*EnabledOf(command)))
-        throw ECustomException(
-            QStringLiteral("%1 is not available: %2.")
-                .arg(CommandCaption(command),
-                     WhyUnavailable(command, dm.CompanyRec, counts, dm.CurrentFileName, folders)));
-    return menu;
+    cli.Data().CheckNotBrowseMode();
+    cli.RequireAvailable(command);
+    return CommandContextOf(cli.Program());
 }
 
 QJsonObject StatusJson(TCli& cli) {
     TDataModule& dm = cli.Data();
     const TCompanyRec& c = dm.CompanyRec;
-    const TCycleCounts counts = CountCycle(dm);
-    const TProcessingMenuState menu =
-        ProcessingMenuState(c, counts, dm.CurrentFileName, CycleFoldersOf(cli.Program().Paths()));
+    const TCommandContext context = CommandContextOf(cli.Program());
+    const TCycleCounts& counts = context.Counts;
     QJsonArray enabled;
-    for (const TMenuItem& item : kMenuItems)
-        if (menu.*item.Enabled) enabled.append(QString::fromLatin1(item.Name));
+    for (const TCommandInfo& command : Commands())
+        if (command.Kind != TCommandKind::Separator && IsCycleCommand(command.Id) &&
+            IsAvailable(command.Id, context))
+            enabled.append(StatusName(command.Id));
     return QJsonObject{
         {"file", dm.CurrentFileName},
         {"state", CycleStateName(CycleStateOf(c, counts))},
@@ -204,7 +113,7 @@ int Period(TCli& cli) {
     cli.ExpectNoMore();
 
     bool opened = false;
-    const TProcessingMenuState menu = OpenFor(cli, file, TCommand::PayPeriod, opened);
+    const TCommandContext menu = OpenFor(cli, file, TCommandId::PayPeriod, opened);
     if (!opened) return 1;
     TDataModule& dm = cli.Data();
     // What is not given stays as the company record holds it.
@@ -216,7 +125,8 @@ int Period(TCli& cli) {
             return MsgBox(question, QString(), mb::YesNo | mb::IconWarning | mb::DefButton2) ==
                    id::Yes;
         };
-        if (!ProcessPayPeriod(dm, entry, menu.CloseMonth, menu.CloseQuarter, goOn))
+        if (!ProcessPayPeriod(dm, entry, IsAvailable(TCommandId::CloseMonth, menu),
+                              IsAvailable(TCommandId::CloseQuarter, menu), goOn))
             return NotConfirmed(cli);
     } catch (const EFieldException& e) {
         throw EFieldException(e.FieldName() + QStringLiteral(": ") + e.Message(), e.FieldName());
@@ -229,7 +139,7 @@ int Run(TCli& cli) {
     const QString file = cli.TakeArgument(QStringLiteral("FILE"));
     cli.ExpectNoMore();
     bool opened = false;
-    OpenFor(cli, file, TCommand::Automatic, opened);
+    OpenFor(cli, file, TCommandId::Automatic, opened);
     if (!opened) return 1;
     const TAutoRunResult result = RunAutomatic(cli.Data());
     if (!result.Ran) return NotConfirmed(cli);
@@ -248,7 +158,7 @@ int Run(TCli& cli) {
     return result.Eligible > 0 ? 0 : 1;
 }
 
-int Simple(TCli& cli, TCommand command) {
+int Simple(TCli& cli, TCommandId command) {
     const QString file = cli.TakeArgument(QStringLiteral("FILE"));
     cli.ExpectNoMore();
     bool opened = false;
@@ -257,13 +167,13 @@ int Simple(TCli& cli, TCommand command) {
     TDataModule& dm = cli.Data();
     bool done = false;
     switch (command) {
-    case TCommand::Cancel:
+    case TCommandId::Cancel:
         done = CancelPayroll(dm);
         break;
-    case TCommand::CloseMonth:
+    case TCommandId::CloseMonth:
         done = CloseMonth(dm);
         break;
-    case TCommand::CloseQuarter:
+    case TCommandId::CloseQuarter:
         done = CloseQuarter(dm, cli.Program().Paths().QuarterlyFolder());
         break;
     default:
@@ -282,25 +192,28 @@ int Status(TCli& cli) {
     return 0;
 }
 
+TCliCommand SimpleCommand(TCommandId command, const char* summary) {
+    return {CliWordsOf(command), "FILE", summary,
+            [command](TCli& cli) { return Simple(cli, command); }};
+}
+
 const TCliRegistration registrations[] = {
-    TCliRegistration({{"period"},
-                      "FILE --from MM/DD/YYYY --to MM/DD/YYYY --pay-date MM/DD/YYYY "
-                      "[--start-check N] [--frequency all|weekly|biweekly|semimonthly|monthly]",
-                      "set up the pay period to be processed",
-                      Period}),
-    TCliRegistration({{"run"}, "FILE", "automatic run: compute every eligible employee", Run}),
-    TCliRegistration({{"cancel"},
-                      "FILE",
-                      "cancel the computed payroll",
-                      [](TCli& cli) { return Simple(cli, TCommand::Cancel); }}),
-    TCliRegistration({{"close-month"},
-                      "FILE",
-                      "close the month-to-date totals",
-                      [](TCli& cli) { return Simple(cli, TCommand::CloseMonth); }}),
-    TCliRegistration({{"close-quarter"},
-                      "FILE",
-                      "copy the files to the quarterly folder and close the quarter",
-                      [](TCli& cli) { return Simple(cli, TCommand::CloseQuarter); }}),
+    TCliRegistration(
+        {CliWordsOf(TCommandId::PayPeriod),
+         "FILE",
+         "set up the pay period to be processed",
+         Period,
+         {{"--from", "MM/DD/YYYY", "first day of the pay period", true},
+          {"--to", "MM/DD/YYYY", "last day of the pay period", true},
+          {"--pay-date", "MM/DD/YYYY", "the check date, in 2025", true},
+          {"--start-check", "N", "number of the first check (at most 6 digits)"},
+          FrequencyOptionSpec(true, "the pay frequency to be paid (default: as before)")}}),
+    TCliRegistration({CliWordsOf(TCommandId::Automatic), "FILE",
+                      "automatic run: compute every eligible employee", Run}),
+    TCliRegistration(SimpleCommand(TCommandId::Cancel, "cancel the computed payroll")),
+    TCliRegistration(SimpleCommand(TCommandId::CloseMonth, "close the month-to-date totals")),
+    TCliRegistration(SimpleCommand(TCommandId::CloseQuarter,
+                                   "copy the files to the quarterly folder and close the quarter")),
     TCliRegistration({{"status"},
                       "FILE",
                       "the payroll cycle state and the processing commands it offers",

@@ -8,6 +8,13 @@ const char* const kFrequencies[] = {"all", "weekly", "biweekly", "semimonthly", 
 
 } // namespace
 
+TOptionSpec FrequencyOptionSpec(bool allowAll, const QString& help, bool required) {
+    QStringList words;
+    for (int f = allowAll ? 0 : 1; f <= 4; ++f)
+        words << QString::fromLatin1(kFrequencies[f]);
+    return {QStringLiteral("--frequency"), words.join(u'|'), help, required};
+}
+
 int TakeFrequencyOption(TCli& cli, bool allowAll) {
     const QString word = cli.TakeOption(QStringLiteral("--frequency"));
     if (word.isEmpty()) return -1;

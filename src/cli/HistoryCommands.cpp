@@ -174,9 +174,13 @@ int History(TCli& cli) {
 
 const TCliRegistration registrations[] = {
     TCliRegistration({{"history"},
-                      "FILE [--period P] [--employee N [--from P --to P]]",
+                      "FILE",
                       "posted pay periods, one period's summary or an employee's earnings",
-                      History}),
+                      History,
+                      {{"--period", "P", "the summary of pay period P over all employees"},
+                       {"--employee", "N", "the earnings of employee number N"},
+                       {"--from", "P", "with --employee: the first pay period"},
+                       {"--to", "P", "with --employee: the last pay period"}}}),
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/payroll/Cycle.h"
 #include "core/payroll/Posting.h"
+#include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 #include "core/yearend/BackupRestore.h"
 
@@ -17,6 +18,10 @@ int Post(TCli& cli) {
     cli.ExpectNoMore();
     if (!cli.OpenClient(file)) return 1;
     TDataModule& dm = cli.Data();
+    // With nothing processed, posting refuses in its own words.
+    const TAvailability a =
+        CommandAvailability(TCommandId::Posting, CommandContextOf(cli.Program()));
+    if (a.Why == TUnavailable::FileKind) throw ECustomException(a.Reason);
     Posting::TOptions options;
     options.BackupFolder = cli.Program().Paths().BackupFolder();
     options.OnPosted = ShowReminder;
@@ -81,6 +86,7 @@ int Copy(TCli& cli, bool restore) {
         throw ECliUsage(QStringLiteral("%1 DIR is required").arg(option).toStdString());
     const QString path = QFileInfo(folder).absoluteFilePath();
     if (!cli.OpenClient(file)) return 1;
+    cli.RequireAvailable(restore ? TCommandId::Restore : TCommandId::Backup);
     TDataModule& dm = cli.Data();
     const auto& text =
         restore ? BackupRestore::RestoreDialogText() : BackupRestore::BackupDialogText();
@@ -97,16 +103,18 @@ int Copy(TCli& cli, bool restore) {
 }
 
 const TCliRegistration registrations[] = {
-    TCliRegistration(
-        {{"post"}, "FILE", "post the computed pay period (asks first; --yes confirms)", Post}),
-    TCliRegistration({{"backup"},
-                      "FILE --to DIR",
+    TCliRegistration({CliWordsOf(TCommandId::Posting), "FILE",
+                      "post the computed pay period (asks first; --yes confirms)", Post}),
+    TCliRegistration({CliWordsOf(TCommandId::Backup),
+                      "FILE",
                       "copy the client's .P25 and .C25 into DIR",
-                      [](TCli& cli) { return Copy(cli, false); }}),
-    TCliRegistration({{"restore"},
-                      "FILE --from DIR",
+                      [](TCli& cli) { return Copy(cli, false); },
+                      {{"--to", "DIR", "the folder to copy into", true}}}),
+    TCliRegistration({CliWordsOf(TCommandId::Restore),
+                      "FILE",
                       "bring back the client's copy from DIR (needs --yes)",
-                      [](TCli& cli) { return Copy(cli, true); }}),
+                      [](TCli& cli) { return Copy(cli, true); },
+                      {{"--from", "DIR", "the folder holding the copy", true}}}),
 };
 
 } // namespace

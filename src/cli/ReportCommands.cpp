@@ -89,15 +89,21 @@ int Snapshot(TCli& cli) {
     return Write(cli, ReportSnapshot::Load(file), out, inputs);
 }
 
+const TOptionSpec kPdf{"--pdf", "OUT", "write the pages as PDF"};
+const TOptionSpec kHtml{"--html", "OUT", "write the pages as HTML"};
+
 const TCliRegistration registrations[] = {
     TCliRegistration({{"report", "earnings"},
-                      "FILE [--condensed] [--middle] [--pdf OUT] [--html OUT] [--snapshot OUT]",
+                      "FILE",
                       "earnings statements and payroll summary of the processed pay period",
-                      Earnings}),
-    TCliRegistration({{"snapshot"},
-                      "FILE.ndr [--pdf OUT] [--html OUT]",
-                      "convert a saved report snapshot",
-                      Snapshot}),
+                      Earnings,
+                      {{"--condensed", "", "the condensed layout"},
+                       {"--middle", "", "print a lone statement in the middle of the page"},
+                       kPdf,
+                       kHtml,
+                       {"--snapshot", "OUT", "save a report snapshot (.ndr)"}}}),
+    TCliRegistration(
+        {{"snapshot"}, "FILE.ndr", "convert a saved report snapshot", Snapshot, {kPdf, kHtml}}),
 };
 
 } // namespace

@@ -18,7 +18,6 @@ int SimulateYearCommand(TCli& cli) {
     const QString file = cli.TakeArgument(QStringLiteral("FILE"));
     const int filter = TakeFrequencyOption(cli, false);
     cli.ExpectNoMore();
-    if (filter < 0) throw ECliUsage("--frequency is one of weekly, biweekly, semimonthly, monthly");
     const QString frequency = FrequencyName(filter);
     const QFileInfo source(file);
     if (!source.isFile()) {
@@ -81,8 +80,9 @@ int SimulateYearCommand(TCli& cli) {
 }
 
 const TCliRegistration registration({{"simulate-year"},
-                                     "FILE --frequency weekly|biweekly|semimonthly|monthly",
+                                     "FILE",
                                      "run a whole 2025 payroll year on a copy of the client, timed",
-                                     SimulateYearCommand});
+                                     SimulateYearCommand,
+                                     {FrequencyOptionSpec(false, "the employees paid", true)}});
 
 } // namespace

@@ -137,18 +137,19 @@ void EmployeeFromOptions(TCli& cli, TEmployeeRec& e) {
 
 // Year-to-date inputs: a few by friendly names, any item by its own name
 // ("--ytd-FICAEarnings").
+const struct {
+    const char* option;
+    int item;
+} kYearToDateAliases[] = {
+    {"--ytd-fica-wages", tdFICAEarnings},    {"--ytd-fica-tax", tdFICATax},
+    {"--ytd-medicare-wages", tdMedEarnings}, {"--ytd-futa-wages", tdFUTAEarnings},
+    {"--ytd-futa-tax", tdFUTALib},           {"--ytd-unemp-wages", tdUnempEarning},
+    {"--ytd-unemp-tax", tdUnempTax},         {"--ytd-disb-wages", tdDisbEarnings},
+    {"--ytd-disb-tax", tdDisbTax},           {"--ytd-401k", tdPlan401k},
+};
+
 void YearToDateOptions(TCli& cli, TEmployeeRec& e) {
-    const struct {
-        const char* option;
-        int item;
-    } aliases[] = {
-        {"--ytd-fica-wages", tdFICAEarnings},    {"--ytd-fica-tax", tdFICATax},
-        {"--ytd-medicare-wages", tdMedEarnings}, {"--ytd-futa-wages", tdFUTAEarnings},
-        {"--ytd-futa-tax", tdFUTALib},           {"--ytd-unemp-wages", tdUnempEarning},
-        {"--ytd-unemp-tax", tdUnempTax},         {"--ytd-disb-wages", tdDisbEarnings},
-        {"--ytd-disb-tax", tdDisbTax},           {"--ytd-401k", tdPlan401k},
-    };
-    for (const auto& a : aliases)
+    for (const auto& a : kYearToDateAliases)
         e.ToDate(a.item, iYtd) = Amount(cli, QLatin1String(a.option), e.ToDate(a.item, iYtd));
     for (int item = 0; item < tdItemCount; ++item) {
         const QString name = QStringLiteral("--ytd-") + QLatin1String(ToDateItemName(item));
@@ -249,11 +250,50 @@ int Withholding(TCli& cli) {
     return 0;
 }
 
+std::vector<TOptionSpec> WithholdingOptions() {
+    std::vector<TOptionSpec> options{
+        {"--file", "FILE", "a client file; with --employee, compute one of its employees"},
+        {"--employee", "REC", "the record number \"employees list\" shows"},
+        {"--hours", "H", "regular hours of the period (with --file: instead of the standard ones)"},
+        {"--frequency", "weekly|biweekly|semimonthly|monthly", "pay frequency (default: weekly)"},
+        {"--status", "single|married|hoh", "filing status (default: single)"},
+        {"--wages", "N", "wages of the period, instead of --rate and --hours"},
+        {"--rate", "R", "regular hourly rate"},
+        {"--overtime-rate", "R", "overtime rate (default: 1.5 times the rate)"},
+        {"--overtime-hours", "H", "overtime hours"},
+        {"--bonus", "N", "bonus of the period"},
+        {"--tips", "N", "tips of the period"},
+        {"--w4-2020", "", "a 2020 or later Form W-4"},
+        {"--step2c", "", "Form W-4 step 2(c) is checked"},
+        {"--credits", "N", "Form W-4 step 3 amount"},
+        {"--other-income", "N", "Form W-4 step 4(a) amount"},
+        {"--deductions", "N", "Form W-4 step 4(b) amount"},
+        {"--allowances", "N", "federal allowances (Form W-4 before 2020)"},
+        {"--additional", "N", "additional federal withholding"},
+        {"--no-withholding", "", "exempt from federal withholding"},
+        {"--state", "CODE", "work state"},
+        {"--state-allowances", "N", "state allowances"},
+        {"--state-additional", "N", "additional state withholding"},
+        {"--401k", "PCT", "401(k) deferral percent"},
+        {"--birth-date", "MM/DD/YYYY", "date of birth"},
+        {"--sick-pay-third-party", "N", "taxable third-party sick pay of the period"},
+    };
+    for (const auto& a : kYearToDateAliases)
+        options.push_back(
+            {QLatin1String(a.option), QStringLiteral("N"),
+             QStringLiteral("year to date: ") + QLatin1String(ToDateItemName(a.item))});
+    options.push_back(
+        {QStringLiteral("--ytd-"), QStringLiteral("N"),
+         QStringLiteral("year to date of any item by its name (--ytd-FICAEarnings)")});
+    return options;
+}
+
 const TCliRegistration registration({
     {"withholding"},
-    "[--file FILE --employee REC | --frequency F --status S --wages N | --rate R --hours H ...]",
+    "",
     "compute one employee's pay period (taxes, deductions, net pay); nothing is stored",
     Withholding,
+    WithholdingOptions(),
 });
 
 } // namespace

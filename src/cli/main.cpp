@@ -16,58 +16,36 @@ void PrintUsage(FILE* to) {
                "\n"
                "Salvora 2025 payroll from the command line.\n"
                "\n"
-               "Options (anywhere on the line):\n"
-               "  --json                   print JSON instead of text\n"
-               "  --yes                    answer OK/Yes to every question (else the default "
-               "button answers)\n"
-               "  --password-stdin         read the client file password from standard input\n"
-               "  --program-folder DIR     folder of the tax tables and sample (default: the "
-               "program's folder)\n"
-               "  --documents DIR          documents folder holding Salvora/2025/Data\n"
-               "  --settings FILE          settings file to use instead of the user's\n"
-               "  --version, --help\n"
-               "\n"
-               "Commands:\n",
+               "Options (anywhere on the line):\n",
                to);
+    std::fputs(qPrintable(TCommandLine::Help(CliGlobalOptions())), to);
+    std::fputs("\nCommands (COMMAND --help lists a command's options):\n", to);
     std::vector<const TCliCommand*> sorted;
     for (const TCliCommand& c : CliCommands())
         sorted.push_back(&c);
     std::sort(sorted.begin(), sorted.end(),
               [](auto* a, auto* b) { return a->Words.join(' ') < b->Words.join(' '); });
-    for (const TCliCommand* c : sorted) {
-        const QString line = c->Words.join(u' ') + u' ' + c->Arguments;
-        std::fprintf(to, "  %-44s %s\n", qPrintable(line.trimmed()), qPrintable(c->Summary));
-    }
+    for (const TCliCommand* c : sorted)
+        std::fprintf(to, "  %-44s %s\n", qPrintable(c->Usage(true)), qPrintable(c->Summary));
 }
 
-// Takes the options that apply to every command out of the arguments.
-TCliOptions TakeGlobalOptions(QStringList& args) {
+void PrintCommandUsage(const TCliCommand& c, FILE* to) {
+    std::fprintf(to, "Usage: salvora-cli %s\n\n%s.\n", qPrintable(c.Usage(true)),
+                 qPrintable(c.Summary));
+    if (!c.Options.empty())
+        std::fprintf(to, "\nOptions:\n%s", qPrintable(TCommandLine::Help(c.Options)));
+    std::fputs("\nIt also takes the options of every command (salvora-cli --help).\n", to);
+}
+
+TCliOptions GlobalOptions(const TCommandLine& line) {
     TCliOptions options;
-    options.Json = args.removeAll(QStringLiteral("--json")) > 0;
-    options.Yes = args.removeAll(QStringLiteral("--yes")) > 0;
-    options.PasswordStdin = args.removeAll(QStringLiteral("--password-stdin")) > 0;
-    const struct {
-        const char* name;
-        QString* target;
-    } valued[] = {{"--program-folder", &options.Paths.ProgramFolder},
-                  {"--documents", &options.Paths.DocumentsFolder},
-                  {"--settings", &options.SettingsFile}};
-    for (const auto& v : valued) {
-        const QString name = QString::fromLatin1(v.name);
-        for (qsizetype i = 0; i < args.size(); ++i) {
-            if (args[i] == name) {
-                if (i + 1 >= args.size())
-                    throw ECliUsage(QStringLiteral("%1 needs a value").arg(name).toStdString());
-                *v.target = args[i + 1];
-                args.remove(i, 2);
-                --i;
-            } else if (args[i].startsWith(name + u'=')) {
-                *v.target = args[i].mid(name.size() + 1);
-                args.remove(i);
-                --i;
-            }
-        }
-    }
+    options.Json = line.Has(QStringLiteral("--json"));
+    options.Yes = line.Has(QStringLiteral("--yes"));
+    options.PasswordStdin = line.Has(QStringLiteral("--password-stdin"));
+    TProgram::TOptions program;
+    ReadProgramOptions(line, program);
+    options.Paths = program.Paths;
+    options.SettingsFile = program.SettingsFile;
     // QSettings would quietly keep nothing in a folder.
     if (QFileInfo(options.SettingsFile).isDir())
         throw ECliUsage(QStringLiteral("--settings needs a file; %1 is a folder")
@@ -97,23 +75,33 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Salvora"));
     QCoreApplication::setApplicationName(QStringLiteral("2025"));
-    QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.contains(QStringLiteral("--version"))) {
-        std::printf("Salvora 2025 version %s\n", SALVORA_VERSION);
-        return 0;
-    }
-    if (args.isEmpty() || args.contains(QStringLiteral("--help")) ||
-        args.contains(QStringLiteral("-h"))) {
-        PrintUsage(stdout);
-        return 0;
-    }
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const TCliCommand* command = nullptr;
     try {
-        const TCliOptions options = TakeGlobalOptions(args);
-        const TCliCommand* command = FindCommand(args);
+        // The options every command takes come out first; the rest is the
+        // command's own line.
+        const TCommandLine global(args, CliGlobalOptions(), TCommandLine::TUnknown::Keep);
+        if (global.Has(QStringLiteral("--version"))) {
+            std::printf("Salvora 2025 version %s\n", SALVORA_VERSION);
+            return 0;
+        }
+        const QStringList rest = global.Positional();
+        command = FindCommand(rest);
+        const bool help =
+            global.Has(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"));
+        if (rest.isEmpty() || (help && !command)) {
+            PrintUsage(stdout);
+            return 0;
+        }
         if (!command)
             throw ECliUsage(
-                QStringLiteral("unknown command \"%1\"").arg(args.value(0)).toStdString());
-        TCli cli(options, args.mid(command->Words.size()));
+                QStringLiteral("unknown command \"%1\"").arg(rest.value(0)).toStdString());
+        if (help) {
+            PrintCommandUsage(*command, stdout);
+            return 0;
+        }
+        const TCliOptions options = GlobalOptions(global);
+        TCli cli(options, TCommandLine(rest.mid(command->Words.size()), command->Options));
         TCliPrompt prompt(options.Yes, [&cli, &options](QString& line) {
             return options.PasswordStdin && cli.ReadLine(line);
         });
@@ -123,7 +111,10 @@ int main(int argc, char** argv) {
         return result;
     } catch (const ECliUsage& e) {
         std::fprintf(stderr, "salvora-cli: %s\n\n", e.what());
-        PrintUsage(stderr);
+        if (command)
+            PrintCommandUsage(*command, stderr);
+        else
+            PrintUsage(stderr);
         return 2;
     } catch (const ECustomException& e) {
         std::fprintf(stderr, "%s\n", qPrintable(CliMessageText(e.Message())));

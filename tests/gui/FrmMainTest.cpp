@@ -1,17 +1,17 @@
 #include "GuiTestSupport.h"
 #include "ShellFixture.h"
 
+#include "core/payroll/Cycle.h"
+#include "core/shell/Commands.h"
+#include "core/util/States.h"
 #include "gui/controls/StateEdit.h"
 #include "gui/data/FrmCity.h"
 #include "gui/data/FrmPreparer.h"
 #include "gui/data/FrmState.h"
-#include "core/payroll/Cycle.h"
+#include "gui/main/TaskLink.h"
 #include "gui/shell/FrmNewFileDlg.h"
 #include "gui/shell/FrmPassword.h"
-#include "gui/main/MainMenu.h"
 #include "gui/widgets/PasswordEdit.h"
-#include "gui/main/TaskLink.h"
-#include "core/util/States.h"
 #include "gui/yearend/FrmBackup.h"
 #include "gui/yearend/FrmRestore.h"
 
@@ -344,8 +344,33 @@ void FrmMainTest::MenusFollowTheFolderOfTheFile() {
     QVERIFY(f.Dm().ClientFileOpen);
     QCOMPARE(f.Enabled("MnuCloseMonth"), closeMonth);
     QCOMPARE(f.Enabled("MnuCloseQuarter"), closeQuarter);
-    QCOMPARE(f.Main->Link(108)->CanAct(), closeMonth);
-    QCOMPARE(f.Main->Link(109)->CanAct(), closeQuarter);
+    // Menu items, task links and tool buttons agree, and say why they are withheld.
+    const bool restore = where == QLatin1String("data") || where == QLatin1String("sample");
+    const struct {
+        int Tag;
+        const char* Item;
+        bool Offered;
+    } links[] = {{108, "MnuCloseMonth", closeMonth},
+                 {109, "MnuCloseQuarter", closeQuarter},
+                 {103, "MnuRestore", restore}};
+    for (const auto& l : links) {
+        TTaskLink* link = f.Main->Link(l.Tag);
+        QCOMPARE(f.Enabled(l.Item), l.Offered);
+        QCOMPARE(link->MayAct(), l.Offered);
+        QCOMPARE(link->toolTip(), l.Offered ? QString() : f.Action(l.Item)->toolTip());
+        QVERIFY(l.Offered || link->toolTip().contains(QStringLiteral(" is not available: ")));
+    }
+    QCOMPARE(f.Enabled("BtnRestore"), restore);
+    QCOMPARE(f.Action("BtnRestore")->toolTip(),
+             restore ? QStringLiteral("Restore File")
+                     : QStringLiteral("Restore File\n") + f.Action("MnuRestore")->toolTip());
+    if (where == QLatin1String("sample"))
+        QCOMPARE(f.Main->Link(109)->toolTip(),
+                 QStringLiteral("Close Quarter is not available: the file is the sample client "
+                                "file."));
+    if (where == QLatin1String("backup"))
+        QCOMPARE(f.Main->Link(103)->toolTip(),
+                 QStringLiteral("Restore is not available: the file lies in the backup folder."));
     // Whatever the folder, the file can be saved under another name and closed.
     QVERIFY(f.Enabled("MnuSaveAs"));
     QVERIFY(f.Enabled("MnuClose"));
@@ -373,7 +398,7 @@ void FrmMainTest::CloseMonthAndQuarterRefreshTheMenus() {
     QVERIFY(QFile::exists(f.Paths().QuarterlyFolder() + QStringLiteral("Acme") + suffix +
                           QStringLiteral(".P25")));
     QVERIFY(!f.Enabled("MnuCloseQuarter"));
-    QVERIFY(!f.Main->Link(109)->CanAct());
+    QVERIFY(!f.Main->Link(109)->MayAct());
 }
 
 void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
@@ -392,8 +417,8 @@ void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
     for (QAction* a : f.Main->findChild<QToolBar*>(QStringLiteral("ToolBar"))->actions())
         if (!a->isSeparator()) buttons << a->objectName();
     QStringList expected;
-    for (const auto& b : MainMenu::ToolButtons())
-        expected << QString::fromLatin1(b.Name);
+    for (const TCommandInfo* c : ToolBarCommands())
+        expected << QString::fromLatin1(c->Tool.Name);
     QCOMPARE(buttons, expected);
 }
 
@@ -412,6 +437,8 @@ void FrmMainTest::GuardedLinksActOnlyWhileTheirItemIsEnabled() {
         const bool acts = tag == 108;
         QCOMPARE(link->Highlighted(), acts);
         QCOMPARE(link->font().underline(), acts);
+        QCOMPARE(link->cursor().shape() == Qt::PointingHandCursor, acts);
+        QCOMPARE(link->styleSheet().contains(QStringLiteral("#8a8a8a")), !acts);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(link, &leave);
         QVERIFY(!link->Highlighted());
@@ -423,6 +450,12 @@ void FrmMainTest::GuardedLinksActOnlyWhileTheirItemIsEnabled() {
         f.Prompt.Answers.clear();
     }
     QVERIFY(CountToDateNonZero(f.Dm(), 1) > 0);
+
+    // A withheld command says why wherever it is offered.
+    const QString why = QStringLiteral("Cancel is not available: no payroll has been processed for "
+                                       "the current pay period.");
+    QCOMPARE(f.Action("MnuCancel")->toolTip(), why);
+    QCOMPARE(f.Main->Link(114)->toolTip(), why);
 
     // The styles link shows its note whatever the state.
     f.Prompt.Shown.clear();

@@ -1,9 +1,9 @@
 #include "GuiTestSupport.h"
 #include "ShellFixture.h"
 
+#include "core/shell/Commands.h"
 #include "gui/shell/FrmHelp.h"
 #include "gui/shell/FrmScaling.h"
-#include "gui/main/MainMenu.h"
 #include "gui/shell/Styles.h"
 
 #include <QDesktopServices>
@@ -212,8 +212,8 @@ void ShellStartupTest::HelpHasAPageForEveryBuiltCommand() {
     TShellFixture f(false);
     const QString program = f.Paths().ProgramFolder();
     int checked = 0;
-    for (const MainMenu::TMenuEntry& e : MainMenu::Entries()) {
-        if (e.Kind != MainMenu::TKind::Item || e.HelpContext == 0) continue;
+    for (const TCommandInfo& e : Commands()) {
+        if (e.Kind != TCommandKind::Item || e.HelpContext == 0) continue;
         if (f.Action(e.Name)->toolTip() == TFrmMain::NotAvailableHint) continue;
         QVERIFY2(TFrmHelp::HasTopic(program, e.HelpContext), e.Name);
         ++checked;

@@ -1,5 +1,6 @@
 // The desktop program: checks the screen, starts the program's settings,
 // folders and tables, shows the main window and saves the settings at exit.
+#include "core/shell/CommandLine.h"
 #include "core/shell/Program.h"
 #include "core/shell/StartupRules.h"
 #include "core/util/Exceptions.h"
@@ -24,17 +25,22 @@ struct TAppOptions {
     QStringList FileArguments;
 };
 
+std::vector<TOptionSpec> AppOptionSpecs() {
+    std::vector<TOptionSpec> options = ProgramOptionSpecs();
+    options.push_back({QStringLiteral("--sample"), {}, QStringLiteral("open the sample client")});
+    options.push_back({QStringLiteral("--maintainer"),
+                       {},
+                       QStringLiteral("maintainer mode: the federal table can be edited, and\n"
+                                      "settings are kept apart (SalvoraTest)")});
+    options.push_back({QStringLiteral("--screenshot"), QStringLiteral("FILE.png"),
+                       QStringLiteral("save a picture of the main window once shown, then end")});
+    return options;
+}
+
 void PrintUsage() {
-    std::fputs("Usage: salvora [OPTIONS] [CLIENT.P25]\n"
-               "\n"
-               "  --program-folder DIR   folder of the tax tables, sample and help\n"
-               "  --documents DIR        documents folder holding Salvora/2025/Data\n"
-               "  --settings FILE        settings file to use instead of the user's\n"
-               "  --sample               open the sample client\n"
-               "  --maintainer           maintainer mode: the federal table can be edited, and\n"
-               "                         settings are kept apart (SalvoraTest)\n"
-               "  --screenshot FILE.png  save a picture of the main window once shown, then end\n"
-               "\n"
+    std::fputs("Usage: salvora [OPTIONS] [CLIENT.P25]\n\n", stdout);
+    std::fputs(qPrintable(TCommandLine::Help(AppOptionSpecs())), stdout);
+    std::fputs("\n"
                "The environment variables SALVORA_PROGRAM_FOLDER, SALVORA_DOCUMENTS and\n"
                "SALVORA_SETTINGS stand in for the first three options.\n",
                stdout);
@@ -42,38 +48,16 @@ void PrintUsage() {
 
 // Takes the developer options out; the rest names the client file.
 bool ParseOptions(const QStringList& args, TAppOptions& options) {
-    const struct {
-        const char* Name;
-        QString* Target;
-    } valued[] = {{"--program-folder", &options.Program.Paths.ProgramFolder},
-                  {"--documents", &options.Program.Paths.DocumentsFolder},
-                  {"--settings", &options.Program.SettingsFile},
-                  {"--screenshot", &options.Screenshot}};
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--sample")) {
-            options.OpenSample = true;
-            continue;
-        }
-        if (args[i] == QLatin1String("--maintainer")) {
-            options.Program.Maintainer = true;
-            continue;
-        }
-        bool taken = false;
-        for (const auto& v : valued) {
-            const QString name = QString::fromLatin1(v.Name);
-            if (args[i] == name && i + 1 < args.size()) {
-                *v.Target = args[++i];
-                taken = true;
-            } else if (args[i].startsWith(name + u'=')) {
-                *v.Target = args[i].mid(name.size() + 1);
-                taken = true;
-            } else if (args[i] == name) {
-                std::fprintf(stderr, "salvora: %s needs a value\n", v.Name);
-                return false;
-            }
-            if (taken) break;
-        }
-        if (!taken) options.FileArguments << args[i];
+    try {
+        const TCommandLine line(args, AppOptionSpecs(), TCommandLine::TUnknown::Keep);
+        ReadProgramOptions(line, options.Program);
+        options.Screenshot = line.Value(QStringLiteral("--screenshot"));
+        options.OpenSample = line.Has(QStringLiteral("--sample"));
+        options.Program.Maintainer = line.Has(QStringLiteral("--maintainer"));
+        options.FileArguments = line.Positional();
+    } catch (const ECommandLineError& e) {
+        std::fprintf(stderr, "salvora: %s\n", e.what());
+        return false;
     }
     // QSettings would quietly keep nothing in a folder.
     if (QFileInfo(options.Program.SettingsFile).isDir()) {

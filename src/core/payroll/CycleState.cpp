@@ -47,48 +47,12 @@ TCycleState CycleStateOf(const TCompanyRec& company, const TCycleCounts& counts)
     return IsValidDate(company.PayDate) ? TCycleState::PeriodSetUp : TCycleState::Ready;
 }
 
-TProcessingMenuState ProcessingMenuState(const TCompanyRec& company, const TCycleCounts& counts,
-                                         const QString& employeeFile,
-                                         const TCycleFolders& folders) {
-    TProcessingMenuState m;
-    const bool posted = company.PayrollPosted;
-    const bool processed = counts.Processed > 0;
-    m.Express = m.PayPeriod = posted && counts.Rated > 0;
-    m.Automatic = m.ManualEntry = IsValidDate(company.PayDate);
-    m.Cancel = m.Reports = m.Checks = m.Posting = processed;
-    m.CloseMonth = posted && counts.MonthToDate > 0;
-    m.CloseQuarter = posted && counts.QuarterToDate > 0;
-    m.TaxLiabilities = m.PriorPeriods = company.PayPeriodCount != 0;
-
-    m.BtnExpress = m.Express;
-    m.BtnPayPeriod = m.PayPeriod;
-    m.BtnAutomatic = m.Automatic;
-    m.BtnManual = m.ManualEntry;
-    m.BtnReports = m.Reports;
-    m.BtnChecks = m.Checks;
-    m.BtnPost = m.Posting;
-
-    if (SameFile(employeeFile, folders.SampleFile)) {
-        m.CloseQuarter = m.Automatic = m.Cancel = m.Posting = m.Efw2Module = false;
-        m.BtnAutomatic = m.BtnPost = false;
-    }
-    if (SameFolder(employeeFile, folders.BackupFolder)) {
-        m.Restore = m.CloseMonth = m.CloseQuarter = m.Automatic = m.ManualEntry = m.Cancel =
-            m.Posting = m.Recurring = m.Efw2Module = false;
-        m.BtnRestore = m.BtnManual = m.BtnAutomatic = m.BtnPost = false;
-    }
-    if (SameFolder(employeeFile, folders.QuarterlyFolder)) {
-        m.Restore = m.CloseMonth = m.CloseQuarter = m.Express = m.PayPeriod = m.Recurring =
-            m.Efw2Module = false;
-        m.BtnRestore = m.BtnAutomatic = m.BtnExpress = m.BtnPayPeriod = false;
-    }
-
-    m.PrintRoster = counts.Rated > 0;
-    m.PrintMonthToDate = counts.MonthToDate > 0;
-    m.PrintQuarterToDate = counts.QuarterToDate > 0;
-    m.PrintYearToDate = counts.YearToDate > 0;
-    m.PrintPostedPeriods = company.PayPeriodCount != 0;
-    return m;
+TFileKinds FileKindsOf(const QString& employeeFile, const TCycleFolders& folders) {
+    TFileKinds kinds = fkNone;
+    if (SameFile(employeeFile, folders.SampleFile)) kinds |= fkSample;
+    if (SameFolder(employeeFile, folders.BackupFolder)) kinds |= fkBackup;
+    if (SameFolder(employeeFile, folders.QuarterlyFolder)) kinds |= fkQuarterly;
+    return kinds;
 }
 
 TCycleCounts CountCycle(TDataModule& dm) {
@@ -111,14 +75,4 @@ TCycleCounts CountCycle(TDataModule& dm) {
 
 TCycleFolders CycleFoldersOf(const TProgramPaths& paths) {
     return {paths.SampleFile(), paths.BackupFolder(), paths.QuarterlyFolder()};
-}
-
-TProcessingMenuState SetupProcessingMenu(TDataModule& dm, const TProgramPaths& paths) {
-    if (!dm.ClientFileOpen) {
-        TProcessingMenuState none;
-        none.Restore = none.Recurring = none.Efw2Module = none.BtnRestore = false;
-        return none;
-    }
-    return ProcessingMenuState(dm.CompanyRec, CountCycle(dm), dm.CurrentFileName,
-                               CycleFoldersOf(paths));
 }

@@ -7,10 +7,9 @@
 class TDataModule;
 class TProgramPaths;
 
-// The place of a client file in its payroll cycle and what the Processing
-// menu, its tool buttons and the Print menu offer there. Everything follows
-// from the company record, a few employee counts and where the open file
-// lies, so the main window and the command line only apply the result.
+// The place of a client file in its payroll cycle: it follows from the
+// company record, a few employee counts and where the open file lies. What
+// each command makes of it is core/shell/Commands.h.
 
 enum class TCycleState {
     Ready,       // posted, no pay date
@@ -39,54 +38,19 @@ struct TCycleFolders {
     QString QuarterlyFolder;
 };
 
-struct TProcessingMenuState {
-    // Processing menu items
-    bool Express = false;
-    bool PayPeriod = false;
-    bool Automatic = false;
-    bool Cancel = false;
-    bool ManualEntry = false;
-    bool Reports = false;
-    bool Checks = false;
-    bool Posting = false;
-    bool CloseMonth = false;
-    bool CloseQuarter = false;
-    bool TaxLiabilities = false;
-    bool PriorPeriods = false;
-    // Items elsewhere that the open file's kind withholds (false = withheld)
-    bool Restore = true;
-    bool Recurring = true;
-    bool Efw2Module = true;
-
-    // Tool buttons
-    bool BtnExpress = false;
-    bool BtnPayPeriod = false;
-    bool BtnAutomatic = false;
-    bool BtnManual = false;
-    bool BtnReports = false;
-    bool BtnChecks = false;
-    bool BtnPost = false;
-    bool BtnRestore = true;
-
-    // Print menu
-    bool PrintRoster = false;      // "Empoyee Roster"
-    bool PrintMonthToDate = false; // the three month-to-date reports
-    bool PrintQuarterToDate =
-        false;                    // the quarter-to-date reports and the state unemployment report
-    bool PrintYearToDate = false; // the year-to-date reports
-    bool PrintPostedPeriods = false; // custom period, prior statements, register, individual
-
-    bool operator==(const TProcessingMenuState&) const = default;
-};
+// Where the open file lies: a copy offers fewer commands than the client
+// itself. Bits, as several can apply.
+using TFileKinds = unsigned;
+inline constexpr TFileKinds fkNone = 0;
+inline constexpr TFileKinds fkSample = 1;    // the sample client file
+inline constexpr TFileKinds fkBackup = 2;    // a file in the backup folder
+inline constexpr TFileKinds fkQuarterly = 4; // a file in the quarterly data folder
 
 TCycleState CycleStateOf(const TCompanyRec& company, const TCycleCounts& counts);
 
-// What the open file employeeFile offers. Names and folders compare ignoring case.
-TProcessingMenuState ProcessingMenuState(const TCompanyRec& company, const TCycleCounts& counts,
-                                         const QString& employeeFile, const TCycleFolders& folders);
+// Names and folders compare ignoring case.
+TFileKinds FileKindsOf(const QString& employeeFile, const TCycleFolders& folders);
 
 // The counts of the open client file.
 TCycleCounts CountCycle(TDataModule& dm);
 TCycleFolders CycleFoldersOf(const TProgramPaths& paths);
-// The menu state of the open client file; all false while none is open.
-TProcessingMenuState SetupProcessingMenu(TDataModule& dm, const TProgramPaths& paths);

@@ -205,9 +205,6 @@ QString FormatRateHours(double value) {
 TCurPayrollReport::TCurPayrollReport(TDataModule& dm) : FDm(dm) {}
 
 void TCurPayrollReport::Configure(TReportSystem& rs) {
-    rs.SetTitles(QStringLiteral("Employee Earnings Statement Setup"),
-                 QStringLiteral("Employee Earnings Statement Status"),
-                 QStringLiteral("Employee Earnings Statement Preview"));
     rs.PrinterTitle = QStringLiteral("Employee Earnings Statement");
     rs.Landscape = false;
     rs.OnBeforePrint = [this](TReportCanvas& canvas) {

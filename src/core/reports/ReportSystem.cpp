@@ -2,12 +2,6 @@
 
 TReportSystem::TReportSystem() = default;
 
-void TReportSystem::SetTitles(const QString& setup, const QString& status, const QString& preview) {
-    TitleSetup = setup;
-    TitleStatus = status;
-    TitlePreview = preview;
-}
-
 TReportDocument TReportSystem::Generate(TReportPrinterTarget* printer) {
     TReportCanvas canvas;
     canvas.SetPrinter(printer);

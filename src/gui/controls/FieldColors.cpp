@@ -1,6 +1,7 @@
 #include "gui/controls/FieldColors.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPalette>
 #include <QWidget>
 
@@ -32,4 +33,14 @@ void SetFieldColor(QWidget* field, const QColor& color) {
 
 void ResetFieldColor(QWidget* field) {
     SetFieldColor(field, QApplication::palette(field).color(QPalette::Base));
+}
+
+void PaintField(QWidget* field, bool invalid) {
+    const QPalette normal = QApplication::palette(field);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, invalid ? InvalidFieldColor() : normal.color(QPalette::Base));
+    if (qobject_cast<QComboBox*>(field))
+        palette.setColor(QPalette::Button,
+                         invalid ? InvalidFieldColor() : normal.color(QPalette::Button));
+    field->setPalette(palette);
 }

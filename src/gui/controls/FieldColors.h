@@ -20,3 +20,6 @@ QColor FieldColor(const QWidget* field);
 void SetFieldColor(QWidget* field, const QColor& color);
 // Back to the window's normal field colour.
 void ResetFieldColor(QWidget* field);
+// Light red for a field that failed its check, else the normal colour. A
+// closed drop-down list is drawn as a button, so both of its colours are set.
+void PaintField(QWidget* field, bool invalid);

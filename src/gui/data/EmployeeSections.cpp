@@ -5,6 +5,7 @@
 #include "gui/controls/DeluxeComboBox.h"
 #include "gui/controls/DollarEdit.h"
 #include "gui/controls/FieldColors.h"
+#include "gui/controls/FieldText.h"
 #include "gui/controls/FilterEdit.h"
 #include "gui/controls/StateEdit.h"
 #include "core/data/EmployeeRules.h"
@@ -169,28 +170,10 @@ bool IsCustom(TKind kind) {
            kind == K::Date || kind == K::Allowances || kind == K::Mask;
 }
 
-// A masked edit left empty holds only its separators.
-QString EntryText(const QString& text) {
-    for (QChar c : text)
-        if (c.isLetterOrNumber()) return text.trimmed();
-    return {};
-}
-
 const TFieldDef* DefOf(const QString& name) {
     for (const TFieldDef& def : kFields)
         if (name == QLatin1String(def.Name)) return &def;
     return nullptr;
-}
-
-// A closed drop-down list is drawn as a button, so both colours are set.
-void PaintField(QWidget* field, bool invalid) {
-    QPalette palette = field->palette();
-    const QPalette normal = QApplication::palette(field);
-    palette.setColor(QPalette::Base, invalid ? InvalidFieldColor() : normal.color(QPalette::Base));
-    if (qobject_cast<QComboBox*>(field))
-        palette.setColor(QPalette::Button,
-                         invalid ? InvalidFieldColor() : normal.color(QPalette::Button));
-    field->setPalette(palette);
 }
 
 // The focus frame marks typing fields; a check-box edit is not one.

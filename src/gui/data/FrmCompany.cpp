@@ -3,6 +3,7 @@
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/EnterAsTab.h"
 #include "gui/controls/FieldColors.h"
+#include "gui/controls/FieldText.h"
 #include "gui/controls/FilterEdit.h"
 #include "gui/controls/StateEdit.h"
 #include "core/data/CompanyRec.h"
@@ -102,25 +103,6 @@ constexpr TEnabling kEnablings[] = {
 constexpr int kCaptionWidth = 300;
 
 const QColor kUrlSetupColor(255, 255, 0);
-
-// A masked edit left empty holds only its separators.
-QString EntryText(const QLineEdit* edit) {
-    const QString text = edit->text().trimmed();
-    for (QChar c : text)
-        if (c.isLetterOrNumber()) return text;
-    return QString();
-}
-
-// A closed drop-down list is drawn as a button, so both of its colours are set.
-void PaintField(QWidget* field, bool invalid) {
-    const QPalette normal = QApplication::palette(field);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, invalid ? InvalidFieldColor() : normal.color(QPalette::Base));
-    if (qobject_cast<QComboBox*>(field))
-        palette.setColor(QPalette::Button,
-                         invalid ? InvalidFieldColor() : normal.color(QPalette::Button));
-    field->setPalette(palette);
-}
 
 QLabel* Caption(const char* text, QWidget* parent) {
     auto* label = new QLabel(QLatin1String(text), parent);
@@ -404,7 +386,7 @@ std::unique_ptr<TCompanyRec> TFrmCompany::StoredControls() const {
     FBinding.Store(rec.get());
     for (const QLineEdit* edit : FMaskEdits)
         SetFieldText(rec.get(), *FindField(CompanyFieldTable(), edit->objectName()), 0,
-                     EntryText(edit), nullptr);
+                     EntryText(edit->text()), nullptr);
     rec->State = FState->ItemIndex() >= 0 ? StateCode(FState->ItemIndex() + 1) : QString();
     FPanel->Store(*rec);
     return rec;

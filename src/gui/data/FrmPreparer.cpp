@@ -3,6 +3,7 @@
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/EnterAsTab.h"
 #include "gui/controls/FieldColors.h"
+#include "gui/controls/FieldText.h"
 #include "gui/controls/FilterEdit.h"
 #include "gui/controls/StateEdit.h"
 #include "gui/widgets/DialogButtons.h"
@@ -58,14 +59,6 @@ const TTextControl kTextControls[] = {
     {&TPreparerRec::PTIN, "PTIN", "PTIN", 9, "[0..9,P]", true, BadPTIN},
 };
 constexpr int kZipIndex = 4;
-
-// A masked edit left empty holds only its separators.
-QString EntryText(const QLineEdit* edit) {
-    const QString text = edit->text().trimmed();
-    for (QChar c : text)
-        if (c.isLetterOrNumber()) return text;
-    return QString();
-}
 
 } // namespace
 
@@ -163,7 +156,7 @@ void TFrmPreparer::LoadControls() {
 TPreparerRec TFrmPreparer::StoredControls() const {
     TPreparerRec rec;
     for (std::size_t i = 0; i < FEdits.size(); ++i)
-        rec.*kTextControls[i].Member = EntryText(FEdits[i]);
+        rec.*kTextControls[i].Member = EntryText(FEdits[i]->text());
     rec.State = FState->ItemIndex() >= 0 ? StateCode(FState->ItemIndex() + 1) : QString();
     rec.SelfEmployed = FSelfEmp->Checked();
     rec.PrintDate = FPrintDate->Checked();
@@ -175,7 +168,7 @@ TPreparerRec TFrmPreparer::StoredControls() const {
 void TFrmPreparer::Highlight() {
     for (std::size_t i = 0; i < FEdits.size(); ++i) {
         const auto missing = kTextControls[i].Missing;
-        if (missing && missing(EntryText(FEdits[i])))
+        if (missing && missing(EntryText(FEdits[i]->text())))
             SetFieldColor(FEdits[i], InvalidFieldColor());
         else
             ResetFieldColor(FEdits[i]);

@@ -1,33 +1,33 @@
 #include "gui/main/FrmMain.h"
 
 #include "core/data/CompanyRules.h"
+#include "core/payroll/Closing.h"
+#include "core/payroll/Cycle.h"
+#include "core/shell/Captions.h"
+#include "core/shell/ClientFileCommands.h"
+#include "core/shell/Commands.h"
+#include "core/shell/Program.h"
+#include "core/shell/StartupRules.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/States.h"
+#include "core/util/Text.h"
 #include "gui/data/FrmCity.h"
 #include "gui/data/FrmCompany.h"
 #include "gui/data/FrmEmployee.h"
 #include "gui/data/FrmFederal.h"
 #include "gui/data/FrmPreparer.h"
 #include "gui/data/FrmState.h"
-#include "core/payroll/Closing.h"
-#include "core/payroll/Cycle.h"
-#include "core/shell/Captions.h"
-#include "core/shell/ClientFileCommands.h"
+#include "gui/main/TaskLink.h"
 #include "gui/shell/FrmAbout.h"
 #include "gui/shell/FrmHelp.h"
-#include "gui/widgets/FrmMsgWin.h"
 #include "gui/shell/FrmNewFileDlg.h"
 #include "gui/shell/FrmPassword.h"
 #include "gui/shell/FrmScaling.h"
-#include "gui/main/MainMenu.h"
 #include "gui/shell/ProductIcon.h"
-#include "core/shell/Program.h"
-#include "gui/widgets/ShellOpen.h"
-#include "core/shell/StartupRules.h"
 #include "gui/shell/Styles.h"
-#include "gui/main/TaskLink.h"
-#include "core/util/Exceptions.h"
-#include "core/util/MsgBox.h"
-#include "core/util/States.h"
-#include "core/util/Text.h"
+#include "gui/widgets/FrmMsgWin.h"
+#include "gui/widgets/ShellOpen.h"
 #include "gui/yearend/FrmBackup.h"
 #include "gui/yearend/FrmRestore.h"
 
@@ -41,16 +41,44 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
 
-using namespace MainMenu;
-
 const QString TFrmMain::NotAvailableHint = QStringLiteral("not available yet");
 
 namespace {
+
+QString NameOf(TCommandId id) {
+    return QString::fromLatin1(CommandInfo(id).Name);
+}
+
+// The tool bar's pictures, by the names the command table gives them.
+QStyle::StandardPixmap ToolGlyph(const char* glyph) {
+    static const struct {
+        const char* Name;
+        QStyle::StandardPixmap Pixmap;
+    } glyphs[] = {
+        {"open", QStyle::SP_DialogOpenButton},
+        {"new", QStyle::SP_FileIcon},
+        {"save", QStyle::SP_DialogSaveButton},
+        {"drive", QStyle::SP_DriveHDIcon},
+        {"reload", QStyle::SP_BrowserReload},
+        {"forward", QStyle::SP_MediaSeekForward},
+        {"details", QStyle::SP_FileDialogDetailedView},
+        {"play", QStyle::SP_MediaPlay},
+        {"contents", QStyle::SP_FileDialogContentsView},
+        {"list", QStyle::SP_FileDialogListView},
+        {"yes", QStyle::SP_DialogYesButton},
+        {"apply", QStyle::SP_DialogApplyButton},
+        {"help", QStyle::SP_DialogHelpButton},
+    };
+    for (const auto& g : glyphs)
+        if (qstrcmp(g.Name, glyph) == 0) return g.Pixmap;
+    return QStyle::SP_FileIcon;
+}
 
 const QString kFileFilter = QStringLiteral("Salvora Files (*.P25)");
 
@@ -144,7 +172,7 @@ void TFrmMain::RegisterCommands() {
         Command("MnuDirectDeposit", [this] { ShowHelp(47); });
     Command("MnuTechSupport", [this] { ShowHelpPage(TechSupportHelpPage); });
     Command("MnuAbout", [this] { CmdAbout(); });
-    Command(StylesLink, [this] { CmdStylesNote(); });
+    Command("LinkStyles", [this] { CmdStylesNote(); });
     Command("MnuBackup", [this] {
         TFrmBackup::Execute(FProgram.Data(), FProgram.Settings(), this, MsgWinNotice());
     });
@@ -178,14 +206,16 @@ void TFrmMain::RegisterCommands() {
 }
 
 void TFrmMain::BuildMenus() {
-    for (const TMenuEntry& e : Entries()) {
+    for (const TCommandInfo& e : Commands()) {
         const QString name = QString::fromLatin1(e.Name);
-        QMenu* parent = e.Parent ? FMenus.value(QString::fromLatin1(e.Parent)) : nullptr;
+        QMenu* parent = e.Parent != TCommandId::None ? FMenus.value(NameOf(e.Parent)) : nullptr;
         switch (e.Kind) {
-        case TKind::Separator:
+        case TCommandKind::LinkOnly:
+            break;
+        case TCommandKind::Separator:
             parent->addSeparator();
             break;
-        case TKind::Menu: {
+        case TCommandKind::Menu: {
             QMenu* menu = parent ? parent->addMenu(QString::fromLatin1(e.Caption))
                                  : menuBar()->addMenu(QString::fromLatin1(e.Caption));
             menu->setObjectName(name);
@@ -197,7 +227,7 @@ void TFrmMain::BuildMenus() {
             FActions.insert(name, menu->menuAction());
             break;
         }
-        case TKind::Item: {
+        case TCommandKind::Item: {
             QAction* action = parent->addAction(QString::fromLatin1(e.Caption));
             action->setObjectName(name);
             action->setProperty("HelpContext", e.HelpContext);
@@ -210,7 +240,7 @@ void TFrmMain::BuildMenus() {
         }
         }
     }
-    QMenu* recent = FMenus.value(QString::fromLatin1(RecentMenu));
+    QMenu* recent = FMenus.value(NameOf(TCommandId::RecentMenu));
     for (int n = 0; n < TRecentFiles::Count; ++n) {
         QAction* action = recent->addAction(QString());
         action->setObjectName(QStringLiteral("MnuMRU%1").arg(n));
@@ -224,9 +254,9 @@ void TFrmMain::BuildMenus() {
         });
         FRecent[n] = action;
     }
-    connect(FMenus.value(QString::fromLatin1(TaxFormsMenu)), &QMenu::aboutToShow, this,
+    connect(FMenus.value(NameOf(TCommandId::TaxFormsMenu)), &QMenu::aboutToShow, this,
             &TFrmMain::UpdateTaxMenus);
-    connect(FMenus.value(QString::fromLatin1(TaxPaymentsMenu)), &QMenu::aboutToShow, this,
+    connect(FMenus.value(NameOf(TCommandId::TaxPaymentsMenu)), &QMenu::aboutToShow, this,
             &TFrmMain::UpdateTaxMenus);
 }
 
@@ -236,12 +266,13 @@ void TFrmMain::BuildToolBar() {
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize(QSize(22, 22));
-    for (const TToolButtonEntry& b : ToolButtons()) {
+    for (const TCommandInfo* c : ToolBarCommands()) {
+        const TToolButtonInfo& b = c->Tool;
         const QString name = QString::fromLatin1(b.Name);
-        const QString command = QString::fromLatin1(b.Command);
+        const QString command = QString::fromLatin1(c->Name);
         if (b.GroupStart) bar->addSeparator();
         QAction* action =
-            bar->addAction(style()->standardIcon(b.Glyph), QString::fromLatin1(b.Label));
+            bar->addAction(style()->standardIcon(ToolGlyph(b.Glyph)), QString::fromLatin1(b.Label));
         action->setObjectName(name);
         action->setToolTip(QString::fromLatin1(b.Hint));
         bar->widgetForAction(action)->setObjectName(name);
@@ -293,19 +324,21 @@ void TFrmMain::BuildClientArea() {
     heading->setStyleSheet(QStringLiteral("color: white;"));
     grid->addWidget(heading, 0, 0, 1, 2);
     grid->setRowMinimumHeight(1, 12);
-    std::array<int, 2> rows{2, 2};
-    for (const TTaskLinkEntry& l : TaskLinks()) {
+    int lastRow = 2;
+    for (const TCommandInfo& c : Commands()) {
+        const TTaskLinkInfo& l = c.Link;
+        if (l.Tag == 0) continue;
         auto* link = new TTaskLink(l.Tag, QString::fromLatin1(l.Caption), links);
         QFont lf = link->font();
         lf.setPointSizeF(lf.pointSizeF() * 1.1);
         link->setFont(lf);
-        const QString command = QString::fromLatin1(l.Command);
-        if (l.Guarded) link->CanAct = [this, command] { return Action(command)->isEnabled(); };
+        const QString command = QString::fromLatin1(c.Name);
         link->OnClick = [this, command] { RunCommand(command); };
-        grid->addWidget(link, rows[l.Column]++, l.Column);
+        grid->addWidget(link, 2 + l.Row, l.Column);
+        lastRow = qMax(lastRow, 2 + l.Row);
         FLinks.append(link);
     }
-    grid->setRowStretch(qMax(rows[0], rows[1]), 1);
+    grid->setRowStretch(lastRow + 1, 1);
     grid->setColumnStretch(2, 1);
     FLinkPanel->setWidget(links);
     layout->addWidget(FLinkPanel, 1);
@@ -320,7 +353,7 @@ void TFrmMain::BuildClientArea() {
 }
 
 void TFrmMain::BuildStylesMenu() {
-    QMenu* menu = FMenus.value(QString::fromLatin1(StylesMenu));
+    QMenu* menu = FMenus.value(NameOf(TCommandId::StylesMenu));
     FStyleGroup = new QActionGroup(this);
     FStyleGroup->setExclusive(true);
     const QString active = FProgram.Session().StyleName;
@@ -358,7 +391,6 @@ TTaskLink* TFrmMain::Link(int tag) const {
 void TFrmMain::RefreshWindow() {
     TDataModule& dm = FProgram.Data();
     const bool open = dm.ClientFileOpen;
-    FMenuState = SetupProcessingMenu(dm, FProgram.Paths());
 
     const TMainCaption caption =
         open ? ClientFileCaption(dm.CompanyRec.Name.Str(), dm.CurrentFileName)
@@ -369,34 +401,31 @@ void TFrmMain::RefreshWindow() {
     QString panel = caption.FilePanel;
     FCurFilePanel->setText(panel.replace(QStringLiteral("&&"), QStringLiteral("&")));
 
-    const auto allowed = [&](bool needsFile, TStateFlag state) {
-        return (!needsFile || open) && (!state || FMenuState.*state);
-    };
-    for (const TMenuEntry& e : Entries()) {
-        if (e.Kind == TKind::Separator) continue;
-        QAction* action = Action(QString::fromLatin1(e.Name));
-        if (e.Kind == TKind::Menu) {
-            action->setEnabled(allowed(e.NeedsFile, e.State));
-            continue;
+    // Menus, tool buttons and task links ask the same rule, and a command
+    // that is withheld says why.
+    FContext = CommandContextOf(FProgram);
+    const TCommandContext& context = FContext;
+    for (const TCommandInfo& c : Commands()) {
+        if (c.Kind == TCommandKind::Separator) continue;
+        const QString name = QString::fromLatin1(c.Name);
+        const bool implemented = c.Kind == TCommandKind::Menu || Implemented(name);
+        const TAvailability menu = CommandAvailability(c.Id, context);
+        const QString reason = implemented ? menu.Reason : NotAvailableHint;
+        if (QAction* action = Action(name)) {
+            action->setEnabled(implemented && menu.Available());
+            action->setToolTip(reason);
         }
-        const bool implemented = Implemented(action->objectName());
-        action->setEnabled(implemented && allowed(e.NeedsFile, e.State));
-        action->setToolTip(implemented ? QString() : NotAvailableHint);
-    }
-    for (const TToolButtonEntry& b : ToolButtons()) {
-        QAction* action = Action(QString::fromLatin1(b.Name));
-        const bool implemented = Implemented(QString::fromLatin1(b.Command));
-        action->setEnabled(implemented && allowed(b.NeedsFile, b.State));
-        action->setToolTip(implemented ? QString::fromLatin1(b.Hint)
-                                       : QStringLiteral("%1 (%2)").arg(QString::fromLatin1(b.Hint),
-                                                                       NotAvailableHint));
-    }
-    for (TTaskLink* link : FLinks) {
-        const TTaskLinkEntry* entry = nullptr;
-        for (const TTaskLinkEntry& l : TaskLinks())
-            if (l.Tag == link->Tag()) entry = &l;
-        const bool implemented = Implemented(QString::fromLatin1(entry->Command));
-        link->SetAvailable(implemented, implemented ? QString() : NotAvailableHint);
+        if (c.Tool.Name) {
+            const TAvailability tool = CommandAvailability(c.Id, context, TCommandSurface::ToolBar);
+            const QString hint = QString::fromLatin1(c.Tool.Hint);
+            QAction* button = Action(QString::fromLatin1(c.Tool.Name));
+            button->setEnabled(implemented && tool.Available());
+            button->setToolTip(!implemented ? QStringLiteral("%1 (%2)").arg(hint, NotAvailableHint)
+                               : tool.Available() ? hint
+                                                  : hint + u'\n' + tool.Reason);
+        }
+        if (c.Link.Tag != 0)
+            Link(c.Link.Tag)->SetAvailable(implemented && menu.Available(), reason);
     }
     UpdateTaxMenus();
     UpdateRecentMenu();
@@ -408,15 +437,19 @@ void TFrmMain::UpdateTaxMenus() {
     TDataModule& dm = FProgram.Data();
     const bool nj =
         dm.ClientFileOpen && StateCode(dm.CompanyRec.CurrentStateNum) == QLatin1String("NJ");
-    for (const char* name : {FormNJ927, FormNJW3})
-        Action(QString::fromLatin1(name))->setVisible(nj);
-    QAction* payState = Action(QString::fromLatin1(PayState));
-    payState->setEnabled(dm.ClientFileOpen && !IsBlank(FProgram.Session().StatePaymentURL));
+    for (TCommandId id : {TCommandId::FormNJ927, TCommandId::FormNJW3})
+        Action(NameOf(id))->setVisible(nj);
+    // The payment address may have been set since the last refresh.
+    FContext.StatePaymentAddress =
+        FContext.ClientFileOpen && !IsBlank(FProgram.Session().StatePaymentURL);
+    const TAvailability payState = CommandAvailability(TCommandId::PayState, FContext);
+    Action(NameOf(TCommandId::PayState))->setEnabled(payState.Available());
+    Action(NameOf(TCommandId::PayState))->setToolTip(payState.Reason);
 }
 
 void TFrmMain::UpdateRecentMenu() {
     const TRecentFiles::TMenu menu = FProgram.Session().RecentFiles().Menu();
-    Action(QString::fromLatin1(RecentMenu))->setEnabled(menu.Enabled);
+    Action(NameOf(TCommandId::RecentMenu))->setEnabled(menu.Enabled);
     for (int n = 0; n < TRecentFiles::Count; ++n) {
         FRecent[n]->setText(menu.Items[n].Caption);
         FRecent[n]->setVisible(menu.Items[n].Visible);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/payroll/CycleState.h"
+#include "core/shell/Commands.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -96,6 +96,6 @@ private:
     QLabel* FCurFilePanel = nullptr;
     QPointer<TFrmHelp> FHelp;
     QAction* FHoveredItem = nullptr;
-    TProcessingMenuState FMenuState;
+    TCommandContext FContext; // of the last refresh
     bool FExited = false;
 };

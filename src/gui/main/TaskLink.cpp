@@ -12,11 +12,8 @@ TTaskLink::TTaskLink(int tag, const QString& caption, QWidget* parent)
 void TTaskLink::SetAvailable(bool available, const QString& hint) {
     FAvailable = available;
     setToolTip(hint);
+    if (!available) unsetCursor();
     Paint(false);
-}
-
-bool TTaskLink::MayAct() const {
-    return FAvailable && (!CanAct || CanAct());
 }
 
 void TTaskLink::Paint(bool highlighted) {

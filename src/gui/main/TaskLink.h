@@ -4,8 +4,9 @@
 #include <functional>
 
 // One task of the main window's link panel: white text on black that turns
-// yellow, bold and underlined under the mouse while it may act, and runs its
-// command when clicked.
+// yellow, bold and underlined under the mouse while its command is
+// available, and runs the command when clicked. An unavailable link is grey,
+// keeps the arrow cursor and says why in its tooltip.
 class TTaskLink : public QLabel {
     Q_OBJECT
 
@@ -13,12 +14,11 @@ public:
     TTaskLink(int tag, const QString& caption, QWidget* parent = nullptr);
 
     int Tag() const { return FTag; }
-    // Whether the link may act now (its guard) and what a click does.
-    std::function<bool()> CanAct;
     std::function<void()> OnClick;
 
-    // Links of commands that do not exist yet are greyed with a hint.
+    // hint: why the command is not available; empty while it is.
     void SetAvailable(bool available, const QString& hint);
+    bool MayAct() const { return FAvailable; }
     bool Highlighted() const { return FHighlighted; }
 
 protected:
@@ -27,7 +27,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool MayAct() const;
     void Paint(bool highlighted);
 
     int FTag;

@@ -3,6 +3,7 @@
 #include "core/payroll/AutoRun.h"
 #include "core/payroll/Cycle.h"
 #include "core/payroll/CycleState.h"
+#include "core/shell/Commands.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 
@@ -178,8 +179,7 @@ TEST_F(AutoRunFile, ARunThatPaysNobodyLeavesTheComputedState) {
     EXPECT_EQ(RunAutomatic(Dm()).Processed, 0);
     // Otherwise neither Pay Period nor Cancel would be offered.
     EXPECT_TRUE(Dm().CompanyRec.PayrollPosted);
-    const TProcessingMenuState menu = SetupProcessingMenu(Dm(), program->Paths());
-    EXPECT_TRUE(menu.PayPeriod);
+    EXPECT_TRUE(IsAvailable(TCommandId::PayPeriod, CommandContextOf(Dm(), program->Paths())));
     EXPECT_EQ(CycleStateOf(Dm().CompanyRec, CountCycle(Dm())), TCycleState::PeriodSetUp);
 }
 

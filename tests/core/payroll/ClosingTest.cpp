@@ -4,6 +4,7 @@
 #include "core/payroll/Cycle.h"
 #include "core/payroll/CycleState.h"
 #include "core/payroll/PayPeriod.h"
+#include "core/shell/Commands.h"
 #include "core/storage/Journal.h"
 #include "core/storage/JournalFaults.h"
 #include "core/util/Exceptions.h"
@@ -117,8 +118,8 @@ TEST_F(ClosingFile, CloseMonthClearsOnlyTheMonthAndEndsTheNewMonthQuestion) {
     ExpectColumns({}, 11);
 
     const TPayPeriodEntry june{"06/02/2025", "06/08/2025", "06/13/2025", "0", 0};
-    TProcessingMenuState menu = SetupProcessingMenu(Dm(), program->Paths());
-    ASSERT_TRUE(menu.CloseMonth);
+    TCommandContext menu = CommandContextOf(Dm(), program->Paths());
+    ASSERT_TRUE(IsAvailable(TCommandId::CloseMonth, menu));
     ASSERT_TRUE(StartsNewMonth(Dm().CompanyRec, june.PayDate));
 
     prompt.Shown.clear();
@@ -132,12 +133,13 @@ TEST_F(ClosingFile, CloseMonthClearsOnlyTheMonthAndEndsTheNewMonthQuestion) {
     EXPECT_EQ(Dm().CompanyRec.CurrentQuarter, 2);
 
     // With the month closed the pay period no longer asks about it.
-    menu = SetupProcessingMenu(Dm(), program->Paths());
-    EXPECT_FALSE(menu.CloseMonth);
-    EXPECT_TRUE(menu.CloseQuarter);
+    menu = CommandContextOf(Dm(), program->Paths());
+    EXPECT_FALSE(IsAvailable(TCommandId::CloseMonth, menu));
+    EXPECT_TRUE(IsAvailable(TCommandId::CloseQuarter, menu));
     prompt.Shown.clear();
     const auto declined = [](const QString&) { return false; };
-    EXPECT_TRUE(ProcessPayPeriod(Dm(), june, menu.CloseMonth, menu.CloseQuarter, declined));
+    EXPECT_TRUE(ProcessPayPeriod(Dm(), june, IsAvailable(TCommandId::CloseMonth, menu),
+                                 IsAvailable(TCommandId::CloseQuarter, menu), declined));
     EXPECT_TRUE(prompt.Shown.isEmpty());
 }
 
@@ -180,7 +182,7 @@ TEST_F(ClosingFile, CloseQuarterCopiesTheFilesThenClearsTheQuarter) {
     EXPECT_EQ(c.PayPeriodCount, 9);
     EXPECT_EQ(c.F940Amount[14], 42);
     EXPECT_EQ(c.LastPostedMonth, 5);
-    EXPECT_FALSE(SetupProcessingMenu(Dm(), program->Paths()).CloseQuarter);
+    EXPECT_FALSE(IsAvailable(TCommandId::CloseQuarter, CommandContextOf(Dm(), program->Paths())));
 }
 
 TEST_F(ClosingFile, ClosingTheSameQuarterAgainReplacesItsCopies) {
