@@ -30,11 +30,6 @@ namespace {
 
 const QString kNone = QStringLiteral("NONE");
 
-// See StateTable: a browse-only open leaves the fix to the writer.
-bool CanWrite(const TRecordSet& rs) {
-    return !rs.BrowseOnly() && rs.FileOpenMode() != omOpenRead;
-}
-
 } // namespace
 
 void CityTable::CreateFile(TRecordSet& rs, TCityRec& current) {
@@ -47,7 +42,8 @@ void CityTable::CreateFile(TRecordSet& rs, TCityRec& current) {
 void CityTable::FixFirstRecord(TRecordSet& rs, TCityRec& current) {
     rs.FirstRec();
     current.CityName = kNone;
-    if (CanWrite(rs)) rs.PostRec();
+    // A browse-only open leaves the fix to the program that holds the file.
+    if (rs.CanWrite()) rs.PostRec();
 }
 
 void CityTable::CheckDelete(const TRecordSet& rs) {

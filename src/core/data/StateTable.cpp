@@ -24,16 +24,6 @@ const QString StateTable::kRequirementsMessage = QStringLiteral(
     "Wages subject to the State Unemployment or Disability Tax fields.");
 // clang-format on
 
-namespace {
-
-// A browse-only open cannot write; the program that holds the file for
-// writing has fixed record 1 at its own open.
-bool CanWrite(const TRecordSet& rs) {
-    return !rs.BrowseOnly() && rs.FileOpenMode() != omOpenRead;
-}
-
-} // namespace
-
 void StateTable::CreateFile(TRecordSet& rs, TStateRec& current) {
     TStateRec::InitNew(current);
     current.StateCode = StateCode(1);
@@ -59,7 +49,8 @@ void StateTable::FixFirstRecord(TRecordSet& rs, TStateRec& current) {
     current.StateCode = StateCode(1);
     current.UnempMaxWage = kFirstUnempMaxWage;
     current.DisbMaxWage = kFirstDisbMaxWage;
-    if (CanWrite(rs)) rs.PostRec();
+    // A browse-only open leaves the fix to the program that holds the file.
+    if (rs.CanWrite()) rs.PostRec();
 }
 
 void StateTable::Validate(const TStateRec& rec) {

@@ -7,18 +7,17 @@
 class TDataModule;
 
 // Where the open client file stands in its payroll cycle, read from the
-// employee records. Every walk over the employees restores the current
-// employee afterwards.
+// employee records.
 
 // An employee whose pay period holds gross pay, net pay or third-party sick
 // pay: the payroll that waits to be printed and posted.
 bool IsProcessedEmployee(const TEmployeeRec& employee);
 
-int CountProcessedEmployees(TDataModule& dm);
+int CountProcessedEmployees(const TDataModule& dm);
 // Employees with a regular rate above 0.
-int CountRatedEmployees(TDataModule& dm);
+int CountRatedEmployees(const TDataModule& dm);
 // Employees with a non-zero GrossWages in element iMtd, iQtd or iYtd.
-int CountToDateNonZero(TDataModule& dm, int element);
+int CountToDateNonZero(const TDataModule& dm, int element);
 
 // The columns ResetPayroll clears: the pay period, month to date, quarter to date.
 enum TResetPeriod : int { rpCurrent = 1, rpMonth = 2, rpQuarter = 3 };

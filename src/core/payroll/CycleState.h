@@ -86,7 +86,7 @@ TProcessingMenuState ProcessingMenuState(const TCompanyRec& company, const TCycl
                                          const QString& employeeFile, const TCycleFolders& folders);
 
 // The counts of the open client file.
-TCycleCounts CountCycle(TDataModule& dm);
+TCycleCounts CountCycle(const TDataModule& dm);
 TCycleFolders CycleFoldersOf(const TProgramPaths& paths);
 // The menu state of the open client file; all false while none is open.
 TProcessingMenuState SetupProcessingMenu(TDataModule& dm, const TProgramPaths& paths);

@@ -14,24 +14,6 @@ namespace ClientFileCommands {
 
 const QString NewNameSymbols = QStringLiteral(" !@#$%&()-_{}");
 
-namespace {
-
-// Runs an open the program makes itself, which must not ask for the password again.
-bool ReopenWithoutPassword(TDataModule& dm, const QString& fileName) {
-    const bool skip = dm.SkipPasswordPrompt;
-    dm.SkipPasswordPrompt = true;
-    try {
-        const bool open = dm.OpenClientFile(fileName);
-        dm.SkipPasswordPrompt = skip;
-        return open;
-    } catch (...) {
-        dm.SkipPasswordPrompt = skip;
-        throw;
-    }
-}
-
-} // namespace
-
 bool IsValidNewName(const QString& name) {
     if (IsBlank(name) || name.size() > MaxNewNameLength) return false;
     for (QChar c : name)
@@ -106,7 +88,7 @@ bool SaveClientFileAs(TDataModule& dm, const QString& chosenPath) {
         }
     }
     if (!failure) MsgBox(QStringLiteral("File save completed successfully"));
-    ReopenWithoutPassword(dm, failure ? oldFile : newFile);
+    dm.ReopenClientFile(failure ? oldFile : newFile);
     if (failure) std::rethrow_exception(failure);
     return true;
 }

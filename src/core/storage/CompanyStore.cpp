@@ -1,7 +1,7 @@
 #include "core/storage/CompanyStore.h"
 
 #include "core/data/CompanyRules.h"
-#include "core/storage/DataModule.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/Prompt.h"
 
 void StoreCompanyRecord(TDataModule& dm) {
@@ -12,12 +12,8 @@ void StoreCompanyRecord(TDataModule& dm) {
     dm.RSCompany.PostRec();
 
     TWaitCursor wait;
-    TRecordSet& rs = dm.RSEmployee;
-    rs.RootRec();
-    for (int i = 0; i < dm.EmployeeCount; ++i) {
-        rs.NextRec();
-        CompanyRules::RecalcGrossAndNetPay(dm.EmployeeRec, dm.CompanyRec.IncludeTips);
-        rs.PostRec();
-    }
-    rs.PopRec();
+    ForEachEmployee(dm, [&](TEmployeeRec& e) {
+        CompanyRules::RecalcGrossAndNetPay(e, dm.CompanyRec.IncludeTips);
+        dm.RSEmployee.PostRec();
+    });
 }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -203,6 +204,18 @@ bool TDataModule::OpenClientFile(const QString& employeeFile) {
         RSEmployee.SetFileName(QString());
     }
     return ClientFileOpen;
+}
+
+bool TDataModule::ReopenClientFile(const QString& employeeFile) {
+    const bool skip = std::exchange(SkipPasswordPrompt, true);
+    try {
+        const bool open = OpenClientFile(employeeFile);
+        SkipPasswordPrompt = skip;
+        return open;
+    } catch (...) {
+        SkipPasswordPrompt = skip;
+        throw;
+    }
 }
 
 void TDataModule::CloseClientFile() {

@@ -46,6 +46,9 @@ public:
     // Opens the client file set of a ".P25" path (creating missing files);
     // true when it is open and its password was accepted.
     bool OpenClientFile(const QString& employeeFile);
+    // Opens a set again that the program itself closed (a backup, a rollback,
+    // a new style): its password was given at the first open.
+    bool ReopenClientFile(const QString& employeeFile);
     // Closes the set, saving the current records.
     void CloseClientFile();
     // Closes the set without writing anything: a change that failed halfway

@@ -38,15 +38,7 @@ void CloseCopyReopen(TDataModule& dm, const std::function<void(const QString& fi
         } catch (const ECustomException&) {
             failure = std::current_exception();
         }
-        const bool skip = dm.SkipPasswordPrompt;
-        dm.SkipPasswordPrompt = true;
-        try {
-            dm.OpenClientFile(file);
-        } catch (...) {
-            dm.SkipPasswordPrompt = skip;
-            throw;
-        }
-        dm.SkipPasswordPrompt = skip;
+        dm.ReopenClientFile(file);
     }
     if (failure) std::rethrow_exception(failure);
 }

@@ -1,33 +1,33 @@
 #include "gui/main/FrmMain.h"
 
 #include "core/data/CompanyRules.h"
+#include "core/payroll/Closing.h"
+#include "core/payroll/Cycle.h"
+#include "core/shell/Captions.h"
+#include "core/shell/ClientFileCommands.h"
+#include "core/shell/Program.h"
+#include "core/shell/StartupRules.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/States.h"
+#include "core/util/Text.h"
 #include "gui/data/FrmCity.h"
 #include "gui/data/FrmCompany.h"
 #include "gui/data/FrmEmployee.h"
 #include "gui/data/FrmFederal.h"
 #include "gui/data/FrmPreparer.h"
 #include "gui/data/FrmState.h"
-#include "core/payroll/Closing.h"
-#include "core/payroll/Cycle.h"
-#include "core/shell/Captions.h"
-#include "core/shell/ClientFileCommands.h"
+#include "gui/main/MainMenu.h"
+#include "gui/main/TaskLink.h"
 #include "gui/shell/FrmAbout.h"
 #include "gui/shell/FrmHelp.h"
-#include "gui/widgets/FrmMsgWin.h"
 #include "gui/shell/FrmNewFileDlg.h"
 #include "gui/shell/FrmPassword.h"
 #include "gui/shell/FrmScaling.h"
-#include "gui/main/MainMenu.h"
 #include "gui/shell/ProductIcon.h"
-#include "core/shell/Program.h"
-#include "gui/widgets/ShellOpen.h"
-#include "core/shell/StartupRules.h"
 #include "gui/shell/Styles.h"
-#include "gui/main/TaskLink.h"
-#include "core/util/Exceptions.h"
-#include "core/util/MsgBox.h"
-#include "core/util/States.h"
-#include "core/util/Text.h"
+#include "gui/widgets/FrmMsgWin.h"
+#include "gui/widgets/ShellOpen.h"
 #include "gui/yearend/FrmBackup.h"
 #include "gui/yearend/FrmRestore.h"
 
@@ -577,14 +577,11 @@ void TFrmMain::ReopenPendingFile() {
     TDataModule& dm = FProgram.Data();
     const QString file = session.PendingFileName;
     session.PendingFileName.clear();
-    const bool skip = dm.SkipPasswordPrompt;
-    dm.SkipPasswordPrompt = true;
     try {
-        dm.OpenClientFile(file);
+        dm.ReopenClientFile(file);
     } catch (const ECustomException& e) {
         MsgBox(e.Message(), QString(), mb::OK | mb::IconError);
     }
-    dm.SkipPasswordPrompt = skip;
     RefreshWindow();
 }
 

@@ -160,12 +160,11 @@ TEST_F(DataModuleTest, PasswordIsKeptAsASaltedDigestAndAskedAtOpen) {
     }
 
     // A program-made reopen skips the prompt; an empty entry clears the password.
-    dm->SkipPasswordPrompt = true;
     prompt.Asked.clear();
-    ASSERT_TRUE(dm->OpenClientFile(client));
+    ASSERT_TRUE(dm->ReopenClientFile(client));
     EXPECT_TRUE(prompt.Asked.isEmpty());
+    EXPECT_FALSE(dm->SkipPasswordPrompt) << "only that one open skips it";
     EXPECT_EQ(dm->SetFilePassword("", ""), "");
-    dm->SkipPasswordPrompt = false;
     dm->CloseClientFile();
     ASSERT_TRUE(dm->OpenClientFile(client));
     EXPECT_TRUE(prompt.Asked.isEmpty());
