@@ -2,6 +2,7 @@
 #include "cli/CliCommand.h"
 
 #include "core/storage/EmployeeImport.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/Validators.h"
 
 #include <QJsonArray>
@@ -26,7 +27,7 @@ int List(TCli& cli) {
     const QString file = cli.TakeArgument(QStringLiteral("FILE"));
     cli.ExpectNoMore();
     if (!cli.OpenClient(file)) return 1;
-    TDataModule& dm = cli.Data();
+    const TDataModule& dm = cli.Data();
     QJsonArray rows;
     QStringList lines;
     lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
@@ -36,14 +37,10 @@ int List(TCli& cli) {
                  .arg(QStringLiteral("SSN"), -11)
                  .arg(QStringLiteral("Frequency"), -12)
                  .arg(QStringLiteral("Status"));
-    TRecordSet& rs = dm.RSEmployee;
-    rs.RootRec();
-    for (int i = 0; i < rs.RecordCount(); ++i) {
-        rs.NextRec();
-        const TEmployeeRec& e = dm.EmployeeRec;
+    ForEachEmployee(dm, [&](const TEmployeeRec& e, int record) {
         // Social security numbers are shown masked; export gives them whole.
         const QString ssn = MaskSSN(e.SocSecNum);
-        rows.append(QJsonObject{{"record", rs.CurrentRecord()},
+        rows.append(QJsonObject{{"record", record},
                                 {"employeeNum", e.EmployeeNum},
                                 {"fullName", e.FullName.Str()},
                                 {"socSecNum", ssn},
@@ -51,14 +48,13 @@ int List(TCli& cli) {
                                 {"status", StatusName(e)},
                                 {"workState", e.WorkState.Str()}});
         lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                     .arg(rs.CurrentRecord(), 4)
+                     .arg(record, 4)
                      .arg(e.EmployeeNum, 7)
                      .arg(e.FullName.Str(), -30)
                      .arg(ssn, -11)
                      .arg(FrequencyName(e.Frequency), -12)
                      .arg(StatusName(e));
-    }
-    rs.PopRec();
+    });
     if (cli.Options().Json)
         cli.PrintJson(rows);
     else

@@ -2,12 +2,14 @@
 // one employee over a range of periods.
 #include "cli/CliCommand.h"
 
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/Numbers.h"
 #include "core/util/Text.h"
 #include "core/yearend/HistorySums.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <memory>
 
 namespace {
 
@@ -90,7 +92,7 @@ int History(TCli& cli) {
     if ((from != 0 || to != 0) && employeeText.isEmpty())
         throw ECliUsage("--from/--to need --employee");
     if (!cli.OpenClient(file)) return 1;
-    TDataModule& dm = cli.Data();
+    const TDataModule& dm = cli.Data();
     const TCompanyRec& company = dm.CompanyRec;
     const int count = std::clamp<int>(company.PayPeriodCount, 0, MaxPayPeriods);
     if (count == 0) {
@@ -144,14 +146,15 @@ int History(TCli& cli) {
     bool ok = false;
     const int number = employeeText.toInt(&ok);
     if (!ok) throw ECliUsage("--employee needs an employee number");
-    TRecordSet& rs = dm.RSEmployee;
-    int found = 0;
-    for (int r = 1; r <= rs.LastRecord() && found == 0; ++r) {
-        rs.SetCurrentRecord(r);
-        rs.GetRec();
-        if (dm.EmployeeRec.EmployeeNum == number) found = r;
-    }
-    if (found == 0) {
+    const auto employee = std::make_unique<TEmployeeRec>();
+    bool found = false;
+    ForEachEmployee(dm, [&](const TEmployeeRec& e) {
+        if (e.EmployeeNum != number) return true;
+        *employee = e;
+        found = true;
+        return false;
+    });
+    if (!found) {
         cli.Err() << QStringLiteral("There is no employee number %1.").arg(number) << Qt::endl;
         return 1;
     }
@@ -159,7 +162,7 @@ int History(TCli& cli) {
     if (from == 0) from = 1;
     if (to == 0) to = count;
     HistorySums::CheckRange(company, from, to);
-    const TEmployeeRec& e = dm.EmployeeRec;
+    const TEmployeeRec& e = *employee;
     const QString report = HistorySums::RangeReportName(from, to, count);
     PrintSums(cli, company, HistorySums::EmployeeRange(e, from, to),
               {{QStringLiteral("employeeNum"), number},

@@ -9,7 +9,7 @@
 #include "core/data/StateRec.h"
 #include "core/data/TaxTableCheck.h"
 #include "core/payroll/CalcEngine.h"
-#include "core/storage/RecordSet.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Numbers.h"
 #include "core/util/States.h"
@@ -34,12 +34,8 @@ template <typename Rec> std::vector<Rec> ReadTableFile(const QString& path) {
     } catch (const ERecordSetException& e) {
         throw ECustomException(e.Message() + QStringLiteral("~Unable to read %1.").arg(path));
     }
-    std::vector<Rec> recs(rs.RecordCount());
-    for (int n = 1; n <= rs.RecordCount(); ++n) {
-        rs.SetCurrentRecord(n);
-        rs.GetRec();
-        std::memcpy(static_cast<void*>(&recs[n - 1]), rs.RecordBuffer(), sizeof(Rec));
-    }
+    std::vector<Rec> recs;
+    ReadEachRecord<Rec>(rs, [&](const Rec& rec) { recs.push_back(rec); });
     rs.CloseRecSet();
     return recs;
 }
@@ -190,14 +186,12 @@ int Withholding(TCli& cli) {
         const int record = employee.toInt(&ok);
         if (!ok) throw ECliUsage("--employee needs the record number \"employees list\" shows");
         if (!cli.OpenClient(file)) return 1;
-        TDataModule& dm = cli.Data();
+        const TDataModule& dm = cli.Data();
         if (record < 1 || record > dm.RSEmployee.RecordCount())
             throw ECustomException(
                 QStringLiteral("The client has no employee record %1.").arg(record));
-        dm.RSEmployee.SetCurrentRecord(record);
-        dm.RSEmployee.GetRec();
         // Copies: the client's own records are left exactly as they are.
-        *emp = dm.EmployeeRec;
+        dm.RSEmployee.ReadRecordAt(record, emp.get(), sizeof *emp);
         *company = dm.CompanyRec;
         // As the automatic run: hours entered stand, else the standard ones.
         const double hours = Amount(cli, QStringLiteral("--hours"), -1);

@@ -1,8 +1,9 @@
 #include "core/checks/DirectDeposit.h"
 
-#include "core/storage/DataModule.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
+#include "core/util/FileDescriptor.h"
 #include "core/util/MsgBox.h"
 #include "core/util/Numbers.h"
 
@@ -67,34 +68,28 @@ QByteArray LineOf(const TCompanyRec& company, const TEmployeeRec& employee) {
     return line + "\r\n";
 }
 
-int WriteFile(TDataModule& dm) {
+int WriteFile(const TDataModule& dm) {
     const QString path = FileNameOf(dm.CurrentFileName);
     const QByteArray name = QFile::encodeName(path);
     // Whatever happens below, no file of an earlier payroll may remain to be
     // sent to the bank again.
     if (::unlink(name.constData()) != 0 && errno != ENOENT) RaiseWrite(path, errno);
 
-    TRecordSet& rs = dm.RSEmployee;
-    const int position = rs.CurrentRecord();
     QByteArray text;
     int lines = 0;
-    for (int r = 1; r <= rs.LastRecord(); ++r) {
-        rs.SetCurrentRecord(r);
-        rs.GetRec();
-        if (!IsPaid(dm.EmployeeRec)) continue;
-        text += LineOf(dm.CompanyRec, dm.EmployeeRec);
+    ForEachEmployee(dm, [&](const TEmployeeRec& e) {
+        if (!IsPaid(e)) return;
+        text += LineOf(dm.CompanyRec, e);
         ++lines;
-    }
-    rs.SetCurrentRecord(position);
-    rs.GetRec();
+    });
     if (lines == 0) return 0;
 
     QByteArray temp = QFile::encodeName(QFileInfo(path).absolutePath()) + "/.salvora-dd-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC); // mode 0600
-    if (fd < 0) RaiseWrite(path, errno);
-    int err = WriteAll(fd, text);
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
+    TFd fd(::mkostemp(temp.data(), O_CLOEXEC)); // mode 0600
+    if (fd.Get() < 0) RaiseWrite(path, errno);
+    int err = WriteAll(fd.Get(), text);
+    if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
+    if (::close(fd.Release()) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(temp.constData(), name.constData()) != 0) err = errno;
     if (err != 0) {
         ::unlink(temp.constData());

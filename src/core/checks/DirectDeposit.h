@@ -26,6 +26,6 @@ QByteArray LineOf(const TCompanyRec& company, const TEmployeeRec& employee);
 // order, or removes it when no employee gets a line. The file is readable by
 // the user only (it holds bank numbers) and appears whole or not at all.
 // Returns the number of lines; raises EInOutError with the system's text.
-int WriteFile(TDataModule& dm);
+int WriteFile(const TDataModule& dm);
 
 } // namespace DirectDeposit

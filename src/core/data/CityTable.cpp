@@ -32,11 +32,6 @@ namespace {
 
 const QString kNone = QStringLiteral("NONE");
 
-// See StateTable: a browse-only open leaves the fix to the writer.
-bool CanWrite(const TRecordSet& rs) {
-    return !rs.BrowseOnly() && rs.FileOpenMode() != omOpenRead;
-}
-
 } // namespace
 
 void CityTable::CreateFile(TRecordSet& rs, TCityRec& current) {
@@ -51,7 +46,7 @@ void CityTable::FixFirstRecord(TRecordSet& rs, TCityRec& current) {
     const TCityRec read = current;
     current.CityName = kNone;
     // The table is shared: an open that finds record 1 right writes nothing.
-    if (CanWrite(rs) && std::memcmp(&read, &current, sizeof read) != 0) rs.PostRec();
+    if (rs.CanWrite() && std::memcmp(&read, &current, sizeof read) != 0) rs.PostRec();
 }
 
 void CityTable::CheckDelete(const TRecordSet& rs) {

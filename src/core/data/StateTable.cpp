@@ -26,16 +26,6 @@ const QString StateTable::kRequirementsMessage = QStringLiteral(
     "Wages subject to the State Unemployment or Disability Tax fields.");
 // clang-format on
 
-namespace {
-
-// A browse-only open cannot write; the program that holds the file for
-// writing has fixed record 1 at its own open.
-bool CanWrite(const TRecordSet& rs) {
-    return !rs.BrowseOnly() && rs.FileOpenMode() != omOpenRead;
-}
-
-} // namespace
-
 void StateTable::CreateFile(TRecordSet& rs, TStateRec& current) {
     TStateRec::InitNew(current);
     current.StateCode = StateCode(1);
@@ -64,7 +54,7 @@ void StateTable::FixFirstRecord(TRecordSet& rs, TStateRec& current) {
     current.UnempMaxWage = kFirstUnempMaxWage;
     current.DisbMaxWage = kFirstDisbMaxWage;
     // The table is shared: an open that finds record 1 right writes nothing.
-    if (CanWrite(rs) && std::memcmp(&read, &current, sizeof read) != 0) rs.PostRec();
+    if (rs.CanWrite() && std::memcmp(&read, &current, sizeof read) != 0) rs.PostRec();
 }
 
 void StateTable::Validate(const TStateRec& rec) {

@@ -7,6 +7,7 @@
 #include "core/payroll/Eligibility.h"
 #include "core/storage/DataModule.h"
 #include "core/util/Exceptions.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/MsgBox.h"
 
 #include <cstdint>
@@ -73,13 +74,9 @@ TAutoRunResult RunAutomatic(TDataModule& dm) {
     TCompanyRec& company = dm.CompanyRec;
     if (company.StartChkNum > 0) company.LastChkNum = company.StartChkNum - 1;
 
-    TRecordSet& rs = dm.RSEmployee;
-    rs.RootRec();
-    for (int i = 0, n = rs.RecordCount(); i < n; ++i) {
-        rs.NextRec();
-        if (CheckEligibility(dm, false) != elEligible) continue;
+    ForEachEmployee(dm, [&](TEmployeeRec& e) {
+        if (CheckEligibility(e, company) != elEligible) return;
         ++result.Eligible;
-        TEmployeeRec& e = dm.EmployeeRec;
         if (company.StartChkNum > 0) {
             // A damaged record may hold any start; never step past the largest number.
             if (company.LastChkNum < INT32_MAX) ++company.LastChkNum;
@@ -89,9 +86,8 @@ TAutoRunResult RunAutomatic(TDataModule& dm) {
         if (e.RegularTime == 0) e.RegularTime = PeriodHours(e.StdRegTime, e.Frequency);
         if (e.OverTime == 0) e.OverTime = PeriodHours(e.StdOverTime, e.Frequency);
         CalculateEmployee(dm);
-        rs.PostRec();
-    }
-    rs.PopRec();
+        dm.RSEmployee.PostRec();
+    });
 
     result.Processed = CountProcessedEmployees(dm);
     // A run that leaves nobody computed has nothing waiting to be posted;

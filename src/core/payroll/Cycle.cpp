@@ -2,6 +2,7 @@
 
 #include "core/payroll/Eligibility.h"
 #include "core/storage/DataModule.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/Dates.h"
 #include "core/util/MsgBox.h"
 
@@ -9,15 +10,9 @@
 
 namespace {
 
-template <typename Pred> int CountEmployees(TDataModule& dm, Pred pred) {
-    TRecordSet& rs = dm.RSEmployee;
+template <typename Pred> int CountEmployees(const TDataModule& dm, Pred pred) {
     int count = 0;
-    rs.RootRec();
-    for (int i = 0, n = rs.RecordCount(); i < n; ++i) {
-        rs.NextRec();
-        if (pred(dm.EmployeeRec)) ++count;
-    }
-    rs.PopRec();
+    ForEachEmployee(dm, [&](const TEmployeeRec& e) { count += pred(e) ? 1 : 0; });
     return count;
 }
 
@@ -28,15 +23,15 @@ bool IsProcessedEmployee(const TEmployeeRec& employee) {
            employee.ToDate(tdTPSPGross, iCur) != 0;
 }
 
-int CountProcessedEmployees(TDataModule& dm) {
+int CountProcessedEmployees(const TDataModule& dm) {
     return CountEmployees(dm, IsProcessedEmployee);
 }
 
-int CountRatedEmployees(TDataModule& dm) {
+int CountRatedEmployees(const TDataModule& dm) {
     return CountEmployees(dm, [](const TEmployeeRec& e) { return e.RegularRate > 0; });
 }
 
-int CountToDateNonZero(TDataModule& dm, int element) {
+int CountToDateNonZero(const TDataModule& dm, int element) {
     if (element < iMtd || element > iYtd)
         throw std::out_of_range("CountToDateNonZero: not a to-date element");
     return CountEmployees(
@@ -48,13 +43,9 @@ void ResetPayroll(TDataModule& dm, int period) {
         throw std::out_of_range("ResetPayroll: no such period");
     const int element = period - 1;
     TWaitCursor wait;
-    TRecordSet& rs = dm.RSEmployee;
     // What the user was editing must reach the file before the walk replaces it.
-    rs.PostRec();
-    rs.RootRec();
-    for (int i = 0, n = rs.RecordCount(); i < n; ++i) {
-        rs.NextRec();
-        TEmployeeRec& e = dm.EmployeeRec;
+    dm.RSEmployee.PostRec();
+    ForEachEmployee(dm, [&](TEmployeeRec& e) {
         for (int item = 0; item < tdItemCount; ++item)
             e.ToDate(item, element) = 0;
         if (period == rpCurrent) {
@@ -64,9 +55,8 @@ void ResetPayroll(TDataModule& dm, int period) {
         } else if (period == rpQuarter) {
             e.WeeksWorked = 0;
         }
-        rs.PostRec();
-    }
-    rs.PopRec();
+        dm.RSEmployee.PostRec();
+    });
 }
 
 bool CancelPayroll(TDataModule& dm) {

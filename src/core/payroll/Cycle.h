@@ -7,8 +7,7 @@
 class TDataModule;
 
 // Where the open client file stands in its payroll cycle, read from the
-// employee records. Every walk over the employees restores the current
-// employee afterwards.
+// employee records.
 
 // An employee whose pay period holds gross pay, net pay or third-party sick
 // pay: the payroll that waits to be printed and posted.
@@ -18,11 +17,11 @@ bool IsProcessedEmployee(const TEmployeeRec& employee);
 // (Eligibility.h); with showMessage a refusal is shown as an error box.
 int CheckEligibility(const TDataModule& dm, bool showMessage);
 
-int CountProcessedEmployees(TDataModule& dm);
+int CountProcessedEmployees(const TDataModule& dm);
 // Employees with a regular rate above 0.
-int CountRatedEmployees(TDataModule& dm);
+int CountRatedEmployees(const TDataModule& dm);
 // Employees with a non-zero GrossWages in element iMtd, iQtd or iYtd.
-int CountToDateNonZero(TDataModule& dm, int element);
+int CountToDateNonZero(const TDataModule& dm, int element);
 
 // The columns ResetPayroll clears: the pay period, month to date, quarter to date.
 enum TResetPeriod : int { rpCurrent = 1, rpMonth = 2, rpQuarter = 3 };

@@ -2,8 +2,9 @@
 
 #include "core/payroll/Cycle.h"
 #include "core/shell/ProgramPaths.h"
-#include "core/storage/DataModule.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/Dates.h"
+#include "core/util/Files.h"
 
 #include <QFileInfo>
 
@@ -18,11 +19,6 @@ bool SameFolder(const QString& file, const QString& folder) {
     QString wanted = QFileInfo(folder).absoluteFilePath();
     if (!wanted.endsWith(u'/')) wanted += u'/';
     return FolderOf(file).compare(wanted, Qt::CaseInsensitive) == 0;
-}
-
-bool SameFile(const QString& a, const QString& b) {
-    return !b.isEmpty() && QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(),
-                                                                   Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -55,21 +51,16 @@ TFileKinds FileKindsOf(const QString& employeeFile, const TCycleFolders& folders
     return kinds;
 }
 
-TCycleCounts CountCycle(TDataModule& dm) {
+TCycleCounts CountCycle(const TDataModule& dm) {
     // One walk instead of five: the menu is recomputed after every command.
     TCycleCounts c;
-    TRecordSet& rs = dm.RSEmployee;
-    rs.RootRec();
-    for (int i = 0, n = rs.RecordCount(); i < n; ++i) {
-        rs.NextRec();
-        const TEmployeeRec& e = dm.EmployeeRec;
+    ForEachEmployee(dm, [&](const TEmployeeRec& e) {
         c.Processed += IsProcessedEmployee(e) ? 1 : 0;
         c.Rated += e.RegularRate > 0 ? 1 : 0;
         c.MonthToDate += e.ToDate(tdGrossWages, iMtd) != 0 ? 1 : 0;
         c.QuarterToDate += e.ToDate(tdGrossWages, iQtd) != 0 ? 1 : 0;
         c.YearToDate += e.ToDate(tdGrossWages, iYtd) != 0 ? 1 : 0;
-    }
-    rs.PopRec();
+    });
     return c;
 }
 

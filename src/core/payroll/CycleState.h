@@ -52,5 +52,5 @@ TCycleState CycleStateOf(const TCompanyRec& company, const TCycleCounts& counts)
 TFileKinds FileKindsOf(const QString& employeeFile, const TCycleFolders& folders);
 
 // The counts of the open client file.
-TCycleCounts CountCycle(TDataModule& dm);
+TCycleCounts CountCycle(const TDataModule& dm);
 TCycleFolders CycleFoldersOf(const TProgramPaths& paths);

@@ -2,7 +2,8 @@
 
 #include "core/checks/DirectDeposit.h"
 #include "core/data/EmployeeRules.h"
-#include "core/storage/DataModule.h"
+#include "core/payroll/Cycle.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/storage/Journal.h"
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
@@ -16,6 +17,7 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Posting {
@@ -184,54 +186,13 @@ void ClearCurrentPeriod(TEmployeeRec& e) {
 
 namespace {
 
-bool IsProcessed(const TEmployeeRec& e) {
-    return e.ToDate(tdGrossWages, iCur) != 0 || e.ToDate(tdNetPay, iCur) != 0 ||
-           e.ToDate(tdTPSPGross, iCur) != 0;
-}
-
-// Visits every employee record in file order with the record in
-// dm.EmployeeRec; afterwards the employee shown before is current again.
-template <typename F> void ForEachEmployee(TDataModule& dm, F visit) {
-    TRecordSet& rs = dm.RSEmployee;
-    const int position = rs.CurrentRecord();
-    for (int r = 1; r <= rs.LastRecord(); ++r) {
-        rs.SetCurrentRecord(r);
-        rs.GetRec();
-        visit(dm.EmployeeRec);
-    }
-    rs.SetCurrentRecord(position);
-    rs.GetRec();
-}
-
-// BaseWages of every state record (index = state number), read once so that
-// the state shown elsewhere stays current.
-std::vector<double> StateBaseWages(TDataModule& dm) {
-    TRecordSet& rs = dm.RSState;
-    std::vector<double> wages(std::size_t(std::max(rs.LastRecord(), 0)) + 1, 0.0);
-    if (!rs.Active()) return wages;
-    const TStateRec shown = dm.StateRec;
-    const int position = rs.CurrentRecord();
-    for (int r = 1; r <= rs.LastRecord(); ++r) {
-        rs.SetCurrentRecord(r);
-        rs.GetRec();
-        wages[std::size_t(r)] = dm.StateRec.BaseWages;
-    }
-    rs.SetCurrentRecord(position);
-    std::memcpy(static_cast<void*>(&dm.StateRec), &shown, sizeof shown);
+// BaseWages of every state record (index = state number), read once.
+std::vector<double> StateBaseWages(const TDataModule& dm) {
+    std::vector<double> wages(std::size_t(std::max(dm.RSState.LastRecord(), 0)) + 1, 0.0);
+    ReadEachRecord<TStateRec>(dm.RSState, [&](const TStateRec& state, int record) {
+        wages[std::size_t(record)] = state.BaseWages;
+    });
     return wages;
-}
-
-bool Reopen(TDataModule& dm, const QString& file) {
-    const bool skip = dm.SkipPasswordCheck;
-    dm.SkipPasswordCheck = true;
-    try {
-        const bool open = dm.OpenClientFile(file);
-        dm.SkipPasswordCheck = skip;
-        return open;
-    } catch (...) {
-        dm.SkipPasswordCheck = skip;
-        throw;
-    }
 }
 
 // The copy of both files as they are before posting, replacing the last one.
@@ -249,7 +210,7 @@ void LocalBackup(TDataModule& dm, const QString& folder) {
     }
     bool open = false;
     try {
-        open = Reopen(dm, file);
+        open = dm.ReopenClientFile(file);
     } catch (const ECustomException&) {
         if (!failure) throw; // a failed copy is the error to report
     }
@@ -270,9 +231,7 @@ bool ConfirmByPrompt() {
 TResult PostPayroll(TDataModule& dm, const TOptions& options) {
     TResult result;
     dm.CheckNotBrowseMode();
-    ForEachEmployee(dm, [&](const TEmployeeRec& e) {
-        if (IsProcessed(e)) ++result.Processed;
-    });
+    result.Processed = CountProcessedEmployees(dm);
     if (result.Processed == 0) throw ECustomException(NothingToPostMessage);
     int month = 0, day = 0, year = 0;
     SplitDate(dm.CompanyRec.PayDate, month, day, year);
@@ -303,7 +262,7 @@ TResult PostPayroll(TDataModule& dm, const TOptions& options) {
 
         TJournal::RunGuarded(dm, [&] {
             TCompanyRec& company = dm.CompanyRec;
-            ForEachEmployee(dm, [&](const TEmployeeRec& e) {
+            ForEachEmployee(std::as_const(dm), [&](const TEmployeeRec& e) {
                 result.FederalLiability += FederalLiabilityOf(e);
                 result.FutaLiability += e.ToDate(tdFUTALib, iCur);
             });

@@ -1,10 +1,11 @@
 #include "core/reports/CurPayrollReport.h"
 
+#include "core/payroll/Cycle.h"
 #include "core/reports/PrinterSetup.h"
 #include "core/reports/ReportCanvas.h"
 #include "core/reports/ReportProject.h"
 #include "core/reports/ReportSystem.h"
-#include "core/storage/DataModule.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Numbers.h"
 #include "core/util/Text.h"
@@ -202,7 +203,7 @@ QString FormatRateHours(double value) {
     return WithThousands(FormatFixed(value, 6));
 }
 
-TCurPayrollReport::TCurPayrollReport(TDataModule& dm) : FDm(dm) {}
+TCurPayrollReport::TCurPayrollReport(const TDataModule& dm) : FDm(dm) {}
 
 void TCurPayrollReport::Configure(TReportSystem& rs) {
     rs.PrinterTitle = QStringLiteral("Employee Earnings Statement");
@@ -214,24 +215,11 @@ void TCurPayrollReport::Configure(TReportSystem& rs) {
     rs.OnPrint = [this](TReportCanvas& canvas) { Print(canvas); };
 }
 
-bool TCurPayrollReport::IsPaid(const TEmployeeRec& rec) {
-    return Cur(rec, tdGrossWages) != 0 || Cur(rec, tdNetPay) != 0 || Cur(rec, tdTPSPGross) != 0;
-}
-
 void TCurPayrollReport::ReadEmployees() {
-    FAll.clear();
+    FAll = EmployeeSnapshot(FDm);
     FPaid.clear();
-    TRecordSet& rs = FDm.RSEmployee;
-    if (!rs.Active()) return;
-    const int count = rs.RecordCount();
-    FAll.reserve(std::size_t(std::max(count, 0)));
-    rs.RootRec();
-    for (int i = 0; i < count; ++i) {
-        rs.NextRec();
-        FAll.push_back(FDm.EmployeeRec);
-        if (IsPaid(FDm.EmployeeRec)) FPaid.push_back(FAll.size() - 1);
-    }
-    rs.PopRec();
+    for (std::size_t i = 0; i < FAll.size(); ++i)
+        if (IsProcessedEmployee(FAll[i])) FPaid.push_back(i);
 }
 
 int TCurPayrollReport::PaidCount() {

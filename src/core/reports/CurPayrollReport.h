@@ -18,7 +18,7 @@ class TSettings;
 // filled into the report template "EarnStmt" (five a page).
 class TCurPayrollReport {
 public:
-    explicit TCurPayrollReport(TDataModule& dm);
+    explicit TCurPayrollReport(const TDataModule& dm);
 
     bool Condensed = false;
     // Starts the only statement in the lower half of the page; used only
@@ -34,10 +34,7 @@ public:
     // Captions, job title and handlers of the report's output component.
     void Configure(TReportSystem& rs);
 
-    // Paid in the period: gross wages, net pay or gross third-party sick pay
-    // of the period is not zero.
-    static bool IsPaid(const TEmployeeRec& rec);
-    // The number of paid employees; the file position is kept.
+    // The number of employees paid in the period (IsProcessedEmployee).
     int PaidCount();
 
     // The print handlers of the two layouts.
@@ -52,7 +49,7 @@ private:
     void SetSlotParams(int slot, const TEmployeeRec& emp);
     void PrintSummary(TReportCanvas& canvas);
 
-    TDataModule& FDm;
+    const TDataModule& FDm;
     std::vector<TEmployeeRec> FAll; // every employee, file order
     std::vector<std::size_t> FPaid; // indices into FAll
 };

@@ -15,24 +15,6 @@ namespace ClientFileCommands {
 
 const QString NewNameSymbols = QStringLiteral(" !@#$%&()-_{}");
 
-namespace {
-
-// Runs an open the program makes itself, which must not ask for the password again.
-bool ReopenWithoutPassword(TDataModule& dm, const QString& fileName) {
-    const bool skip = dm.SkipPasswordCheck;
-    dm.SkipPasswordCheck = true;
-    try {
-        const bool open = OpenClientFileSet(dm, fileName);
-        dm.SkipPasswordCheck = skip;
-        return open;
-    } catch (...) {
-        dm.SkipPasswordCheck = skip;
-        throw;
-    }
-}
-
-} // namespace
-
 bool AskFilePassword(const TCompanyRec& company, const QString& companyFile) {
     const QString caption = QFileInfo(companyFile).fileName();
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -126,7 +108,7 @@ bool SaveClientFileAs(TDataModule& dm, const QString& chosenPath) {
         }
     }
     if (!failure) MsgBox(QStringLiteral("File save completed successfully"));
-    ReopenWithoutPassword(dm, failure ? oldFile : newFile);
+    dm.ReopenClientFile(failure ? oldFile : newFile);
     if (failure) std::rethrow_exception(failure);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/EmployeeNames.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,11 +26,8 @@ extern bool ListUsesTabs;
 // The last list window ended with a choice.
 extern bool ListChosen;
 
-// "LastName Suffix<tab>FirstName MiddleName", cut to 57 characters.
-QString EmployeeListText(const TEmployeeRec& employee, bool useTabs);
-
 // Rebuilds the index when dm.EmployeeListDirty is set; otherwise keeps it.
-// The file's current record, in memory as on disk, is the same afterwards.
+// The file's current record, in memory as on disk, is left alone.
 void BuildEmployeeList(TDataModule& dm);
 
 // The lines of the index, in order.

@@ -1,7 +1,7 @@
 #include "core/storage/CompanyStore.h"
 
 #include "core/data/CompanyRules.h"
-#include "core/storage/DataModule.h"
+#include "core/storage/EmployeeWalk.h"
 
 void StoreCompanyRecord(TDataModule& dm) {
     dm.CheckNotBrowseMode();
@@ -10,12 +10,8 @@ void StoreCompanyRecord(TDataModule& dm) {
     dm.CompanyCityLine = ComposeCompanyCityLine(dm.CompanyRec);
     dm.RSCompany.PostRec();
 
-    TRecordSet& rs = dm.RSEmployee;
-    rs.RootRec();
-    for (int i = 0; i < dm.EmployeeCount; ++i) {
-        rs.NextRec();
-        CompanyRules::RecalcGrossAndNetPay(dm.EmployeeRec, dm.CompanyRec.IncludeTips);
-        rs.PostRec();
-    }
-    rs.PopRec();
+    ForEachEmployee(dm, [&](TEmployeeRec& e) {
+        CompanyRules::RecalcGrossAndNetPay(e, dm.CompanyRec.IncludeTips);
+        dm.RSEmployee.PostRec();
+    });
 }

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -220,6 +221,18 @@ bool TDataModule::Open(const QString& employeeFile, bool create) {
     }
     if (!RSEmployee.Active()) ResetClientFile(); // the password was refused
     return ClientFileOpen;
+}
+
+bool TDataModule::ReopenClientFile(const QString& employeeFile) {
+    const bool skip = std::exchange(SkipPasswordCheck, true);
+    try {
+        const bool open = OpenClientFile(employeeFile);
+        SkipPasswordCheck = skip;
+        return open;
+    } catch (...) {
+        SkipPasswordCheck = skip;
+        throw;
+    }
 }
 
 void TDataModule::CloseClientFile() {

@@ -55,6 +55,9 @@ public:
     bool OpenClientFile(const QString& employeeFile);
     // New: creates the missing files of a set and opens it.
     bool NewClientFile(const QString& employeeFile);
+    // Opens a set again that the program itself closed (a backup, a rollback,
+    // a new style): its password was given at the first open.
+    bool ReopenClientFile(const QString& employeeFile);
     // Closes the set, writing the current records that changed since they
     // were read. A failed write closes the set all the same, then raises.
     void CloseClientFile();

@@ -1,25 +1,13 @@
 #include "core/storage/EmployeeImport.h"
 
 #include "core/data/EmployeeCsv.h"
-#include "core/storage/DataModule.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Text.h"
 
 #include <cstring>
 
 namespace {
-
-// Walks every record of a set and returns to the record that was current.
-template <typename F> void ForEachRecord(TRecordSet& rs, F visit) {
-    if (!rs.Active()) return;
-    rs.RootRec();
-    const int count = rs.LastRecord() - rs.FirstRecord() + 1;
-    for (int i = 0; i < count; ++i) {
-        rs.NextRec();
-        visit(rs.CurrentRecord());
-    }
-    rs.PopRec();
-}
 
 // A new file's first record before anybody filled it in.
 bool IsUnused(const TEmployeeRec& rec) {
@@ -29,13 +17,14 @@ bool IsUnused(const TEmployeeRec& rec) {
 
 } // namespace
 
-TEmployeeContext EmployeeContextOf(TDataModule& dm, int skipRecord) {
+TEmployeeContext EmployeeContextOf(const TDataModule& dm, int skipRecord) {
     TEmployeeContext context;
-    ForEachRecord(dm.RSEmployee, [&](int record) {
-        if (record != skipRecord && !IsBlank(dm.EmployeeRec.SocSecNum))
-            context.OtherSocSecNums << dm.EmployeeRec.SocSecNum.Str();
+    ForEachEmployee(dm, [&](const TEmployeeRec& e, int record) {
+        if (record != skipRecord && !IsBlank(e.SocSecNum))
+            context.OtherSocSecNums << e.SocSecNum.Str();
     });
-    ForEachRecord(dm.RSCity, [&](int) { context.CityNames << dm.CityRec.CityName.Str(); });
+    ReadEachRecord<TCityRec>(
+        dm.RSCity, [&](const TCityRec& city) { context.CityNames << city.CityName.Str(); });
     return context;
 }
 
@@ -63,9 +52,8 @@ int ImportEmployees(TDataModule& dm, const QString& csvPath) {
     return int(records.size());
 }
 
-QString ExportEmployees(TDataModule& dm) {
+QString ExportEmployees(const TDataModule& dm) {
     QString csv = EmployeeCsv::ExportHeader() + u'\n';
-    ForEachRecord(dm.RSEmployee,
-                  [&](int) { csv += EmployeeCsv::ExportRow(dm.EmployeeRec) + u'\n'; });
+    ForEachEmployee(dm, [&](const TEmployeeRec& e) { csv += EmployeeCsv::ExportRow(e) + u'\n'; });
     return csv;
 }

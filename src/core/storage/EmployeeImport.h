@@ -9,7 +9,7 @@ class TDataModule;
 // The employee rules' view of the open file: the other employees' social
 // security numbers (all of them, or all but record `skipRecord`) and the
 // city names in file order.
-TEmployeeContext EmployeeContextOf(TDataModule& dm, int skipRecord = 0);
+TEmployeeContext EmployeeContextOf(const TDataModule& dm, int skipRecord = 0);
 
 // Appends the employees of a CSV file to the open client after checking
 // every row; a bad row raises ECustomException and nothing is written. The
@@ -18,4 +18,4 @@ TEmployeeContext EmployeeContextOf(TDataModule& dm, int skipRecord = 0);
 int ImportEmployees(TDataModule& dm, const QString& csvPath);
 
 // Every employee of the open client as CSV text, header first.
-QString ExportEmployees(TDataModule& dm);
+QString ExportEmployees(const TDataModule& dm);

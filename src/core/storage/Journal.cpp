@@ -4,6 +4,7 @@
 #include "core/storage/JournalFaults.h"
 #include "core/storage/ShareLock.h"
 #include "core/util/Exceptions.h"
+#include "core/util/FileDescriptor.h"
 #include "core/util/Text.h"
 
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -30,21 +30,6 @@ bool Exists(const QString& path) {
     struct stat st;
     return ::lstat(Enc(path).constData(), &st) == 0;
 }
-
-class TFd {
-public:
-    explicit TFd(int fd = -1) : FFd(fd) {}
-    ~TFd() {
-        if (FFd >= 0) ::close(FFd);
-    }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    int Get() const { return FFd; }
-    int Release() { return std::exchange(FFd, -1); }
-
-private:
-    int FFd;
-};
 
 [[noreturn]] void RaiseCopy(int error) {
     throw ECopyFileException(TildeToLineBreak(
@@ -357,14 +342,11 @@ void TJournal::RunGuarded(TDataModule& dm, const std::function<void()>& change) 
             // The marker stays; the open below tries the rollback once more.
             journal.Release();
         }
-        const bool skip = dm.SkipPasswordCheck;
-        dm.SkipPasswordCheck = true;
         try {
-            dm.OpenClientFile(file);
+            dm.ReopenClientFile(file);
         } catch (...) {
             // The set stays closed; its next open finishes the rollback.
         }
-        dm.SkipPasswordCheck = skip;
         std::rethrow_exception(failure);
     }
 }

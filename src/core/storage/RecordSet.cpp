@@ -189,7 +189,7 @@ void TRecordSet::RaiseIoError(const QString& what, int error) const {
                               QString::fromLocal8Bit(std::strerror(error)));
 }
 
-void TRecordSet::ReadRecord(int record, std::uint8_t* into) {
+void TRecordSet::ReadRecord(int record, std::uint8_t* into) const {
     const off_t at = off_t(record - 1) * FRecSize;
     std::size_t done = 0;
     while (done < std::size_t(FRecSize)) {
@@ -203,6 +203,15 @@ void TRecordSet::ReadRecord(int record, std::uint8_t* into) {
         }
         done += std::size_t(n);
     }
+}
+
+void TRecordSet::ReadRecordAt(int record, void* into, std::size_t size) const {
+    if (!FActive || record < 1 || record > FLastRec || size != std::size_t(FRecSize))
+        throw ERecordSetException(
+            QStringLiteral("Unable to read record %1 of %2: there is no such record.")
+                .arg(record)
+                .arg(FFileName));
+    ReadRecord(record, static_cast<std::uint8_t*>(into));
 }
 
 void TRecordSet::WriteRecord(int record, const std::uint8_t* from) {

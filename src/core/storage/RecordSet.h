@@ -99,12 +99,19 @@ public:
     bool BrowseOnly() const { return FBrowseOnly; }
     bool IsFirstRecord() const { return FCurRec == FFirstRec; }
     bool IsLastRecord() const { return FCurRec == FLastRec; }
+    // False when a browse-only or read-only open would refuse a post.
+    bool CanWrite() const { return !FBrowseOnly && FFileOpenMode != omOpenRead; }
+
+    // Copies record `record` (1..LastRecord) of the open file into `into`,
+    // which holds RecSize bytes, without moving the current record or firing
+    // any event: what code that only reads uses.
+    void ReadRecordAt(int record, void* into, std::size_t size) const;
 
 private:
     bool Fire(const TRecordSetEvent& event); // false when the handler cancelled
     bool OpenHandle(TFileOpenMode openMode, TFileShareMode shareMode, bool create);
     void CloseHandle();
-    void ReadRecord(int record, std::uint8_t* into);
+    void ReadRecord(int record, std::uint8_t* into) const;
     void WriteRecord(int record, const std::uint8_t* from);
     [[noreturn]] void RaiseIoError(const QString& what, int error) const;
     [[noreturn]] void RaiseOpenError() const;

@@ -1,8 +1,10 @@
 #include "core/util/Files.h"
 
 #include "core/util/Exceptions.h"
+#include "core/util/FileDescriptor.h"
 #include "core/util/MsgBox.h"
 #include "core/util/Prompt.h"
+#include "core/util/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,27 +15,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 bool CopyFailed = false;
 
 namespace {
-
-// Closes a descriptor on every path out.
-class TFd {
-public:
-    explicit TFd(int fd) : FFd(fd) {}
-    ~TFd() {
-        if (FFd >= 0) ::close(FFd);
-    }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    int Get() const { return FFd; }
-    int Release() { return std::exchange(FFd, -1); }
-
-private:
-    int FFd;
-};
 
 int CopyContents(int in, int out) {
     char buf[64 * 1024];
@@ -115,6 +100,11 @@ void CopyFileOrRaise(const QString& source, const QString& target, bool failIfEx
         QStringLiteral("The following error occured during the copy file process:~%1 to %2: %3")
             .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target),
                  qt_error_string(err))));
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    return !IsBlank(b) && QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(),
+                                                                  Qt::CaseInsensitive) == 0;
 }
 
 int CountFiles(const QString& mask) {

@@ -12,6 +12,10 @@ extern bool CopyFailed;
 // system's text for the error.
 void CopyFileOrRaise(const QString& source, const QString& target, bool failIfExists);
 
+// Both name the same file, told by their absolute paths ignoring case (the
+// names a user types); a blank b names no file.
+bool SameFile(const QString& a, const QString& b);
+
 // Directory entries of any kind (hidden, folders and links included) that
 // match a mask "folder/pattern" with the wildcards * and ?, compared ignoring
 // case; "*.*" matches every name. A mask without a folder is relative.

@@ -45,15 +45,11 @@ void CloseCopyReopen(TDataModule& dm, const std::function<void(const QString& fi
         } catch (const ECustomException&) {
             failure = std::current_exception();
         }
-        const bool skip = dm.SkipPasswordCheck;
-        dm.SkipPasswordCheck = true;
         try {
-            ClientFileCommands::OpenClientFileSet(dm, file);
+            dm.ReopenClientFile(file);
         } catch (...) {
-            dm.SkipPasswordCheck = skip;
             if (!failure) throw; // a failed copy is the error to report
         }
-        dm.SkipPasswordCheck = skip;
     }
     if (failure) std::rethrow_exception(failure);
 }

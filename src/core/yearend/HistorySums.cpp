@@ -1,6 +1,6 @@
 #include "core/yearend/HistorySums.h"
 
-#include "core/storage/DataModule.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
@@ -140,20 +140,12 @@ void TSums::ComputeTotals() {
     NetPay = GrossPay - TotalDeductions;
 }
 
-TSums PeriodSummary(TDataModule& dm, int period) {
+TSums PeriodSummary(const TDataModule& dm, int period) {
     TSums sums;
-    TRecordSet& rs = dm.RSEmployee;
-    const int position = rs.CurrentRecord();
     {
         TWaitCursor wait;
-        for (int r = 1; r <= rs.LastRecord(); ++r) {
-            rs.SetCurrentRecord(r);
-            rs.GetRec();
-            sums.Add(dm.EmployeeRec, period);
-        }
+        ForEachEmployee(dm, [&](const TEmployeeRec& e) { sums.Add(e, period); });
     }
-    rs.SetCurrentRecord(position);
-    rs.GetRec();
     sums.ComputeTotals();
     return sums;
 }

@@ -46,8 +46,8 @@ struct TSums {
 };
 
 // Period p (1..65) over every employee record of the open set, in file
-// order; the current employee stays current.
-TSums PeriodSummary(TDataModule& dm, int period);
+// order.
+TSums PeriodSummary(const TDataModule& dm, int period);
 
 // Periods from..to (1..65) of one employee; all 0 when from > to.
 TSums EmployeeRange(const TEmployeeRec& employee, int from, int to);

@@ -1,5 +1,7 @@
 #include "gui/data/EmployeeSections.h"
 
+#include "core/data/EmployeeRules.h"
+#include "core/util/States.h"
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/DateEdit.h"
 #include "gui/controls/DeluxeComboBox.h"
@@ -8,10 +10,6 @@
 #include "gui/controls/FieldText.h"
 #include "gui/controls/FilterEdit.h"
 #include "gui/controls/StateEdit.h"
-#include "core/data/EmployeeRules.h"
-#include "core/storage/DataModule.h"
-#include "core/storage/EmployeeImport.h"
-#include "core/util/States.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -497,15 +495,6 @@ bool TEmployeeSections::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QObject::eventFilter(watched, event);
-}
-
-TEmployeeContext EmployeeWindowContext(TDataModule& dm, int skipRecord) {
-    const auto current = std::make_unique<TEmployeeRec>(dm.EmployeeRec);
-    const int record = dm.RSEmployee.CurrentRecord();
-    TEmployeeContext context = EmployeeContextOf(dm, skipRecord);
-    dm.RSEmployee.SetCurrentRecord(record);
-    dm.EmployeeRec = *current;
-    return context;
 }
 
 void TEmployeeSections::DisableFormW4(QPushButton* button) {

@@ -10,7 +10,6 @@
 
 class QFrame;
 class QPushButton;
-class TDataModule;
 class QGroupBox;
 class QVBoxLayout;
 class QWidget;
@@ -108,8 +107,3 @@ private:
     TDeluxeComboBox* FPosition = nullptr;
     QFrame* FFocusFrame;
 };
-
-// The rules' view of the open file for a window: the numbers of all
-// employees but record skipRecord and the city names. Walking the file
-// rereads records, so the window's current record is put back afterwards.
-TEmployeeContext EmployeeWindowContext(TDataModule& dm, int skipRecord);

@@ -8,17 +8,22 @@
 #include "gui/controls/StateEdit.h"
 #include "core/data/CompanyRec.h"
 #include "core/data/CompanyRules.h"
-#include "gui/data/CompanyStatePanel.h"
-#include "gui/widgets/DialogButtons.h"
 #include "core/shell/ProgramSession.h"
-#include "gui/widgets/ShellOpen.h"
-#include "gui/widgets/WindowScaling.h"
 #include "core/storage/CompanyStore.h"
 #include "core/storage/DataModule.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 #include "core/util/States.h"
 #include "core/util/Text.h"
+#include "gui/controls/CheckBoxEdit.h"
+#include "gui/controls/EnterAsTab.h"
+#include "gui/controls/FieldColors.h"
+#include "gui/controls/FilterEdit.h"
+#include "gui/controls/StateEdit.h"
+#include "gui/data/CompanyStatePanel.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/ShellOpen.h"
+#include "gui/widgets/WindowScaling.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -439,9 +444,7 @@ void TFrmCompany::StoreCompany() {
     FSession.StatePaymentURL = FUrlState->text().trimmed();
     // Another program holds the client file: its entries are dropped rather
     // than keeping the window from closing.
-    if (FDm.RSEmployee.BrowseOnly() || FDm.RSCompany.BrowseOnly() ||
-        FDm.RSCompany.FileOpenMode() == omOpenRead)
-        return;
+    if (FDm.RSEmployee.BrowseOnly() || !FDm.RSCompany.CanWrite()) return;
     FDm.CompanyRec = *rec;
     TWaitCursor wait; // every employee's pay follows the tips setting
     StoreCompanyRecord(FDm);

@@ -1,5 +1,11 @@
 #include "gui/data/FrmEmployee.h"
 
+#include "core/storage/DataModule.h"
+#include "core/storage/EmployeeImport.h"
+#include "core/util/Dates.h"
+#include "core/util/Exceptions.h"
+#include "core/util/Files.h"
+#include "core/util/Text.h"
 #include "gui/controls/DollarEdit.h"
 #include "gui/controls/EnterAsTab.h"
 #include "gui/data/EmployeeSections.h"
@@ -9,13 +15,8 @@
 #include "gui/widgets/FrmRecList.h"
 #include "gui/widgets/RSNavigator.h"
 #include "gui/widgets/WindowScaling.h"
-#include "core/storage/DataModule.h"
-#include "core/util/Dates.h"
-#include "core/util/Exceptions.h"
-#include "core/util/Text.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,11 +38,6 @@ const char* const kRestrictedFields[] = {"DateHired",    "DateSuspend", "DateSus
 QString FieldTextOf(const QWidget* field) {
     const auto* edit = qobject_cast<const QLineEdit*>(field);
     return edit ? edit->text().trimmed() : QString();
-}
-
-bool SameFile(const QString& a, const QString& b) {
-    return !IsBlank(b) && QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(),
-                                                                  Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -132,7 +128,7 @@ void TFrmEmployee::showEvent(QShowEvent* event) {
 
 void TFrmEmployee::OpenRecord() {
     TRecordSet& rs = FDm.RSEmployee;
-    FSections->SetCityNames(EmployeeWindowContext(FDm, 0).CityNames);
+    FSections->SetCityNames(EmployeeContextOf(FDm, 0).CityNames);
     FSections->LoadLists(TDataModule::DepartmentFileOf(FDm.CurrentFileName),
                          TDataModule::PositionFileOf(FDm.CurrentFileName));
     FGrid->SetCaptions(FDm.CompanyRec);
@@ -159,7 +155,7 @@ void TFrmEmployee::SetRestricted() {
 }
 
 void TFrmEmployee::RefreshContext() {
-    FContext = EmployeeWindowContext(FDm, FDm.RSEmployee.CurrentRecord());
+    FContext = EmployeeContextOf(FDm, FDm.RSEmployee.CurrentRecord());
 }
 
 void TFrmEmployee::LoadRecord() {
@@ -212,7 +208,7 @@ void TFrmEmployee::StoreRecord() {
     // Another program holds the file: the entries are dropped rather than
     // keeping the window from closing.
     TRecordSet& rs = FDm.RSEmployee;
-    if (rs.BrowseOnly() || rs.FileOpenMode() == omOpenRead) return;
+    if (!rs.CanWrite()) return;
     FDm.EmployeeRec = *rec;
     rs.PostRec();
     FDm.EmployeeCount = rs.RecordCount();

@@ -1,13 +1,14 @@
 #include "gui/data/FrmNewEmployee.h"
 
+#include "core/storage/DataModule.h"
+#include "core/storage/EmployeeImport.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 #include "gui/controls/EnterAsTab.h"
 #include "gui/data/EmployeeSections.h"
 #include "gui/data/RecordBinding.h"
 #include "gui/widgets/DialogButtons.h"
 #include "gui/widgets/WindowScaling.h"
-#include "core/storage/DataModule.h"
-#include "core/util/Exceptions.h"
-#include "core/util/MsgBox.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -73,7 +74,7 @@ void TFrmNewEmployee::showEvent(QShowEvent* event) {
 }
 
 void TFrmNewEmployee::Open() {
-    FContext = EmployeeWindowContext(FDm, 0);
+    FContext = EmployeeContextOf(FDm, 0);
     FSections->SetCityNames(FContext.CityNames);
     FSections->LoadLists(TDataModule::DepartmentFileOf(FDm.CurrentFileName),
                          TDataModule::PositionFileOf(FDm.CurrentFileName));

@@ -51,7 +51,7 @@ public:
             if (QWidget* field = Control(e.FieldName())) field->setFocus();
             throw;
         }
-        if (rs.BrowseOnly() || rs.FileOpenMode() == omOpenRead) return;
+        if (!rs.CanWrite()) return;
         current = rec;
         rs.PostRec();
     }

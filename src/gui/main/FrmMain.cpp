@@ -610,14 +610,11 @@ void TFrmMain::ReopenPendingFile() {
     TDataModule& dm = FProgram.Data();
     const QString file = session.PendingFileName;
     session.PendingFileName.clear();
-    const bool skip = dm.SkipPasswordCheck;
-    dm.SkipPasswordCheck = true;
     try {
-        ClientFileCommands::OpenClientFileSet(dm, file);
+        dm.ReopenClientFile(file);
     } catch (const ECustomException& e) {
         MsgBox(e.Message(), QString(), mb::OK | mb::IconError);
     }
-    dm.SkipPasswordCheck = skip;
     RefreshWindow();
 }
 

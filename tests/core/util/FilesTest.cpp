@@ -113,3 +113,19 @@ TEST(Files, SelectFolderAsksThePrompt) {
     EXPECT_FALSE(SelectFolder("Backup folder", folder));
     EXPECT_EQ(folder, QString("/backup"));
 }
+
+TEST(Files, SameFileComparesAbsolutePathsIgnoringCase) {
+    const QString here = QDir::currentPath();
+    const struct {
+        QString a, b;
+        bool same;
+    } cases[] = {
+        {here + "/data/Tovik.P25", here + "/DATA/tovik.p25", true},
+        {"data/Tovik.P25", here + "/data/Tovik.P25", true},
+        {here + "/data/Tovik.P25", here + "/data/Tovik.C25", false},
+        {here + "/data/Tovik.P25", "", false},
+        {"", "  ", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a.toStdString() << " / " << c.b.toStdString();
+}
