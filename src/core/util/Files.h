@@ -12,6 +12,10 @@ extern bool CopyFailed;
 // system's text for the error.
 void CopyFileOrRaise(const QString& source, const QString& target, bool failIfExists);
 
+// Removes the temporary files that copies into folder left when they were cut
+// off (a crash, a kill); a copy still running keeps its own.
+void RemoveAbandonedCopies(const QString& folder);
+
 // Directory entries of any kind (hidden, folders and links included) that
 // match a mask "folder/pattern" with the wildcards * and ?, compared ignoring
 // case; "*.*" matches every name. A mask without a folder is relative.
