@@ -95,10 +95,12 @@ void BuildAcmeAndStaff(const QString& folder) {
     BuildAcme(folder);
     QFile csv(QDir(folder).filePath("staff.csv"));
     if (!csv.open(QIODevice::WriteOnly)) throw std::runtime_error("staff.csv");
-    csv.write("FirstName,LastName,Address,City,State,ZipCode,EmployeeNum,WorkState,SocSecNum,"
-              "Frequency,Single,RegularRate\n");
+    csv.write("FirstName,LastName,Address,City,State,ZipCode,EmployeeNum,WorkState,PhoneNumber,"
+              "Gender,SocSecNum,Department,Position,Frequency,Single,Married,RegularRate,"
+              "OverTimeRate,StdRegTime\n");
     for (int n = 3; n <= 6; ++n)
-        csv.write(QString("Lee,Number%1,%1 Oak St,Newark,NJ,07102,%1,NJ,219-09-999%1,1,1,16\n")
+        csv.write(QString("Lee,Number%1,%1 Oak St,Newark,NJ,07102,%1,NJ,973-555-000%1,F,"
+                          "219-09-999%1,Shop,Clerk,1,1,0,16,24,40\n")
                       .arg(n)
                       .toLatin1());
 }
