@@ -55,14 +55,16 @@ int SimulateYearCommand(TCli& cli) {
     }
     cli.Data().CloseClientFile();
     if (cli.Options().Json) {
-        cli.PrintJson(QJsonObject{{QStringLiteral("file"), source.absoluteFilePath()},
-                                  {QStringLiteral("frequency"), frequency},
-                                  {QStringLiteral("periods"), r.Periods},
-                                  {QStringLiteral("paid"), r.Paid},
-                                  {QStringLiteral("monthsClosed"), r.MonthsClosed},
-                                  {QStringLiteral("quartersClosed"), r.QuartersClosed},
-                                  {QStringLiteral("seconds"), r.Seconds},
-                                  {QStringLiteral("bytesWritten"), double(r.BytesWritten)}});
+        cli.PrintJson(
+            QJsonObject{{QStringLiteral("file"), source.absoluteFilePath()},
+                        {QStringLiteral("frequency"), frequency},
+                        {QStringLiteral("periods"), r.Periods},
+                        {QStringLiteral("paid"), r.Paid},
+                        {QStringLiteral("monthsClosed"), r.MonthsClosed},
+                        {QStringLiteral("quartersClosed"), r.QuartersClosed},
+                        {QStringLiteral("seconds"), r.Seconds},
+                        {QStringLiteral("bytesWritten"), double(r.BytesWritten)},
+                        {QStringLiteral("postingBytesPerFileByte"), r.PostingBytesPerFileByte}});
         return 0;
     }
     cli.Out() << QStringLiteral("%1 %2 pay periods posted (%3 employee pay periods), %4 months "
@@ -76,6 +78,10 @@ int SimulateYearCommand(TCli& cli) {
               << Qt::endl;
     if (r.BytesWritten >= 0)
         cli.Out() << QStringLiteral("Bytes written: %1").arg(r.BytesWritten) << Qt::endl;
+    if (r.PostingBytesPerFileByte >= 0)
+        cli.Out() << QStringLiteral("Bytes written per posting: %1 times the client's files")
+                         .arg(r.PostingBytesPerFileByte, 0, 'f', 2)
+                  << Qt::endl;
     return 0;
 }
 

@@ -4,57 +4,16 @@
 #include "core/storage/DataModule.h"
 #include "core/storage/Journal.h"
 #include "core/util/Exceptions.h"
-#include "core/util/Files.h"
 #include "core/util/MsgBox.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstdio>
 
 namespace {
 
 bool Confirm(const char* text) {
     return MsgBox(QString::fromUtf8(text), QString(),
                   mb::OKCancel | mb::IconQuestion | mb::DefButton2) == id::OK;
-}
-
-// Both copies are made under temporary names first, so that a copy that
-// fails (a full disk) leaves the earlier pair of this quarter untouched
-// rather than a new company file beside an old employee file.
-void CopyToQuarterlyFolder(const QStringList& files, const QString& folder, int quarter) {
-    QDir().mkpath(folder);
-    QStringList temps, targets;
-    const auto dropTemps = [&temps] {
-        for (const QString& t : temps)
-            QFile::remove(t);
-    };
-    try {
-        for (const QString& file : files) {
-            const QString target =
-                QDir(folder).filePath(QuarterlyCopyName(QFileInfo(file).fileName(), quarter));
-            const QString temp = target + QStringLiteral(".part");
-            temps << temp;
-            targets << target;
-            CopyFileOrRaise(file, temp, false);
-        }
-    } catch (...) {
-        dropTemps();
-        throw;
-    }
-    for (qsizetype i = 0; i < temps.size(); ++i) {
-        if (std::rename(QFile::encodeName(temps[i]).constData(),
-                        QFile::encodeName(targets[i]).constData()) != 0) {
-            const int err = errno;
-            dropTemps();
-            CopyFailed = true;
-            throw ECopyFileException(TildeToLineBreak(
-                QStringLiteral("The following error occured during the copy file process:~") +
-                qt_error_string(err)));
-        }
-    }
 }
 
 } // namespace
@@ -112,12 +71,15 @@ bool CloseQuarter(TDataModule& dm, const QString& quarterlyFolder) {
     // The copies must hold what the user sees, including the records being edited.
     dm.RSCompany.PostRec();
     dm.RSEmployee.PostRec();
-    CopyToQuarterlyFolder({dm.CompanyFileName, dm.CurrentFileName}, quarterlyFolder,
-                          dm.CompanyRec.CurrentQuarter);
-
-    // All or nothing: a stop halfway would leave some employees closed and
-    // others not, which no later closing can tell apart.
-    TJournal::RunGuarded(dm, [&dm] {
+    QDir().mkpath(quarterlyFolder);
+    // The quarterly pair is replaced both or neither, and it is the undo image
+    // of the closing: all or nothing, since a stop halfway would leave some
+    // employees closed and others not, which no later closing can tell apart.
+    TJournal journal(dm.CurrentFileName);
+    journal.BeginWithCopy(QDir(quarterlyFolder)
+                              .filePath(QuarterlyCopyName(QFileInfo(dm.CurrentFileName).fileName(),
+                                                          dm.CompanyRec.CurrentQuarter)));
+    TJournal::RunGuarded(dm, journal, [&dm] {
         ResetPayroll(dm, rpMonth);
         ResetPayroll(dm, rpQuarter);
         ClearQuarterData(dm.CompanyRec);

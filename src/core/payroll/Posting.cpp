@@ -196,28 +196,14 @@ std::vector<double> StateBaseWages(const TDataModule& dm) {
 }
 
 // The copy of both files as they are before posting, replacing the last one.
-void LocalBackup(TDataModule& dm, const QString& folder) {
+// It is also the journal's undo image, so that posting copies the files once.
+void LocalBackup(TDataModule& dm, TJournal& journal, const QString& folder) {
     // An empty folder would name the current directory.
     if (folder.isEmpty()) throw std::invalid_argument("posting needs a backup folder");
-    const QString file = dm.CurrentFileName;
-    const int position = dm.RSEmployee.CurrentRecord();
-    dm.CloseClientFile();
-    std::exception_ptr failure;
-    try {
-        TJournal(QDir(folder).filePath(QFileInfo(file).fileName())).ReplaceFrom(file);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    bool open = false;
-    try {
-        open = dm.ReopenClientFile(file);
-    } catch (const ECustomException&) {
-        if (!failure) throw; // a failed copy is the error to report
-    }
-    if (!open && !failure) throw ECustomException(QStringLiteral("Unable to open database file"));
-    dm.RSEmployee.SetCurrentRecord(position);
-    dm.RSEmployee.GetRec();
-    if (failure) std::rethrow_exception(failure);
+    // The copy must hold what the user sees, including the records being edited.
+    dm.RSCompany.PostRec();
+    dm.RSEmployee.PostRec();
+    journal.BeginWithCopy(QDir(folder).filePath(QFileInfo(dm.CurrentFileName).fileName()));
 }
 
 bool ConfirmByPrompt() {
@@ -239,28 +225,35 @@ TResult PostPayroll(TDataModule& dm, const TOptions& options) {
 
     if (!(options.Confirm ? options.Confirm() : ConfirmByPrompt())) return result;
 
-    LocalBackup(dm, options.BackupFolder);
+    TJournal journal(dm.CurrentFileName);
+    LocalBackup(dm, journal, options.BackupFolder);
 
     int slot = 0;
-    if (dm.CompanyRec.PayPeriodCount >= MaxPayPeriods) {
-        if (MsgBox(HistoryFullQuestion, QString(),
-                   mb::OKCancel | mb::IconQuestion | mb::DefButton2) != id::OK)
-            return result;
-    } else {
-        slot = std::max<int>(dm.CompanyRec.PayPeriodCount, 0) + 1;
+    try {
+        if (dm.CompanyRec.PayPeriodCount >= MaxPayPeriods) {
+            if (MsgBox(HistoryFullQuestion, QString(),
+                       mb::OKCancel | mb::IconQuestion | mb::DefButton2) != id::OK) {
+                journal.Commit(); // nothing changed: the backup stays, the journal goes
+                return result;
+            }
+        } else {
+            slot = std::max<int>(dm.CompanyRec.PayPeriodCount, 0) + 1;
+        }
+    } catch (...) {
+        journal.Commit();
+        throw;
     }
 
     {
         TWaitCursor wait;
-        if (dm.CompanyRec.DirDeposit) {
-            result.DirectDepositLines = DirectDeposit::WriteFile(dm);
-            if (result.DirectDepositLines > 0)
-                result.DirectDepositFile = DirectDeposit::FileNameOf(dm.CurrentFileName);
-        }
-        const int m = MonthOfQuarter(month);
-        const std::vector<double> baseWages = StateBaseWages(dm);
-
-        TJournal::RunGuarded(dm, [&] {
+        TJournal::RunGuarded(dm, journal, [&] {
+            if (dm.CompanyRec.DirDeposit) {
+                result.DirectDepositLines = DirectDeposit::WriteFile(dm);
+                if (result.DirectDepositLines > 0)
+                    result.DirectDepositFile = DirectDeposit::FileNameOf(dm.CurrentFileName);
+            }
+            const int m = MonthOfQuarter(month);
+            const std::vector<double> baseWages = StateBaseWages(dm);
             TCompanyRec& company = dm.CompanyRec;
             ForEachEmployee(std::as_const(dm), [&](const TEmployeeRec& e) {
                 result.FederalLiability += FederalLiabilityOf(e);

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -90,6 +91,7 @@ TYearSimulationResult SimulateYear(TDataModule& dm, const TYearSimulationOptions
     timer.start();
     Posting::TOptions post;
     post.BackupFolder = options.BackupFolder;
+    double postingRatios = 0;
     for (const TPayPeriodEntry& period : periods) {
         CloseBefore(dm, period.PayDate, options, result, false);
         TPayPeriodEntry entry = period;
@@ -101,8 +103,16 @@ TYearSimulationResult SimulateYear(TDataModule& dm, const TYearSimulationOptions
         if (run.Processed == 0)
             throw ECustomException(
                 QStringLiteral("The year stopped: nobody was paid on %1.").arg(period.PayDate));
+        const qint64 fileBytes =
+            QFileInfo(dm.CurrentFileName).size() + QFileInfo(dm.CompanyFileName).size();
+        const long long postingBefore = ProcessBytesWritten();
         const Posting::TResult posted = Posting::PostPayroll(dm, post);
+        const long long postingAfter = ProcessBytesWritten();
         if (!posted.Posted) Declined(QStringLiteral("Posting"));
+        if (postingBefore >= 0 && postingAfter >= 0 && fileBytes > 0)
+            postingRatios += double(postingAfter - postingBefore) / double(fileBytes);
+        else
+            postingRatios = -1e300; // unknown once, unknown for the year
         ++result.Periods;
         result.Paid += posted.Processed;
         if (options.Progress) options.Progress(result.Periods, int(periods.size()));
@@ -111,5 +121,7 @@ TYearSimulationResult SimulateYear(TDataModule& dm, const TYearSimulationOptions
     result.Seconds = timer.nsecsElapsed() / 1e9;
     const long long bytesAfter = ProcessBytesWritten();
     if (bytesBefore >= 0 && bytesAfter >= 0) result.BytesWritten = bytesAfter - bytesBefore;
+    if (postingRatios >= 0 && result.Periods > 0)
+        result.PostingBytesPerFileByte = postingRatios / result.Periods;
     return result;
 }

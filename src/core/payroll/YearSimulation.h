@@ -36,6 +36,9 @@ struct TYearSimulationResult {
     int QuartersClosed = 0;
     double Seconds = 0;
     long long BytesWritten = -1; // bytes this process wrote over the year; -1 when unknown
+    // Bytes one posting writes, on average, per byte of the client's two
+    // files (a copy of the files is 1); -1 when unknown.
+    double PostingBytesPerFileByte = -1;
 };
 
 // Runs the year. Every question the commands ask is answered through the

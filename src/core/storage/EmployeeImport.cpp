@@ -2,6 +2,8 @@
 
 #include "core/data/EmployeeCsv.h"
 #include "core/storage/EmployeeWalk.h"
+#include "core/storage/DataModule.h"
+#include "core/storage/Journal.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Text.h"
 
@@ -42,11 +44,14 @@ int ImportEmployees(TDataModule& dm, const QString& csvPath) {
                                               "import holds %2. Nothing was added.")
                                    .arg(room)
                                    .arg(records.size()));
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (i > 0 || !reuseFirst) dm.RSEmployee.NewRec();
-        std::memcpy(static_cast<void*>(&dm.EmployeeRec), &records[i], sizeof(TEmployeeRec));
-        dm.RSEmployee.PostRec();
-    }
+    // All or none also under a full disk or a kill.
+    TJournal::RunGuarded(dm, [&] {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (i > 0 || !reuseFirst) dm.RSEmployee.NewRec();
+            std::memcpy(static_cast<void*>(&dm.EmployeeRec), &records[i], sizeof(TEmployeeRec));
+            dm.RSEmployee.PostRec();
+        }
+    });
     dm.EmployeeCount = dm.RSEmployee.RecordCount();
     dm.EmployeeListDirty = true;
     return int(records.size());

@@ -1,15 +1,21 @@
 #include "core/storage/Journal.h"
 
+#include "core/data/CompanyRec.h"
+#include "core/data/EmployeeRec.h"
 #include "core/storage/DataModule.h"
 #include "core/storage/JournalFaults.h"
 #include "core/storage/ShareLock.h"
 #include "core/util/Exceptions.h"
 #include "core/util/FileDescriptor.h"
+#include "core/util/Files.h"
 #include "core/util/Text.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +27,8 @@ namespace {
 constexpr char kMarkerHead[] = "Salvora journal ";
 const char* const kUndo = "undo";
 const char* const kRedo = "redo";
+// Record sizes of the employee file and the company file, in FFiles order.
+constexpr qint64 kRecSize[2] = {qint64(sizeof(TEmployeeRec)), qint64(sizeof(TCompanyRec))};
 
 QByteArray Enc(const QString& path) {
     return QFile::encodeName(path);
@@ -49,12 +57,15 @@ bool TryLock(int fd) {
     return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
 
-void FsyncDir(const QString& file) {
+void FsyncFolder(const QString& dir) {
     JournalFaults::Point();
-    const QString dir = QFileInfo(file).absolutePath();
     TFd fd(::open(Enc(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() < 0 || ::fsync(fd.Get()) != 0)
         RaiseIo(QStringLiteral("Unable to flush the folder"), dir, errno);
+}
+
+void FsyncDir(const QString& file) {
+    FsyncFolder(QFileInfo(file).absolutePath());
 }
 
 void FsyncFile(const QString& path) {
@@ -84,9 +95,51 @@ void RemoveQuietly(const QString& path) {
     }
 }
 
-// 0 or the errno of the failed step. The image is readable by the user only:
-// it holds the same social security and bank numbers as its file.
-int CopyImage(int in, const QString& target) {
+// A fast 64-bit content hash: it tells an image from one that was replaced
+// or damaged, not from a forgery.
+class THasher {
+public:
+    void Add(const char* data, std::size_t n) {
+        FSize += qint64(n);
+        for (; n > 0 && FTailLen > 0; --n) {
+            FTail[FTailLen++] = *data++;
+            if (FTailLen == sizeof FTail) {
+                Mix(Word(FTail));
+                FTailLen = 0;
+            }
+        }
+        for (; n >= sizeof FTail; data += sizeof FTail, n -= sizeof FTail)
+            Mix(Word(data));
+        for (; n > 0; --n)
+            FTail[FTailLen++] = *data++;
+    }
+    TJournal::TPrint Print() const {
+        THasher last = *this;
+        char tail[sizeof FTail] = {};
+        std::memcpy(tail, FTail, FTailLen);
+        last.Mix(Word(tail));
+        last.Mix(quint64(FSize));
+        return {FSize, last.FHash ^ (last.FHash >> 29)};
+    }
+
+private:
+    static quint64 Word(const char* p) {
+        quint64 w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+    void Mix(quint64 w) { FHash = std::rotl(FHash ^ w, 29) * 0x9E3779B97F4A7C15ULL; }
+
+    quint64 FHash = 0x243F6A8885A308D3ULL;
+    qint64 FSize = 0;
+    char FTail[8] = {};
+    std::size_t FTailLen = 0;
+};
+
+// 0 or the errno of the failed step; print gets the size and hash of what
+// was read. The image is readable by the user only: it holds the same social
+// security and bank numbers as its file.
+int CopyImage(int in, const QString& target, TJournal::TPrint& print) {
     struct stat st;
     if (::fstat(in, &st) != 0) return errno;
     if (S_ISDIR(st.st_mode)) return EISDIR;
@@ -95,12 +148,14 @@ int CopyImage(int in, const QString& target) {
                    S_IRUSR | S_IWUSR));
     if (out.Get() < 0) return errno;
     if (::fchmod(out.Get(), S_IRUSR | S_IWUSR) != 0) return errno;
+    THasher hasher;
     std::vector<char> buf(64 * 1024);
     for (;;) {
         const ssize_t got = ::read(in, buf.data(), buf.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return errno;
         if (got == 0) break;
+        hasher.Add(buf.data(), std::size_t(got));
         for (ssize_t done = 0; done < got;) {
             JournalFaults::Point();
             const ssize_t put = ::write(out.Get(), buf.data() + done, size_t(got - done));
@@ -114,30 +169,124 @@ int CopyImage(int in, const QString& target) {
     JournalFaults::Point();
     if (::fsync(out.Get()) != 0) return errno;
     if (::close(out.Release()) != 0) return errno;
+    print = hasher.Print();
     return 0;
+}
+
+// 0 or the errno of the failed read.
+int PrintOf(const QString& path, TJournal::TPrint& print) {
+    TFd in(::open(Enc(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (in.Get() < 0) return errno;
+    THasher hasher;
+    std::vector<char> buf(64 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(in.Get(), buf.data(), buf.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) break;
+        hasher.Add(buf.data(), std::size_t(got));
+    }
+    print = hasher.Print();
+    return 0;
+}
+
+[[noreturn]] void RaiseUnfit(const QString& image) {
+    throw EInOutError(TildeToLineBreak(
+        QStringLiteral("The saved copy %1 is damaged or was replaced: it cannot finish the "
+                       "interrupted posting, closing, restore or save of this client.~Nothing was "
+                       "changed; restore the client from a backup.")
+            .arg(image)));
+}
+
+// An image stands in for file `index` only when it holds whole records of
+// that file and is the image the marker recorded.
+void CheckImage(const TJournal::TImage& image, int index, const TJournal::TPrint& found) {
+    const bool whole = found.Size > 0 && found.Size % kRecSize[index] == 0;
+    const bool recorded =
+        image.Print.Size < 0 || (found.Size == image.Print.Size && found.Hash == image.Print.Hash);
+    if (!whole || !recorded) RaiseUnfit(image.Path);
+}
+
+// The file a client file name stands for: a symbolic link is followed, so
+// that its target is what gets replaced and the link stays.
+QString TargetOf(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) return path;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    struct stat sa, sb;
+    if (::stat(Enc(a).constData(), &sa) != 0 || ::stat(Enc(b).constData(), &sb) != 0) return a == b;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 QString ImageOf(const QString& file, const char* mode) {
     return file + (mode == kUndo ? QStringLiteral(".undo") : QStringLiteral(".new"));
 }
 
-// The direction a marker names; nullptr for a marker that is not one.
-const char* ReadMarker(int fd) {
-    char text[64] = {};
-    const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
-    if (got <= 0) return nullptr;
-    const QByteArray content(text, int(got));
-    if (content == QByteArray(kMarkerHead) + kUndo + '\n') return kUndo;
-    if (content == QByteArray(kMarkerHead) + kRedo + '\n') return kRedo;
-    return nullptr;
+QByteArray MarkerLine(const TJournal::TImage& image) {
+    return QByteArray(image.Kept ? "copy " : "rename ") + QByteArray::number(image.Print.Size) +
+           ' ' + QByteArray::number(image.Print.Hash, 16) + ' ' +
+           Enc(image.Path).toPercentEncoding() + '\n';
+}
+
+bool ParseMarkerLine(const QByteArray& line, TJournal::TImage& image) {
+    const QList<QByteArray> parts = line.split(' ');
+    if (parts.size() != 4 || (parts[0] != "copy" && parts[0] != "rename")) return false;
+    bool sizeOk = false, hashOk = false;
+    image.Kept = parts[0] == "copy";
+    image.Print.Size = parts[1].toLongLong(&sizeOk);
+    image.Print.Hash = parts[2].toULongLong(&hashOk, 16);
+    image.Path = QFile::decodeName(QByteArray::fromPercentEncoding(parts[3]));
+    return sizeOk && hashOk && image.Print.Size > 0 && !image.Path.isEmpty();
+}
+
+// The direction a marker names, with the image of each file; nullptr for a
+// marker that is not one.
+const char* ReadMarker(int fd, const QString (&files)[2], TJournal::TImage (&images)[2]) {
+    QByteArray content;
+    char chunk[4096];
+    for (off_t at = 0; content.size() <= 64 * 1024;) {
+        const ssize_t got = ::pread(fd, chunk, sizeof chunk, at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        content.append(chunk, qsizetype(got));
+        at += got;
+    }
+    const QList<QByteArray> lines = content.split('\n');
+    const char* mode = nullptr;
+    for (const char* m : {kUndo, kRedo})
+        if (lines.front() == QByteArray(kMarkerHead) + m) mode = m;
+    if (!mode || lines.back() != QByteArray()) return nullptr;
+    if (lines.size() == 2) { // the older form: own images, nothing recorded
+        for (int i = 0; i < 2; ++i)
+            images[i] = {ImageOf(files[i], mode), false, {}};
+        return mode;
+    }
+    if (lines.size() != 4) return nullptr;
+    for (int i = 0; i < 2; ++i)
+        if (!ParseMarkerLine(lines[i + 1], images[i])) return nullptr;
+    return mode;
+}
+
+// The folders whose entries a journal changes, each once.
+QStringList FoldersOf(const QString (&files)[2], const QString& marker) {
+    QStringList folders;
+    for (const QString& path : {files[0], files[1], marker}) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder)) folders << folder;
+    }
+    return folders;
 }
 
 } // namespace
 
 TJournal::TJournal(const QString& employeeFile) {
     const QString absolute = QFileInfo(employeeFile).absoluteFilePath();
-    FFiles[0] = absolute;
-    FFiles[1] = TDataModule::CompanyFileOf(absolute);
+    FFiles[0] = TargetOf(absolute);
+    FFiles[1] = TargetOf(TDataModule::CompanyFileOf(absolute));
     FMarker = MarkerFileOf(absolute);
     FTemp = FMarker + QStringLiteral(".tmp");
 }
@@ -156,8 +305,50 @@ bool TJournal::Pending(const QString& employeeFile) {
 }
 
 void TJournal::Release() {
-    if (FLockFd >= 0) ::close(FLockFd);
-    FLockFd = -1;
+    for (int* fd : {&FLockFd, &FKeptFds[0], &FKeptFds[1]}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+}
+
+// Puts each file right from its image. Every image is made ready and checked
+// before the first file is replaced, so a bad image changes nothing.
+void TJournal::Install(const TImage (&images)[2], bool check) {
+    bool rename[2] = {false, false};
+    for (int i = 0; i < 2; ++i) {
+        const TImage& image = images[i];
+        if (image.Kept) {
+            // The kept copy stays where it is; a copy of it is renamed in.
+            TFd in(::open(Enc(image.Path).constData(), O_RDONLY | O_CLOEXEC));
+            if (in.Get() < 0) RaiseUnfit(image.Path);
+            const QString stage = ImageOf(FFiles[i], kUndo);
+            TPrint found;
+            if (const int err = CopyImage(in.Get(), stage, found)) {
+                RemoveQuietly(stage);
+                RaiseIo(QStringLiteral("Unable to restore"), FFiles[i], err);
+            }
+            try {
+                CheckImage(image, i, found);
+            } catch (...) {
+                RemoveQuietly(stage);
+                throw;
+            }
+            rename[i] = true;
+        } else if (Exists(image.Path)) { // a missing image was renamed already
+            if (check) {
+                TPrint found;
+                if (const int err = PrintOf(image.Path, found))
+                    RaiseIo(QStringLiteral("Unable to read"), image.Path, err);
+                CheckImage(image, i, found);
+            }
+            rename[i] = true;
+        }
+    }
+    for (int i = 0; i < 2; ++i)
+        if (rename[i])
+            RenameOver(images[i].Kept ? ImageOf(FFiles[i], kUndo) : images[i].Path, FFiles[i]);
+    for (const QString& folder : FoldersOf(FFiles, FMarker))
+        FsyncFolder(folder);
 }
 
 // Takes the set's journal lock and settles whatever an earlier, dead journal
@@ -190,7 +381,8 @@ void TJournal::Acquire() {
             giveUp();
             throw ERecordSetException(TildeToLineBreak(busy));
         }
-        const char* mode = ReadMarker(old.Get());
+        TImage images[2];
+        const char* mode = ReadMarker(old.Get(), FFiles, images);
         if (!mode) {
             giveUp();
             throw EInOutError(TildeToLineBreak(
@@ -200,9 +392,7 @@ void TJournal::Acquire() {
                     .arg(FMarker)));
         }
         try {
-            for (const QString& file : FFiles)
-                if (Exists(ImageOf(file, mode))) RenameOver(ImageOf(file, mode), file);
-            FsyncDir(FMarker);
+            Install(images, true);
             RemoveFile(FMarker);
             FsyncDir(FMarker);
         } catch (...) {
@@ -217,7 +407,9 @@ void TJournal::Acquire() {
 }
 
 void TJournal::WriteMarker(const char* mode) {
-    const QByteArray text = QByteArray(kMarkerHead) + mode + '\n';
+    QByteArray text = QByteArray(kMarkerHead) + mode + '\n';
+    for (const TImage& image : FImages)
+        text += MarkerLine(image);
     JournalFaults::Point();
     errno = 0;
     if (::ftruncate(FLockFd, 0) != 0 ||
@@ -226,7 +418,8 @@ void TJournal::WriteMarker(const char* mode) {
     JournalFaults::Point();
     if (::fsync(FLockFd) != 0) RaiseCopy(errno);
     // The images must be on disk under their names before the marker is.
-    FsyncDir(FMarker);
+    for (const QString& folder : FoldersOf(FFiles, FMarker))
+        FsyncFolder(folder);
     RenameOver(FTemp, FMarker);
     FsyncDir(FMarker);
 }
@@ -235,9 +428,11 @@ void TJournal::Begin() {
     if (FState != TState::Idle) throw std::logic_error("journal already used");
     Acquire();
     try {
-        for (const QString& file : FFiles) {
-            TFd in(::open(Enc(file).constData(), O_RDONLY | O_CLOEXEC));
-            const int err = in.Get() < 0 ? errno : CopyImage(in.Get(), ImageOf(file, kUndo));
+        for (int i = 0; i < 2; ++i) {
+            FImages[i] = {ImageOf(FFiles[i], kUndo), false, {}};
+            TFd in(::open(Enc(FFiles[i]).constData(), O_RDONLY | O_CLOEXEC));
+            const int err =
+                in.Get() < 0 ? errno : CopyImage(in.Get(), FImages[i].Path, FImages[i].Print);
             if (err != 0) RaiseCopy(err);
         }
         WriteMarker(kUndo);
@@ -247,6 +442,39 @@ void TJournal::Begin() {
         RemoveQuietly(FMarker);
         for (const QString& file : FFiles)
             RemoveQuietly(ImageOf(file, kUndo));
+        RemoveQuietly(FTemp);
+        Release();
+        throw;
+    }
+    FState = TState::Running;
+}
+
+void TJournal::BeginWithCopy(const QString& copyEmployeeFile) {
+    if (FState != TState::Idle) throw std::logic_error("journal already used");
+    TJournal copy(copyEmployeeFile);
+    // A set is not its own backup.
+    if (SameFile(copy.FFiles[0], FFiles[0]) || SameFile(copy.FFiles[1], FFiles[1])) {
+        Begin();
+        return;
+    }
+    Acquire();
+    try {
+        copy.ReplaceFromFiles(FFiles);
+        for (int i = 0; i < 2; ++i) {
+            FImages[i] = {copy.FFiles[i], true, copy.FImages[i].Print};
+            // Held while the change runs, so that no backup or save replaces
+            // the undo image meanwhile; the recorded hash covers the rest.
+            FKeptFds[i] = ::open(Enc(copy.FFiles[i]).constData(), O_RDONLY | O_CLOEXEC);
+            ShareLock::TAccess access;
+            access.Read = access.DenyWrite = true;
+            if (FKeptFds[i] >= 0 && !ShareLock::Acquire(FKeptFds[i], access)) {
+                ::close(FKeptFds[i]);
+                FKeptFds[i] = -1;
+            }
+        }
+        WriteMarker(kUndo);
+    } catch (...) {
+        RemoveQuietly(FMarker); // nothing was changed yet
         RemoveQuietly(FTemp);
         Release();
         throw;
@@ -265,16 +493,13 @@ void TJournal::Commit() {
         FsyncDir(FMarker);
     } catch (...) {
     }
-    for (const QString& file : FFiles)
-        RemoveQuietly(ImageOf(file, kUndo));
+    for (const TImage& image : FImages)
+        if (!image.Kept) RemoveQuietly(image.Path);
     Release();
 }
 
-void TJournal::Settle(bool undo) {
-    const char* mode = undo ? kUndo : kRedo;
-    for (const QString& file : FFiles)
-        if (Exists(ImageOf(file, mode))) RenameOver(ImageOf(file, mode), file);
-    FsyncDir(FMarker);
+void TJournal::Settle() {
+    Install(FImages, false);
     RemoveFile(FMarker);
     FState = TState::Done;
     try {
@@ -286,12 +511,17 @@ void TJournal::Settle(bool undo) {
 
 void TJournal::Rollback() {
     if (FState != TState::Running) throw std::logic_error("journal not running");
-    Settle(true);
+    Settle();
 }
 
 void TJournal::ReplaceFrom(const QString& sourceEmployeeFile) {
+    const QString absolute = QFileInfo(sourceEmployeeFile).absoluteFilePath();
+    const QString sources[2] = {absolute, TDataModule::CompanyFileOf(absolute)};
+    ReplaceFromFiles(sources);
+}
+
+void TJournal::ReplaceFromFiles(const QString (&sources)[2]) {
     if (FState != TState::Idle) throw std::logic_error("journal already used");
-    const QString sources[2] = {sourceEmployeeFile, TDataModule::CompanyFileOf(sourceEmployeeFile)};
     // Both sources must be there before anything is touched.
     TFd employees(::open(Enc(sources[0]).constData(), O_RDONLY | O_CLOEXEC));
     if (employees.Get() < 0) RaiseCopy(errno);
@@ -308,8 +538,10 @@ void TJournal::ReplaceFrom(const QString& sourceEmployeeFile) {
     }
     Acquire();
     try {
-        for (int i = 0; i < 2; ++i)
-            if (const int err = CopyImage(in[i], ImageOf(FFiles[i], kRedo))) RaiseCopy(err);
+        for (int i = 0; i < 2; ++i) {
+            FImages[i] = {ImageOf(FFiles[i], kRedo), false, {}};
+            if (const int err = CopyImage(in[i], FImages[i].Path, FImages[i].Print)) RaiseCopy(err);
+        }
         WriteMarker(kRedo);
     } catch (...) {
         if (!Exists(FMarker)) {
@@ -323,13 +555,17 @@ void TJournal::ReplaceFrom(const QString& sourceEmployeeFile) {
     }
     FState = TState::Running;
     // A failure from here on leaves the marker: the next open finishes the job.
-    Settle(false);
+    Settle();
 }
 
 void TJournal::RunGuarded(TDataModule& dm, const std::function<void()>& change) {
-    const QString file = dm.CurrentFileName;
-    TJournal journal(file);
+    TJournal journal(dm.CurrentFileName);
     journal.Begin();
+    RunGuarded(dm, journal, change);
+}
+
+void TJournal::RunGuarded(TDataModule& dm, TJournal& journal, const std::function<void()>& change) {
+    const QString file = dm.CurrentFileName;
     try {
         change();
         journal.Commit();
@@ -353,6 +589,8 @@ void TJournal::RunGuarded(TDataModule& dm, const std::function<void()>& change) 
 
 void TJournal::Recover(const QString& employeeFile) {
     TJournal journal(employeeFile);
+    for (const QString& folder : FoldersOf(journal.FFiles, journal.FMarker))
+        RemoveAbandonedCopies(folder);
     bool leftovers = Exists(journal.FMarker) || Exists(journal.FTemp);
     for (const QString& file : journal.FFiles)
         leftovers = leftovers || Exists(ImageOf(file, kUndo)) || Exists(ImageOf(file, kRedo));

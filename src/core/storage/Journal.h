@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 class TDataModule;
@@ -12,31 +13,48 @@ class TDataModule;
 //
 // On disk, beside the client files (Client.P25 / Client.C25):
 //   Client.J25         the marker: while it exists the set is mid-change;
-//                      it names the direction ("undo" or "redo")
-//   Client.P25.undo    undo mode: the files as they were before the change
-//   Client.C25.undo
+//                      its first line names the direction ("undo" or
+//                      "redo"), then one line per file (employee file
+//                      first) names the image that puts that file right:
+//                        "rename SIZE HASH PATH"  an image of its own, renamed
+//                                                 over the file
+//                        "copy SIZE HASH PATH"    a copy kept elsewhere (a
+//                                                 backup), copied over the file
+//                      (SIZE in bytes, HASH the image's 64-bit content hash in
+//                      hex, PATH percent-encoded). A marker of the first line
+//                      alone names the images below.
+//   Client.P25.undo    undo mode: the files as they were before the change;
+//   Client.C25.undo    with kept copies, a copy being put back
 //   Client.P25.new     redo mode: the finished replacements
 //   Client.C25.new
 //   Client.J25.tmp     the marker being written (holds the journal's lock)
 // Every image is complete and fsynced before the marker appears; the marker
 // is written whole and renamed into place, then the directory is fsynced.
-// Recovery renames each image still present over its file (a missing image
-// was already renamed), so a crash during recovery only repeats it. A live
-// journal holds an open-file-description lock on its marker, so another
-// process never "recovers" a change that is still running.
+// Recovery first checks each image against the marker (whole records of its
+// file, size, hash), then renames each image still present over its file (a
+// missing one was already renamed) or copies a kept copy over it, so a crash
+// during recovery only repeats it. A live journal holds an open-file-
+// description lock on its marker, so another process never "recovers" a
+// change that is still running, and keeps kept copies from being replaced.
+// A client file that is a symbolic link has its images beside the file it
+// points to, and that file is the one restored.
 //
-// Usage for a change made through the open record sets (Close Quarter):
+// Usage for a change made through the open record sets:
 //
 //     TJournal::RunGuarded(dm, [&] {
-//         ResetPayroll(dm, rpMonth);
-//         ResetPayroll(dm, rpQuarter);
 //         ... change dm.CompanyRec ...
 //         dm.RSCompany.PostRec();
 //     });
 //
-// Ask the questions and make the quarterly copies before, show the final
-// message after. When the change raises, the set is rolled back, reopened
-// (without the password prompt) and the exception passed on.
+// Ask the questions before, show the final message after. When the change
+// raises, the set is rolled back, reopened (without the password prompt) and
+// the exception passed on. A command that copies the set anyway before the
+// change (posting's local backup, close quarter's quarterly copy) lets the
+// journal make that copy and use it as the undo image:
+//
+//     TJournal journal(dm.CurrentFileName);
+//     journal.BeginWithCopy(backupEmployeeFile);
+//     TJournal::RunGuarded(dm, journal, [&] { ... });
 class TJournal {
 public:
     explicit TJournal(const QString& employeeFile);
@@ -49,8 +67,14 @@ public:
     // ECopyFileException (nothing changed) when the images cannot be made, and
     // ERecordSetException when another process is changing the set.
     void Begin();
+    // Undo mode whose images are a copy of the set kept elsewhere: replaces
+    // the set of copyEmployeeFile by copies of this set, both or neither (as
+    // ReplaceFrom does), then marks the change with them. The copies stay when
+    // the change commits. Raises as Begin and ReplaceFrom do, with this set
+    // unchanged.
+    void BeginWithCopy(const QString& copyEmployeeFile);
     // Makes the change durable (fsyncs both files), then drops the marker and
-    // the images. After the marker is gone nothing can fail any more.
+    // the images of its own. After the marker is gone nothing can fail any more.
     void Commit();
     // Puts the images back. The record sets of the files must be closed
     // (their handles would keep writing into the replaced files).
@@ -63,16 +87,31 @@ public:
 
     // Runs change on the open set of dm between Begin and Commit; see above.
     static void RunGuarded(TDataModule& dm, const std::function<void()>& change);
+    // The same with a journal already begun on dm's set.
+    static void RunGuarded(TDataModule& dm, TJournal& journal, const std::function<void()>& change);
 
     // Finishes an interrupted change of the set of employeeFile (rolls an undo
-    // journal back, a redo journal forward) and removes leftovers; nothing
-    // when the set is clean or its journal is still running elsewhere.
-    // Raises EInOutError when the set cannot be put right.
+    // journal back, a redo journal forward) and removes leftovers, also the
+    // temporary files of copies cut off in the set's folder; nothing when the
+    // set is clean or its journal is still running elsewhere. Raises
+    // EInOutError when the set cannot be put right (the marker or an image is
+    // damaged or missing); the files are then left as they are.
     static void Recover(const QString& employeeFile);
     // True while the set of employeeFile has a marker on disk.
     static bool Pending(const QString& employeeFile);
 
     static QString MarkerFileOf(const QString& employeeFile);
+
+    // What an image must match: its size and content hash.
+    struct TPrint {
+        qint64 Size = -1; // -1: not recorded (a marker of the older form)
+        quint64 Hash = 0;
+    };
+    struct TImage {
+        QString Path;
+        bool Kept = false; // a copy kept elsewhere: copied, never renamed or removed
+        TPrint Print;
+    };
 
 private:
     enum class TState { Idle, Running, Done };
@@ -80,11 +119,15 @@ private:
     void Acquire();
     void Release();
     void WriteMarker(const char* mode);
-    void Settle(bool undo);
+    void Install(const TImage (&images)[2], bool check);
+    void Settle();
+    void ReplaceFromFiles(const QString (&sources)[2]);
 
-    QString FFiles[2]; // the ".P25" and the ".C25"
+    QString FFiles[2]; // the ".P25" and the ".C25" (the files links point to)
     QString FMarker;
     QString FTemp;    // the marker being written
     int FLockFd = -1; // the marker's inode, locked while this journal lives
+    TImage FImages[2];
+    int FKeptFds[2] = {-1, -1}; // kept copies, held so that nobody replaces them
     TState FState = TState::Idle;
 };

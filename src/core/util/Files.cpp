@@ -20,6 +20,17 @@ bool CopyFailed = false;
 
 namespace {
 
+constexpr char kTempPrefix[] = ".salvora-copy-";
+
+// The running copy's claim on its temporary file: a lock that dies with the
+// descriptor, so that a copy cut off leaves a file anybody may remove.
+bool LockTemp(int fd) {
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
 int CopyContents(int in, int out) {
     char buf[64 * 1024];
     for (;;) {
@@ -68,17 +79,19 @@ int CopyFileContents(const QString& source, const QString& target, bool failIfEx
     if (failIfExists && ::lstat(dst.constData(), &existing) == 0) return EEXIST;
 
     const QByteArray targetDir = QFile::encodeName(QFileInfo(target).absolutePath());
-    QByteArray temp = targetDir + "/.salvora-copy-XXXXXX";
+    QByteArray temp = targetDir + '/' + kTempPrefix + "XXXXXX";
     TFd out(::mkostemp(temp.data(), O_CLOEXEC)); // mode 0600
     if (out.Get() < 0) return errno;
-    int err = CopyContents(in.Get(), out.Get());
+    int err = LockTemp(out.Get()) ? 0 : errno;
+    if (err == 0) err = CopyContents(in.Get(), out.Get());
     if (err == 0) {
         const struct timespec times[2] = {st.st_atim, st.st_mtim};
         ::futimens(out.Get(), times);
         if (::fsync(out.Get()) != 0) err = errno;
     }
-    if (::close(out.Release()) != 0 && err == 0) err = errno;
+    // Placed while still locked, so that no cleanup takes it meanwhile.
     if (err == 0) err = PlaceCopy(temp, dst, failIfExists);
+    if (::close(out.Release()) != 0 && err == 0) err = errno;
     if (err != 0) {
         ::unlink(temp.constData());
         return err;
@@ -105,6 +118,16 @@ void CopyFileOrRaise(const QString& source, const QString& target, bool failIfEx
 bool SameFile(const QString& a, const QString& b) {
     return !IsBlank(b) && QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(),
                                                                   Qt::CaseInsensitive) == 0;
+}
+
+void RemoveAbandonedCopies(const QString& folder) {
+    const QStringList names = QDir(folder).entryList({QString::fromLatin1(kTempPrefix) + u'*'},
+                                                     QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        TFd fd(::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+        if (fd.Get() >= 0 && LockTemp(fd.Get())) ::unlink(path.constData());
+    }
 }
 
 int CountFiles(const QString& mask) {

@@ -15,6 +15,9 @@ void CopyFileOrRaise(const QString& source, const QString& target, bool failIfEx
 // Both name the same file, told by their absolute paths ignoring case (the
 // names a user types); a blank b names no file.
 bool SameFile(const QString& a, const QString& b);
+// Removes the temporary files that copies into folder left when they were cut
+// off (a crash, a kill); a copy still running keeps its own.
+void RemoveAbandonedCopies(const QString& folder);
 
 // Directory entries of any kind (hidden, folders and links included) that
 // match a mask "folder/pattern" with the wildcards * and ?, compared ignoring

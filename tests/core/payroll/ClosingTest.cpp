@@ -270,12 +270,30 @@ TEST_F(ClosingFile, CloseQuarterIsAllOrNothing) {
         dm.CloseClientFile();
         return steps;
     };
+    // An earlier pair of this quarter's copies, replaced both or neither.
+    QStringList quarterly;
+    const QByteArray oldPair = "old employees|old company";
+    const auto pair = [&](const QString& folder) {
+        return Bytes(folder + "/Quarterly_Data/" + quarterly.value(1)) + "|" +
+               Bytes(folder + "/Quarterly_Data/" + quarterly.value(0));
+    };
     const auto fresh = [&](const QString& name) {
         const QString folder = scratch.filePath(name);
-        QDir().mkpath(folder);
+        QDir().mkpath(folder + "/Quarterly_Data");
         for (const char* f : {"Acme.P25", "Acme.C25"})
             QFile::copy(pristine + "/" + f, folder + "/" + f);
+        const QList<QByteArray> old = oldPair.split('|');
+        for (int i = 0; i < quarterly.size(); ++i) {
+            QFile f(folder + "/Quarterly_Data/" + quarterly[i]);
+            f.open(QIODevice::WriteOnly);
+            f.write(old[1 - i]);
+        }
         return folder;
+    };
+    // The quarterly pair as the next open of it finds it.
+    const auto quarterlyPair = [&](const QString& folder) {
+        TJournal::Recover(folder + "/Quarterly_Data/" + quarterly.value(1));
+        return pair(folder);
     };
     const auto reopened = [&](const QString& folder) {
         TDataModule dm;
@@ -293,6 +311,10 @@ TEST_F(ClosingFile, CloseQuarterIsAllOrNothing) {
     const QByteArray after = snapshot(full);
     ASSERT_NE(before, after);
     ASSERT_GT(steps, 6);
+    quarterly = QDir(full + "/Quarterly_Data").entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(quarterly.size(), 2); // the .C25 sorts before the .P25
+    const QByteArray newPair = pair(full);
+    ASSERT_EQ(newPair, Bytes(pristine + "/Acme.P25") + "|" + Bytes(pristine + "/Acme.C25"));
 
     int stoppedBefore = 0, stoppedAfter = 0, failed = 0;
     for (long k = 1; k <= steps; ++k) {
@@ -314,6 +336,9 @@ TEST_F(ClosingFile, CloseQuarterIsAllOrNothing) {
         ASSERT_EQ(WEXITSTATUS(status), JournalFaults::ExitCode);
         const QByteArray now = reopened(stopped);
         EXPECT_TRUE(now == before || now == after) << "half-closed after a stop";
+        const QByteArray copies = quarterlyPair(stopped);
+        EXPECT_TRUE(copies == oldPair || copies == newPair) << "quarterly copies of two quarters";
+        if (now == after) EXPECT_EQ(copies, newPair);
         stoppedBefore += now == before;
         stoppedAfter += now == after;
 

@@ -2,6 +2,7 @@
 
 #include "core/payroll/Posting.h"
 #include "core/shell/ClientFileCommands.h"
+#include "core/storage/EmployeeImport.h"
 #include "core/storage/Journal.h"
 #include "core/storage/JournalFaults.h"
 #include "core/util/Exceptions.h"
@@ -12,6 +13,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -89,6 +91,27 @@ void BuildAcmeAndBackup(const QString& folder) {
     dm->RSEmployee.PostRec();
 }
 
+void BuildAcmeAndStaff(const QString& folder) {
+    BuildAcme(folder);
+    QFile csv(QDir(folder).filePath("staff.csv"));
+    if (!csv.open(QIODevice::WriteOnly)) throw std::runtime_error("staff.csv");
+    csv.write("FirstName,LastName,Address,City,State,ZipCode,EmployeeNum,WorkState,PhoneNumber,"
+              "Gender,SocSecNum,Department,Position,Frequency,Single,Married,RegularRate,"
+              "OverTimeRate,StdRegTime\n");
+    for (int n = 3; n <= 6; ++n)
+        csv.write(QString("Lee,Number%1,%1 Oak St,Newark,NJ,07102,%1,NJ,973-555-000%1,F,"
+                          "219-09-999%1,Shop,Clerk,1,1,0,16,24,40\n")
+                      .arg(n)
+                      .toLatin1());
+}
+
+void Import(const QString& folder) {
+    auto dm = Module(folder);
+    if (!dm->OpenClientFile(QDir(folder).filePath("Acme.P25"))) throw std::runtime_error("open");
+    if (ImportEmployees(*dm, QDir(folder).filePath("staff.csv")) != 4)
+        throw std::runtime_error("import");
+}
+
 std::vector<TScenario> Scenarios() {
     const QStringList acme = {"Acme.P25", "Acme.C25"};
     return {
@@ -123,6 +146,7 @@ std::vector<TScenario> Scenarios() {
          },
          {"Other.P25", "Other.C25", "Acme.P25", "Acme.C25"},
          "Other.P25"},
+        {"import", BuildAcmeAndStaff, Import, acme, "Acme.P25"},
     };
 }
 
@@ -211,16 +235,19 @@ TEST_P(JournalStopTest, AStopAtAnyStepLeavesBeforeOrAfter) {
 }
 
 std::string ScenarioName(const ::testing::TestParamInfo<int>& info) {
-    static const char* const names[] = {"Post", "Restore", "Backup", "SaveAsOverAnotherClient"};
+    static const char* const names[] = {"Post", "Restore", "Backup", "SaveAsOverAnotherClient",
+                                        "Import"};
     return names[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, JournalStopTest, ::testing::Range(0, 4), ScenarioName);
+INSTANTIATE_TEST_SUITE_P(Commands, JournalStopTest, ::testing::Range(0, 5), ScenarioName);
+
+class JournalRaiseTest : public JournalFaultTest, public ::testing::WithParamInterface<int> {};
 
 // A fault that raises (a full disk, a failed write) is rolled back at once:
 // the failure is reported and the files are as before; no failure, as after.
-TEST_F(JournalFaultTest, AFailureAtAnyStepIsRolledBackInProcess) {
-    const TScenario s = Scenarios().front();
+TEST_P(JournalRaiseTest, AFailureAtAnyStepIsRolledBackInProcess) {
+    const TScenario s = Scenarios()[std::size_t(GetParam())];
     const QString pristine = root.filePath("pristine");
     s.Prepare(pristine);
     const TSnapshot before = Snapshot(pristine, s.Watched);
@@ -228,17 +255,14 @@ TEST_F(JournalFaultTest, AFailureAtAnyStepIsRolledBackInProcess) {
     const long steps = CountSteps(s, pristine, after);
     for (long k = 1; k <= steps; ++k) {
         const QString folder = Fresh(pristine, QString("raise-%1").arg(k));
-        auto dm = Module(folder);
-        ASSERT_TRUE(dm->OpenClientFile(QDir(folder).filePath("Acme.P25")));
         JournalFaults::Arm(k, JournalFaults::TAction::Raise);
         bool failed = false;
         try {
-            Posting::PostPayroll(*dm, {QDir(folder).filePath("Backup/"), {}, {}});
+            s.Operate(folder);
         } catch (const ECustomException&) {
             failed = true;
         }
         JournalFaults::Disarm();
-        dm.reset();
         EXPECT_EQ(Snapshot(folder, s.Watched), failed ? before : after) << "step " << k;
         OpenAndClose(folder, s.Reopen);
         EXPECT_EQ(Snapshot(folder, s.Watched), failed ? before : after) << "step " << k;
@@ -246,6 +270,8 @@ TEST_F(JournalFaultTest, AFailureAtAnyStepIsRolledBackInProcess) {
         QDir(folder).removeRecursively();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, JournalRaiseTest, ::testing::Values(0, 4), ScenarioName);
 
 // A stop during the recovery itself is recovered by the next open.
 TEST_F(JournalFaultTest, AStopDuringRecoveryIsRecoveredNextTime) {
@@ -344,6 +370,107 @@ TEST_F(JournalTest, ADamagedMarkerStopsTheOpenAndTouchesNothing) {
     EXPECT_FALSE(dm->ClientFileOpen);
     EXPECT_EQ(Bytes(acme), before);
     EXPECT_TRUE(QFile::exists(acme + ".undo"));
+}
+
+// A client file reached through a symbolic link: the file it points to is
+// put back and the link stays a link.
+TEST_F(JournalTest, RecoveryThroughALinkRestoresTheFileItPointsTo) {
+    const QString real = dir.filePath("real");
+    QDir().mkpath(real);
+    for (const char* f : {"Acme.P25", "Acme.C25"})
+        ASSERT_TRUE(QFile::rename(dir.filePath(f), QDir(real).filePath(f)));
+    const QString link = dir.filePath("Linked.P25");
+    ASSERT_TRUE(QFile::link(QDir(real).filePath("Acme.P25"), link));
+    ASSERT_TRUE(QFile::link(QDir(real).filePath("Acme.C25"), dir.filePath("Linked.C25")));
+    const QByteArray before = Bytes(link);
+    {
+        auto dm = Module(dir.path());
+        ASSERT_TRUE(dm->OpenClientFile(link));
+        TJournal journal(link);
+        journal.Begin();
+        dm->EmployeeRec.LastName = "Midway";
+        dm->RSEmployee.PostRec();
+        dm->AbandonClientFile();
+    } // stopped before its commit
+    ASSERT_TRUE(TJournal::Pending(link));
+    TJournal::Recover(link);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Bytes(QDir(real).filePath("Acme.P25")), before);
+    EXPECT_FALSE(TJournal::Pending(link));
+}
+
+// Recovery puts back only the image the journal recorded: a truncated image
+// of its own, or a kept copy (the posting's backup) replaced meanwhile by
+// another client's, stops the open and changes nothing.
+TEST_F(JournalTest, RecoveryRefusesAnImageThatIsNotTheOneRecorded) {
+    const QString other = dir.filePath("Other.P25");
+    {
+        auto dm = Module(dir.path());
+        Build(*dm, other, {700, 800});
+    }
+    const QString backup = dir.filePath("Backup/Acme.P25");
+    QDir().mkpath(dir.filePath("Backup"));
+    const struct {
+        const char* Name;
+        bool Kept;
+        std::function<void()> Spoil;
+    } cases[] = {
+        {"truncated own image", false,
+         [&] { QFile::resize(acme + ".undo", QFileInfo(acme + ".undo").size() - 100); }},
+        {"replaced backup", true,
+         [&] {
+             QFile::remove(backup);
+             QFile::copy(other, backup);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto dm = Module(dir.path());
+        ASSERT_TRUE(dm->OpenClientFile(acme));
+        {
+            TJournal journal(acme);
+            if (c.Kept)
+                journal.BeginWithCopy(backup);
+            else
+                journal.Begin();
+            dm->EmployeeRec.LastName = "Midway";
+            dm->RSEmployee.PostRec();
+            dm->AbandonClientFile();
+        }
+        const QByteArray midway = Bytes(acme);
+        c.Spoil();
+        EXPECT_THROW(TJournal::Recover(acme), EInOutError);
+        EXPECT_EQ(Bytes(acme), midway);
+        EXPECT_TRUE(TJournal::Pending(acme));
+        // Put right by hand for the next case.
+        QFile::remove(TJournal::MarkerFileOf(acme));
+        QFile::remove(acme + ".undo");
+        QFile::remove(TDataModule::CompanyFileOf(acme) + ".undo");
+    }
+}
+
+// A copy cut off leaves its hidden temporary file; the next open of a client
+// in that folder removes it, but not one a running copy still holds.
+TEST_F(JournalTest, TheNextOpenRemovesTemporaryFilesOfCopiesCutOff) {
+    const QString abandoned = dir.filePath(".salvora-copy-AbC123");
+    const QString running = dir.filePath(".salvora-copy-XyZ789");
+    for (const QString& path : {abandoned, running}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("part of a copy");
+    }
+    const int fd = ::open(QFile::encodeName(running).constData(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
+
+    auto dm = Module(dir.path());
+    ASSERT_TRUE(dm->OpenClientFile(acme));
+    EXPECT_FALSE(QFile::exists(abandoned));
+    EXPECT_TRUE(QFile::exists(running));
+    ::close(fd);
 }
 
 TEST_F(JournalTest, ReplacingASetThatAnotherProgramWritesIsRefused) {
