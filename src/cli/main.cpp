@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliPrompt.h"
 #include "cli/QtMessageFilter.h"
+#include "core/shell/Settings.h"
 #include "core/util/Exceptions.h"
 
 #include <QFileInfo>
@@ -46,11 +47,8 @@ TCliOptions GlobalOptions(const TCommandLine& line) {
     ReadProgramOptions(line, program);
     options.Paths = program.Paths;
     options.SettingsFile = program.SettingsFile;
-    // QSettings would quietly keep nothing in a folder.
-    if (QFileInfo(options.SettingsFile).isDir())
-        throw ECliUsage(QStringLiteral("--settings needs a file; %1 is a folder")
-                            .arg(options.SettingsFile)
-                            .toStdString());
+    const QString folder = TSettings::FolderError(options.SettingsFile);
+    if (!folder.isEmpty()) throw ECliUsage(folder.toStdString());
     return options;
 }
 

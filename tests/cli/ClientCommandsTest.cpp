@@ -150,6 +150,15 @@ TEST(CliClient, TablesAndUsage) {
     ASSERT_TRUE(folder.waitForFinished(60000));
     EXPECT_EQ(folder.exitCode(), 2);
     EXPECT_TRUE(folder.readAllStandardError().contains("is a folder"));
+    QProcess byEnvironment; // the variable that stands in for --settings
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SALVORA_SETTINGS", cli.Program());
+    byEnvironment.setProcessEnvironment(env);
+    byEnvironment.start(QStringLiteral(SALVORA_CLI),
+                        {"state", "show", "nj", "--program-folder", cli.Program()});
+    ASSERT_TRUE(byEnvironment.waitForFinished(60000));
+    EXPECT_EQ(byEnvironment.exitCode(), 2);
+    EXPECT_TRUE(byEnvironment.readAllStandardError().contains("SALVORA_SETTINGS needs a file"));
     EXPECT_EQ(cli.Run({"employees", "list", cli.Path("nothing.P25")}).Code, 1);
 }
 

@@ -2,6 +2,7 @@
 // folders and tables, shows the main window and saves the settings at exit.
 #include "core/shell/CommandLine.h"
 #include "core/shell/Program.h"
+#include "core/shell/Settings.h"
 #include "core/shell/StartupRules.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
@@ -59,10 +60,9 @@ bool ParseOptions(const QStringList& args, TAppOptions& options) {
         std::fprintf(stderr, "salvora: %s\n", e.what());
         return false;
     }
-    // QSettings would quietly keep nothing in a folder.
-    if (QFileInfo(options.Program.SettingsFile).isDir()) {
-        std::fprintf(stderr, "salvora: --settings needs a file; %s is a folder\n",
-                     qPrintable(options.Program.SettingsFile));
+    const QString folder = TSettings::FolderError(options.Program.SettingsFile);
+    if (!folder.isEmpty()) {
+        std::fprintf(stderr, "salvora: %s\n", qPrintable(folder));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "core/shell/Settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -30,6 +31,14 @@ QString AsString(const QVariant& value) {
 }
 
 } // namespace
+
+QString TSettings::FolderError(const QString& optionFile) {
+    const bool fromOption = !optionFile.isEmpty();
+    const QString file = fromOption ? optionFile : qEnvironmentVariable("SALVORA_SETTINGS");
+    if (file.isEmpty() || !QFileInfo(file).isDir()) return {};
+    return QStringLiteral("%1 needs a file; %2 is a folder")
+        .arg(fromOption ? QStringLiteral("--settings") : QStringLiteral("SALVORA_SETTINGS"), file);
+}
 
 TSettings::TSettings(TSettingsMode mode) : FSettings(UserSettings(mode)) {}
 

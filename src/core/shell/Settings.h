@@ -21,6 +21,11 @@ public:
     TSettings(const TSettings&) = delete;
     TSettings& operator=(const TSettings&) = delete;
 
+    // Why the settings file named by an option (or, without one, by
+    // SALVORA_SETTINGS) cannot be used, or empty: QSettings would quietly
+    // keep nothing in a folder.
+    static QString FolderError(const QString& optionFile);
+
     static const QString DefaultFederalPaymentURL;
     static const QString DefaultStyleName;
     static constexpr int DefaultScalingPct = 100;

@@ -216,7 +216,7 @@ QString TargetOf(const QString& path) {
     return target.isEmpty() ? info.symLinkTarget() : target;
 }
 
-bool SameFile(const QString& a, const QString& b) {
+bool SameInode(const QString& a, const QString& b) {
     struct stat sa, sb;
     if (::stat(Enc(a).constData(), &sa) != 0 || ::stat(Enc(b).constData(), &sb) != 0) return a == b;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
@@ -453,7 +453,7 @@ void TJournal::BeginWithCopy(const QString& copyEmployeeFile) {
     if (FState != TState::Idle) throw std::logic_error("journal already used");
     TJournal copy(copyEmployeeFile);
     // A set is not its own backup.
-    if (SameFile(copy.FFiles[0], FFiles[0]) || SameFile(copy.FFiles[1], FFiles[1])) {
+    if (SameInode(copy.FFiles[0], FFiles[0]) || SameInode(copy.FFiles[1], FFiles[1])) {
         Begin();
         return;
     }
