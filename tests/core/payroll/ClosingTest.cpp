@@ -338,7 +338,9 @@ TEST_F(ClosingFile, CloseQuarterIsAllOrNothing) {
         EXPECT_TRUE(now == before || now == after) << "half-closed after a stop";
         const QByteArray copies = quarterlyPair(stopped);
         EXPECT_TRUE(copies == oldPair || copies == newPair) << "quarterly copies of two quarters";
-        if (now == after) EXPECT_EQ(copies, newPair);
+        if (now == after) {
+            EXPECT_EQ(copies, newPair);
+        }
         stoppedBefore += now == before;
         stoppedAfter += now == after;
 
