@@ -178,8 +178,10 @@ void FrmBackupRestoreTest::MissingBackupIsRefusedAndTheClientStaysOpen() {
     });
     QVERIFY(!TFrmRestore::Execute(c.Dm, c.Settings, c.Paths));
     QVERIFY(restore.Ran());
-    QCOMPARE(c.Boxes(), QStringList({"The following error occured during the copy file "
-                                     "process:\rNo such file or directory"}));
+    // The copy error names the file it could not copy.
+    QCOMPARE(c.Boxes(), QStringList({"The following error occured during the copy file process:\r" +
+                                     QDir(c.Copies).filePath("Smith & Sons.P25") +
+                                     ": No such file or directory"}));
     QCOMPARE(c.Prompt.Shown[0].Flags, unsigned(mb::OK | mb::IconError));
     QVERIFY(c.Dm.ClientFileOpen);
     QCOMPARE(c.Dm.EmployeeRec.LastName.Str(), QString("Smith"));
@@ -204,8 +206,9 @@ void FrmBackupRestoreTest::ReadOnlyFolderIsRefused() {
     QVERIFY(backup.Ran());
     QVERIFY(!executed);
     QVERIFY(!BackupRestore::BackupSucceeded);
-    QCOMPARE(c.Boxes(), QStringList({"The following error occured during the copy file "
-                                     "process:\rPermission denied"}));
+    QCOMPARE(c.Boxes(),
+             QStringList({"The following error occured during the copy file process:\r" +
+                          QDir(c.Copies).filePath("Smith & Sons.P25") + ": Permission denied"}));
     QVERIFY(c.Dm.ClientFileOpen);
     QVERIFY(QDir(c.Copies).isEmpty());
     QCOMPARE(c.Settings.ReadString("Backup", "Path"), c.Copies); // the dialog was confirmed

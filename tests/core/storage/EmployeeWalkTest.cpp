@@ -23,7 +23,7 @@ protected:
     // Records 1..n with these last names, in file order; record `current` is current.
     void SetUp() override {
         dm->SetTableFiles(dir.filePath("SALVORA.ST"), dir.filePath("SALVORA.CIT"));
-        ASSERT_TRUE(dm->OpenClientFile(dir.filePath("Acme.P25")));
+        ASSERT_TRUE(dm->NewClientFile(dir.filePath("Acme.P25")));
         const char* names[] = {"Young", "adams", "Baker", "ADAMS"};
         for (std::size_t i = 0; i < std::size(names); ++i) {
             if (i > 0) dm->RSEmployee.NewRec();
