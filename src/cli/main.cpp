@@ -4,7 +4,6 @@
 #include "core/shell/Settings.h"
 #include "core/util/Exceptions.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>

@@ -11,7 +11,6 @@
 #include "gui/widgets/DialogPrompt.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>

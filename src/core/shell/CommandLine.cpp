@@ -24,8 +24,8 @@ TCommandLine::TCommandLine(const QStringList& args, const std::vector<TOptionSpe
         }
         const qsizetype eq = arg.indexOf(u'=');
         const QString name = eq < 0 ? arg : arg.left(eq);
-        const TOptionSpec* spec = Find(name);
-        if (!spec) {
+        const TOptionSpec* option = Find(name);
+        if (!option) {
             if (unknown == TUnknown::Keep) {
                 FPositional << arg;
                 continue;
@@ -34,7 +34,7 @@ TCommandLine::TCommandLine(const QStringList& args, const std::vector<TOptionSpe
         }
         if (Has(name)) throw Error(QStringLiteral("%1 is given twice").arg(name));
         QString value;
-        if (spec->Value.isEmpty()) {
+        if (option->Value.isEmpty()) {
             if (eq >= 0) throw Error(QStringLiteral("%1 takes no value").arg(name));
         } else if (eq >= 0) {
             value = arg.mid(eq + 1);
