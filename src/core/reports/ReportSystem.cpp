@@ -1,5 +1,7 @@
 #include "core/reports/ReportSystem.h"
 
+#include "core/reports/ReportLayout.h"
+
 TReportSystem::TReportSystem() = default;
 
 void TReportSystem::SetTitles(const QString& setup, const QString& status, const QString& preview) {
@@ -16,5 +18,7 @@ TReportDocument TReportSystem::Generate(TReportPrinterTarget* printer) {
     if (OnBeforePrint) OnBeforePrint(canvas);
     if (OnPrint) OnPrint(canvas);
     if (OnAfterPrint) OnAfterPrint(canvas);
-    return canvas.TakeDocument();
+    TReportDocument doc = canvas.TakeDocument();
+    ReportLayout::ResolvePageMacros(doc);
+    return doc;
 }
