@@ -11,6 +11,7 @@
 #include "core/payroll/Cycle.h"
 #include "core/shell/Captions.h"
 #include "core/shell/ClientFileCommands.h"
+#include "gui/reports/ReportMenu.h"
 #include "gui/shell/FrmAbout.h"
 #include "gui/shell/FrmHelp.h"
 #include "gui/widgets/FrmMsgWin.h"
@@ -175,6 +176,9 @@ void TFrmMain::RegisterCommands() {
     Command("MnuPassword", [this] {
         TFrmPassword::Execute(FProgram.Data(), this, [this](int topic) { ShowHelp(topic); });
     });
+    for (auto& [name, run] :
+         ReportMenuCommands(FProgram, this, [this](int topic) { ShowHelp(topic); }))
+        Command(name, std::move(run));
 }
 
 void TFrmMain::BuildMenus() {
