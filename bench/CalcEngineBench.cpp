@@ -52,7 +52,7 @@ struct TClient {
     std::vector<TEmployeeRec> Employees = std::vector<TEmployeeRec>(kEmployees);
 
     TClient() {
-        FederalTable::Load(ProgramFile("SALVORA.FTT"), Federal);
+        FederalTable::Load(ProgramFile("SALVORA.FTT"), Federal, false);
         const int nj = StateIndex(QStringLiteral("NJ")) + 1;
         const TStateRec& jersey = States.at(nj - 1);
         for (TStateRec& s : States)

@@ -100,7 +100,6 @@ void PeriodReportSystem::ConfigureSavedReports(TReportSystem& rs) {
                  QStringLiteral("Saved Reports Status"), QStringLiteral("Saved Reports Preview"));
     rs.PrinterTitle = QStringLiteral("Saved Reports");
     rs.AllowSetupDialog = false;
-    rs.PreviewMaximized = false;
     rs.PreviewWidth = 800;
     rs.PreviewHeight = 600;
     rs.OnPrint = [](TReportCanvas& canvas) {

@@ -129,7 +129,7 @@ TFrmReportPreview::TOptions TFrmReportPreview::OptionsOf(const TReportSystem& rs
     TOptions o;
     o.AllowPrint = rs.AllowPrintFromPreview;
     o.AllowSave = rs.AllowSaveFromPreview;
-    o.AllowPrintSetup = rs.AllowPreviewSetup && rs.AllowSetupDialog;
+    o.AllowPrintSetup = rs.AllowPreviewSetup;
     o.BeforePrint = rs.OnBeforePrint;
     o.Inputs = inputs;
     return o;
