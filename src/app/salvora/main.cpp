@@ -11,6 +11,7 @@
 #include "gui/widgets/DialogPrompt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>

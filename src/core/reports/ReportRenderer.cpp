@@ -45,6 +45,10 @@ QString ResolveFontFamily(const QString& family) {
     static const QHash<QString, QString> kMap = {
         {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("helvetica narrow"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("arial narrow"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("arial black"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("tahoma"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},

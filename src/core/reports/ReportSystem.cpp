@@ -1,5 +1,7 @@
 #include "core/reports/ReportSystem.h"
 
+#include "core/reports/ReportLayout.h"
+
 TReportSystem::TReportSystem() = default;
 
 TReportDocument TReportSystem::Generate(TReportPrinterTarget* printer) {
@@ -10,5 +12,7 @@ TReportDocument TReportSystem::Generate(TReportPrinterTarget* printer) {
     if (OnBeforePrint) OnBeforePrint(canvas);
     if (OnPrint) OnPrint(canvas);
     if (OnAfterPrint) OnAfterPrint(canvas);
-    return canvas.TakeDocument();
+    TReportDocument doc = canvas.TakeDocument();
+    ReportLayout::ResolvePageMacros(doc);
+    return doc;
 }

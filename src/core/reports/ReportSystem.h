@@ -15,6 +15,14 @@ public:
     QString PrinterTitle; // the print job's name in the printer queue
     bool Landscape = false;
 
+    // The preview's caption and size (0: the window's own), and what it offers.
+    QString TitlePreview;
+    bool PreviewMaximized = true;
+    int PreviewWidth = 0, PreviewHeight = 0;
+    bool AllowPrintFromPreview = true;
+    bool AllowSaveFromPreview = true;
+    bool AllowPreviewSetup = true;
+
     std::function<void(TReportCanvas&)> OnBeforePrint;
     std::function<void(TReportCanvas&)> OnPrint;
     std::function<void(TReportCanvas&)> OnAfterPrint;

@@ -19,6 +19,7 @@
 #include "gui/data/FrmPreparer.h"
 #include "gui/data/FrmState.h"
 #include "gui/main/TaskLink.h"
+#include "gui/reports/ReportMenu.h"
 #include "gui/shell/FrmAbout.h"
 #include "gui/shell/FrmHelp.h"
 #include "gui/shell/FrmNewFileDlg.h"
@@ -203,6 +204,9 @@ void TFrmMain::RegisterCommands() {
     Command("MnuPassword", [this] {
         TFrmPassword::Execute(FProgram.Data(), this, [this](int topic) { ShowHelp(topic); });
     });
+    for (auto& [name, run] :
+         ReportMenuCommands(FProgram, this, [this](int topic) { ShowHelp(topic); }))
+        Command(name, std::move(run));
 }
 
 void TFrmMain::BuildMenus() {

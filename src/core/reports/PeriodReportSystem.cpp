@@ -1,0 +1,103 @@
+#include "core/reports/PeriodReportSystem.h"
+
+#include "core/reports/LabelsReport.h"
+#include "core/reports/PeriodReports.h"
+#include "core/reports/PrinterSetup.h"
+#include "core/reports/ReportCanvas.h"
+#include "core/reports/ReportData.h"
+#include "core/reports/ReportSystem.h"
+#include "core/reports/RosterReport.h"
+#include "core/reports/StateReport.h"
+#include "core/util/Exceptions.h"
+
+namespace {
+
+bool Blank(const TReportCanvas& canvas) {
+    for (const TReportPage& page : canvas.Document().Pages)
+        if (!page.Items.empty()) return false;
+    return true;
+}
+
+// Journals always print landscape and labels portrait, whatever the shared
+// setting says; the other reports take its orientation.
+void BeforePrint(TReportSystem& rs, TSettings* settings, bool applyOrientation) {
+    const int own = rs.Landscape ? 1 : 0;
+    rs.OnBeforePrint = [settings, applyOrientation, own](TReportCanvas& canvas) {
+        if (!canvas.Printer()) return;
+        if (settings) PrinterSetup::SetPrinterSetup(*canvas.Printer(), applyOrientation, *settings);
+        if (!applyOrientation) canvas.Printer()->SetOrientation(own);
+    };
+}
+
+} // namespace
+
+void PeriodReportSystem::Configure(TReportSystem& rs, const TReportData& data,
+                                   const TReportRequest& request, TSettings* settings) {
+    const int kind = request.Kind;
+    const QString stem = ReportKinds::CaptionStem(kind);
+    if (kind == rkRoster) {
+        rs.TitlePreview = QStringLiteral("Employee Roster Preview");
+        rs.PrinterTitle = QStringLiteral("Employee Roster");
+    } else if (kind == rkState) {
+        rs.TitlePreview = QStringLiteral("State Unemployment and Disability Tax Report Preview");
+        rs.PrinterTitle = QStringLiteral("State Report");
+    } else {
+        rs.TitlePreview = stem + QStringLiteral(" Preview");
+        rs.PrinterTitle = ReportKinds::IsJournal(kind) ? QStringLiteral("Payroll Journal")
+                          : ReportKinds::IsDepartmental(kind)
+                              ? QStringLiteral("Departmental Report")
+                              : QStringLiteral("To Date Report");
+    }
+    const bool journal = ReportKinds::IsJournal(kind);
+    rs.Landscape = journal;
+    BeforePrint(rs, settings, !journal);
+    const TReportData* d = &data;
+    rs.OnPrint = [d, request](TReportCanvas& canvas) {
+        const int k = request.Kind;
+        if (k == rkRoster)
+            PrintRosterReport(canvas, *d, request);
+        else if (k == rkState)
+            PrintStateReport(canvas, *d, request);
+        else if (ReportKinds::IsDetailed(k))
+            PrintDetailedReport(canvas, *d, request);
+        else if (ReportKinds::IsJournal(k))
+            PrintJournalReport(canvas, *d, request);
+        else if (ReportKinds::IsDepartmental(k))
+            PrintDepartmentalReport(canvas, *d, request);
+        else
+            throw EPrintException(QStringLiteral("Unknown report kind %1.").arg(k));
+        if (Blank(canvas))
+            throw EPrintException(
+                k == rkRoster
+                    ? QStringLiteral("The client file has no employees.~Nothing was printed.")
+                    : QStringLiteral("No employee was paid in this period.~Nothing was printed."));
+    };
+}
+
+void PeriodReportSystem::ConfigureLabels(TReportSystem& rs, const TReportData& data,
+                                         TSettings* settings) {
+    rs.TitlePreview = QStringLiteral("Employee Labels Preview (Avery 5160)");
+    rs.PrinterTitle = QStringLiteral("Employee Labels");
+    rs.Landscape = false;
+    BeforePrint(rs, settings, false);
+    const TReportData* d = &data;
+    rs.OnPrint = [d](TReportCanvas& canvas) {
+        PrintEmployeeLabels(canvas, *d);
+        if (Blank(canvas))
+            throw EPrintException(
+                QStringLiteral("The client file has no employees.~Nothing was printed."));
+    };
+}
+
+void PeriodReportSystem::ConfigureSavedReports(TReportSystem& rs) {
+    rs.TitlePreview = QStringLiteral("Saved Reports Preview");
+    rs.PrinterTitle = QStringLiteral("Saved Reports");
+    rs.PreviewWidth = 800;
+    rs.PreviewHeight = 600;
+    rs.OnPrint = [](TReportCanvas& canvas) {
+        canvas.SetFont(QStringLiteral("Arial"), 16);
+        canvas.SetFontStyle(true);
+        canvas.PrintCenter(4.25, 3.0,
+                           QStringLiteral("Click on the file folder icon to load a saved report."));
+    };
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/reports/ReportKinds.h"
+
+class TReportSystem;
+class TSettings;
+struct TReportData;
+
+// Makes an output component run one report: captions, job title,
+// orientation, the before-print step with the shared printer setting, and
+// the print handler. data must outlive the component's runs. A report with
+// nothing to print raises EPrintException instead of giving a blank page.
+namespace PeriodReportSystem {
+
+// Kinds 0 to 12 of the report date dialog.
+void Configure(TReportSystem& rs, const TReportData& data, const TReportRequest& request,
+               TSettings* settings);
+// The employee mailing labels.
+void ConfigureLabels(TReportSystem& rs, const TReportData& data, TSettings* settings);
+// "Saved Reports": a page that tells how to load a snapshot.
+void ConfigureSavedReports(TReportSystem& rs);
+
+} // namespace PeriodReportSystem

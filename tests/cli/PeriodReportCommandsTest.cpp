@@ -1,0 +1,123 @@
+#include "CliTestSupport.h"
+#include "GoldenText.h"
+
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A copy of the sample client after three posted weekly pay periods and a
+// fourth computed but not posted: every report has figures of every period
+// kind. Built once; the reports only read it.
+class PeriodReportCli : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Cli = std::make_unique<TCliRunner>();
+        Cli->Run({"new", "Unused"}); // the first start installs the sample client
+        const QString data = Cli->DataFolder();
+        File = data + "Tovik Copy.P25";
+        QFile::copy(data + "Tovik PAYROLL.P25", File);
+        QFile::copy(data + "Tovik PAYROLL.C25", data + "Tovik Copy.C25");
+        const char* periods[][3] = {{"01/06/2025", "01/12/2025", "01/17/2025"},
+                                    {"01/13/2025", "01/19/2025", "01/24/2025"},
+                                    {"01/20/2025", "01/26/2025", "01/31/2025"},
+                                    {"01/27/2025", "02/02/2025", "02/07/2025"}};
+        for (int i = 0; i < 4; ++i) {
+            if (i == 3) Step({"close-month", File, "--yes"}); // February starts afresh
+            Step({"period", File, "--from", periods[i][0], "--to", periods[i][1], "--pay-date",
+                  periods[i][2], "--frequency", "all"});
+            Step({"run", File, "--yes"});
+            if (i < 3) Step({"post", File, "--yes"});
+        }
+    }
+    static void TearDownTestSuite() { Cli.reset(); }
+
+    static void Step(const QStringList& args) {
+        const auto r = Cli->Run(args);
+        if (r.Code != 0) Problem += args.join(' ') + ": " + r.Err + "\n";
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(Problem.isEmpty()) << "the client could not be prepared:\n"
+                                       << Problem.toStdString();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext is missing: scripts/setup installs poppler-utils";
+    }
+
+    static std::unique_ptr<TCliRunner> Cli;
+    static QString File;
+    static QString Problem;
+};
+
+std::unique_ptr<TCliRunner> PeriodReportCli::Cli;
+QString PeriodReportCli::File;
+QString PeriodReportCli::Problem;
+
+TEST_F(PeriodReportCli, EveryReportMatchesItsReference) {
+    const struct {
+        const char* Golden;
+        QStringList Args;
+    } reports[] = {
+        {"todate-ytd.txt", {"todate", "--period", "ytd"}},
+        {"todate-qtd.txt", {"todate", "--period", "qtd", "--description", "First quarter to date"}},
+        {"journal-current.txt", {"journal", "--period", "current"}},
+        {"journal-qtd.txt", {"journal", "--period", "qtd"}},
+        {"departmental-current.txt", {"departmental", "--period", "current"}},
+        {"departmental-ytd.txt", {"departmental", "--period", "ytd"}},
+        {"roster.txt", {"roster"}},
+        {"state-nj.txt", {"state", "--state", "NJ", "--quarter", "1"}},
+        {"labels.txt", {"labels"}},
+    };
+    for (const auto& r : reports) {
+        const QString pdf = Cli->Path(QString::fromLatin1(r.Golden) + ".pdf");
+        QStringList args{"report", r.Args.front(), File};
+        args << r.Args.mid(1) << "--pdf" << pdf;
+        if (r.Args.front() != "state" && r.Args.front() != "labels")
+            args << "--date"
+                 << "02/07/2025";
+        const auto result = Cli->Run(args);
+        ASSERT_EQ(result.Code, 0) << r.Golden << ": " << result.Err.toStdString();
+        SCOPED_TRACE(r.Golden);
+        ExpectGolden(PdfText(pdf), QStringLiteral("period-") + r.Golden);
+    }
+}
+
+TEST_F(PeriodReportCli, UnpostedPayrollIsWarnedAbout) {
+    const auto r = Cli->Run({"report", "todate", File, "--period", "ytd", "--date", "02/07/2025",
+                             "--pdf", Cli->Path("warned.pdf")});
+    EXPECT_EQ(r.Code, 0);
+    EXPECT_TRUE(r.Err.contains("There is currently an un-posted payroll period."))
+        << r.Err.toStdString();
+    const auto journal = Cli->Run(
+        {"report", "journal", File, "--period", "current", "--pdf", Cli->Path("current.pdf")});
+    EXPECT_FALSE(journal.Err.contains("un-posted")) << "the current payroll has no warning";
+}
+
+TEST_F(PeriodReportCli, BadInputWritesNothing) {
+    const QString out = Cli->Path("bad.pdf");
+    const struct {
+        QStringList Args;
+        int Code;
+        const char* Err;
+    } cases[] = {
+        {{"todate", "--period", "ytd", "--date", "02/30/2025"}, 1, "The report date is invalid"},
+        {{"todate", "--period", "ytd", "--date", "2/7/25"}, 1, "The report date is invalid"},
+        {{"roster", "--description", QString(66, u'x')}, 1, "longer than 65 characters"},
+        {{"state", "--state", "CA", "--quarter", "1"}, 1, "No employee working in California"},
+        {{"state", "--state", "ZZ"}, 2, "--state needs a state code"},
+        {{"state", "--state", "NJ", "--quarter", "5"}, 2, "--quarter must be"},
+        {{"todate", "--period", "current"}, 2, "--period must be mtd, qtd or ytd"},
+        {{"journal"}, 2, "--period must be current"},
+    };
+    for (const auto& c : cases) {
+        QStringList args{"report", c.Args.front(), File};
+        args << c.Args.mid(1) << "--pdf" << out;
+        const auto r = Cli->Run(args);
+        EXPECT_EQ(r.Code, c.Code) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.Err.contains(c.Err)) << r.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << args.join(' ').toStdString();
+    }
+}
+
+} // namespace
