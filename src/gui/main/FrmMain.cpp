@@ -1,33 +1,37 @@
 #include "gui/main/FrmMain.h"
 
 #include "core/data/CompanyRules.h"
+#include "core/payroll/AutoRun.h"
+#include "core/payroll/Closing.h"
+#include "core/payroll/Cycle.h"
+#include "core/payroll/Posting.h"
+#include "core/shell/Captions.h"
+#include "core/shell/ClientFileCommands.h"
+#include "core/shell/Program.h"
+#include "core/shell/StartupRules.h"
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/States.h"
+#include "core/util/Text.h"
 #include "gui/data/FrmCity.h"
 #include "gui/data/FrmCompany.h"
 #include "gui/data/FrmEmployee.h"
 #include "gui/data/FrmFederal.h"
 #include "gui/data/FrmPreparer.h"
 #include "gui/data/FrmState.h"
-#include "core/payroll/Closing.h"
-#include "core/payroll/Cycle.h"
-#include "core/shell/Captions.h"
-#include "core/shell/ClientFileCommands.h"
+#include "gui/main/MainMenu.h"
+#include "gui/main/TaskLink.h"
+#include "gui/payroll/FrmPayPeriod.h"
+#include "gui/payroll/FrmPostPayrollDlg.h"
 #include "gui/shell/FrmAbout.h"
 #include "gui/shell/FrmHelp.h"
-#include "gui/widgets/FrmMsgWin.h"
 #include "gui/shell/FrmNewFileDlg.h"
 #include "gui/shell/FrmPassword.h"
 #include "gui/shell/FrmScaling.h"
-#include "gui/main/MainMenu.h"
 #include "gui/shell/ProductIcon.h"
-#include "core/shell/Program.h"
-#include "gui/widgets/ShellOpen.h"
-#include "core/shell/StartupRules.h"
 #include "gui/shell/Styles.h"
-#include "gui/main/TaskLink.h"
-#include "core/util/Exceptions.h"
-#include "core/util/MsgBox.h"
-#include "core/util/States.h"
-#include "core/util/Text.h"
+#include "gui/widgets/FrmMsgWin.h"
+#include "gui/widgets/ShellOpen.h"
 #include "gui/yearend/FrmBackup.h"
 #include "gui/yearend/FrmRestore.h"
 
@@ -131,7 +135,10 @@ void TFrmMain::RegisterCommands() {
     Command("MnuSaveAs", [this] { CmdSaveAs(); });
     Command("MnuClose", [this] { CmdClose(); });
     Command("MnuExit", [this] { close(); });
+    Command("MnuPayPeriod", [this] { CmdPayPeriod(); });
+    Command("MnuAutomatic", [this] { RunAutomatic(FProgram.Data()); });
     Command("MnuCancel", [this] { CancelPayroll(FProgram.Data()); });
+    Command("MnuPosting", [this] { CmdPosting(); });
     Command("MnuCloseMonth", [this] { CloseMonth(FProgram.Data()); });
     Command("MnuCloseQuarter",
             [this] { CloseQuarter(FProgram.Data(), FProgram.Paths().QuarterlyFolder()); });
@@ -508,6 +515,36 @@ void TFrmMain::CmdCompany(bool urlSetupMode) {
 void TFrmMain::CmdEmployees() {
     TFrmEmployee::Execute(FProgram.Data(), this, FProgram.Session().ScalingPct,
                           FProgram.Paths().SampleFile(), [this](int topic) { ShowHelp(topic); });
+}
+
+void TFrmMain::CmdPayPeriod() {
+    TDataModule& dm = FProgram.Data();
+    dm.CheckNotBrowseMode();
+    TFrmPayPeriod::Execute(
+        dm,
+        {[this](const QString& command) { RunCommand(command); },
+         [this](const QString& command) { return Action(command)->isEnabled(); }},
+        this);
+}
+
+void TFrmMain::CmdPosting() {
+    Posting::TOptions options;
+    options.BackupFolder = FProgram.Paths().BackupFolder();
+    options.Confirm = [this] {
+        return TFrmPostPayrollDlg::Execute(
+            [this] {
+                const bool written =
+                    TFrmBackup::Execute(FProgram.Data(), FProgram.Settings(), this, MsgWinNotice());
+                RefreshWindow();
+                return written;
+            },
+            this);
+    };
+    options.OnPosted = [this](int month, int day) {
+        RefreshWindow();
+        ShowReminder(month, day);
+    };
+    Posting::PostPayroll(FProgram.Data(), options);
 }
 
 void TFrmMain::CheckCompanyData(bool checkWageBase) {

@@ -76,6 +76,8 @@ private:
     void CmdRecent(int n);
     void CmdCompany(bool urlSetupMode);
     void CmdEmployees();
+    void CmdPayPeriod();
+    void CmdPosting();
     // After a client is opened: an incomplete company record (and, when
     // asked, a state without an unemployment wage base) sends the user to
     // the company window.
