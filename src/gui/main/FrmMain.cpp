@@ -21,6 +21,7 @@
 #include "gui/data/FrmState.h"
 #include "gui/main/MainMenu.h"
 #include "gui/main/TaskLink.h"
+#include "gui/payroll/FrmManual.h"
 #include "gui/payroll/FrmPayPeriod.h"
 #include "gui/payroll/FrmPostPayrollDlg.h"
 #include "gui/shell/FrmAbout.h"
@@ -139,6 +140,7 @@ void TFrmMain::RegisterCommands() {
     Command("MnuAutomatic", [this] { RunAutomatic(FProgram.Data()); });
     Command("MnuCancel", [this] { CancelPayroll(FProgram.Data()); });
     Command("MnuPosting", [this] { CmdPosting(); });
+    Command("MnuManualEntry", [this] { CmdManualEntry(); });
     Command("MnuCloseMonth", [this] { CloseMonth(FProgram.Data()); });
     Command("MnuCloseQuarter",
             [this] { CloseQuarter(FProgram.Data(), FProgram.Paths().QuarterlyFolder()); });
@@ -525,6 +527,15 @@ void TFrmMain::CmdPayPeriod() {
         {[this](const QString& command) { RunCommand(command); },
          [this](const QString& command) { return Action(command)->isEnabled(); }},
         this);
+}
+
+void TFrmMain::CmdManualEntry() {
+    TDataModule& dm = FProgram.Data();
+    dm.CheckNotBrowseMode();
+    const bool sample =
+        dm.CurrentFileName.compare(FProgram.Paths().SampleFile(), Qt::CaseInsensitive) == 0;
+    TFrmManual::Execute(dm, sample,
+                        {[this] { CmdEmployees(); }, [this](int topic) { ShowHelp(topic); }}, this);
 }
 
 void TFrmMain::CmdPosting() {

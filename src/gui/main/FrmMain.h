@@ -78,6 +78,7 @@ private:
     void CmdEmployees();
     void CmdPayPeriod();
     void CmdPosting();
+    void CmdManualEntry();
     // After a client is opened: an incomplete company record (and, when
     // asked, a state without an unemployment wage base) sends the user to
     // the company window.
