@@ -3,6 +3,7 @@
 #include "core/util/Prompt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +43,15 @@ template <class TField> struct TFieldForm {
         return texts;
     }
 };
+
+// With SALVORA_SHOTS naming a folder, saves a picture of the window there as
+// name + ".png", to look at a window of a headless run.
+inline void SaveShot(QWidget* window, const QString& name) {
+    const QString folder = qEnvironmentVariable("SALVORA_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
 
 // Runs action on the modal dialog the next statement opens (a calculator,
 // a calendar), then lets that statement return. False when none opened.

@@ -80,24 +80,26 @@ double GrossWagesOf(const TEmployeeRec& rec, int element, bool includeTips) {
     return gross;
 }
 
+void RecalcTotals(TEmployeeRec& rec, int e, bool includeTips) {
+    rec.ToDate(tdGrossWages, e) = GrossWagesOf(rec, e, includeTips);
+    rec.ToDate(tdPensionPlans, e) =
+        Sum(rec, e, {tdPlan401k, tdPlan403b, tdPlan408k6, tdPlan457b, tdIRASimple, tdNonQualPlan});
+    rec.ToDate(tdTotalDeduct, e) =
+        Sum(rec, e,
+            {tdFICATax, tdFederalTax, tdMedicareTax, tdStateTax, tdCityTax, tdUnempTax, tdDisbTax,
+             tdHealthIns, tdPensionPlans, tdUserDeduct1, tdUserDeduct2, tdUserDeduct3,
+             tdUserDeduct4, tdUserDeduct5});
+    rec.ToDate(tdNetPay, e) = rec.ToDate(tdGrossWages, e) - rec.ToDate(tdTotalDeduct, e);
+    rec.ToDate(tdTotalLib, e) = Sum(rec, e,
+                                    {tdFICALib, tdMedicareLib, tdFUTALib, tdUnempLib, tdDisbLib,
+                                     tdUserLib1, tdUserLib2, tdUserLib3, tdUserLib4, tdUserLib5});
+}
+
 void RecalcToDateTotals(TEmployeeRec& rec, int firstElement, bool includeTips) {
     if (firstElement < iCur || firstElement > iYtd)
         throw std::out_of_range("first to-date element out of range");
-    for (int e = firstElement; e <= iYtd; ++e) {
-        rec.ToDate(tdGrossWages, e) = GrossWagesOf(rec, e, includeTips);
-        rec.ToDate(tdPensionPlans, e) = Sum(
-            rec, e, {tdPlan401k, tdPlan403b, tdPlan408k6, tdPlan457b, tdIRASimple, tdNonQualPlan});
-        rec.ToDate(tdTotalDeduct, e) =
-            Sum(rec, e,
-                {tdFICATax, tdFederalTax, tdMedicareTax, tdStateTax, tdCityTax, tdUnempTax,
-                 tdDisbTax, tdHealthIns, tdPensionPlans, tdUserDeduct1, tdUserDeduct2,
-                 tdUserDeduct3, tdUserDeduct4, tdUserDeduct5});
-        rec.ToDate(tdNetPay, e) = rec.ToDate(tdGrossWages, e) - rec.ToDate(tdTotalDeduct, e);
-        rec.ToDate(tdTotalLib, e) =
-            Sum(rec, e,
-                {tdFICALib, tdMedicareLib, tdFUTALib, tdUnempLib, tdDisbLib, tdUserLib1, tdUserLib2,
-                 tdUserLib3, tdUserLib4, tdUserLib5});
-    }
+    for (int e = firstElement; e <= iYtd; ++e)
+        RecalcTotals(rec, e, includeTips);
 }
 
 void DefaultOverTimeRate(TEmployeeRec& rec) {

@@ -60,7 +60,9 @@ void ApplyDerivedFields(TEmployeeRec& rec, const TEmployeeContext& context);
 double GrossWagesOf(const TEmployeeRec& rec, int element, bool includeTips);
 
 // Recomputes GrossWages, PensionPlans, TotalDeduct, NetPay and TotalLib of
-// the elements firstElement..iYtd. Throws std::out_of_range for a first
+// one element (iCur..iYtd) from their parts.
+void RecalcTotals(TEmployeeRec& rec, int element, bool includeTips);
+// The same for the elements firstElement..iYtd. Throws std::out_of_range for a first
 // element outside iCur..iYtd.
 void RecalcToDateTotals(TEmployeeRec& rec, int firstElement, bool includeTips);
 

@@ -4,6 +4,8 @@
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
 
+#include <algorithm>
+
 namespace {
 
 void Refuse(const char* message, const char* field) {
@@ -56,6 +58,24 @@ void ValidatePayPeriod(const TPayPeriodEntry& entry, bool generateChk) {
         Refuse("The  starting check number cannot be  \"0\"~when generate checks has been "
                "selected.",
                "StartChkNum");
+}
+
+TPayPeriodFaults PayPeriodFaults(const TPayPeriodEntry& entry, bool generateChk) {
+    const QDate from = ParseMDY(entry.PayDateFrom);
+    const QDate to = ParseMDY(entry.PayDateTo);
+    const QDate pay = ParseMDY(entry.PayDate);
+    TPayPeriodFaults f;
+    f.PayDateFrom = !from.isValid();
+    f.PayDateTo = !to.isValid() || (from.isValid() && to < from);
+    f.PayDate = !pay.isValid() || pay.year() != 2025 || (to.isValid() && pay < to);
+    f.StartChkNum = generateChk && StartCheckNumberOf(entry.StartChkNum) == 0;
+    return f;
+}
+
+QString StepStartCheckNumber(const QString& text, int step) {
+    constexpr int kLargest = 999999;
+    const int n = StartCheckNumberOf(text);
+    return QString::number(std::clamp(n + step, 0, std::max(n, kLargest)));
 }
 
 bool StartsNewMonth(const TCompanyRec& company, const QString& payDate) {

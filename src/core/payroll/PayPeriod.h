@@ -31,6 +31,21 @@ int StartCheckNumberOf(const QString& text);
 // EFieldException with the first failing rule's message and field name.
 void ValidatePayPeriod(const TPayPeriodEntry& entry, bool generateChk);
 
+// The fields the pay period entry shows as wrong while it is typed: not a
+// date, an end before the start, a pay date outside 2025 or before the end,
+// and (with the check generator) no starting check number.
+struct TPayPeriodFaults {
+    bool PayDateFrom = false;
+    bool PayDateTo = false;
+    bool PayDate = false;
+    bool StartChkNum = false;
+};
+TPayPeriodFaults PayPeriodFaults(const TPayPeriodEntry& entry, bool generateChk);
+
+// The starting check number one up (step 1) or one down (step -1); it never
+// goes below 0 nor past the six digits the field holds.
+QString StepStartCheckNumber(const QString& text, int step);
+
 // The pay date starts a month (or quarter) other than the one whose totals
 // the company still holds.
 bool StartsNewMonth(const TCompanyRec& company, const QString& payDate);

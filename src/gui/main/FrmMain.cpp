@@ -1,8 +1,10 @@
 #include "gui/main/FrmMain.h"
 
 #include "core/data/CompanyRules.h"
+#include "core/payroll/AutoRun.h"
 #include "core/payroll/Closing.h"
 #include "core/payroll/Cycle.h"
+#include "core/payroll/Posting.h"
 #include "core/shell/Captions.h"
 #include "core/shell/ClientFileCommands.h"
 #include "core/shell/Commands.h"
@@ -19,6 +21,9 @@
 #include "gui/data/FrmPreparer.h"
 #include "gui/data/FrmState.h"
 #include "gui/main/TaskLink.h"
+#include "gui/payroll/FrmManual.h"
+#include "gui/payroll/FrmPayPeriod.h"
+#include "gui/payroll/FrmPostPayrollDlg.h"
 #include "gui/reports/ReportMenu.h"
 #include "gui/shell/FrmAbout.h"
 #include "gui/shell/FrmHelp.h"
@@ -160,7 +165,11 @@ void TFrmMain::RegisterCommands() {
     Command("MnuSaveAs", [this] { CmdSaveAs(); });
     Command("MnuClose", [this] { CmdClose(); });
     Command("MnuExit", [this] { close(); });
+    Command("MnuPayPeriod", [this] { CmdPayPeriod(); });
+    Command("MnuAutomatic", [this] { RunAutomatic(FProgram.Data()); });
     Command("MnuCancel", [this] { CancelPayroll(FProgram.Data()); });
+    Command("MnuPosting", [this] { CmdPosting(); });
+    Command("MnuManualEntry", [this] { CmdManualEntry(); });
     Command("MnuCloseMonth", [this] { CloseMonth(FProgram.Data()); });
     Command("MnuCloseQuarter",
             [this] { CloseQuarter(FProgram.Data(), FProgram.Paths().QuarterlyFolder()); });
@@ -545,6 +554,45 @@ void TFrmMain::CmdCompany(bool urlSetupMode) {
 void TFrmMain::CmdEmployees() {
     TFrmEmployee::Execute(FProgram.Data(), this, FProgram.Session().ScalingPct,
                           FProgram.Paths().SampleFile(), [this](int topic) { ShowHelp(topic); });
+}
+
+void TFrmMain::CmdPayPeriod() {
+    TDataModule& dm = FProgram.Data();
+    dm.CheckNotBrowseMode();
+    TFrmPayPeriod::Execute(
+        dm,
+        {[this](const QString& command) { RunCommand(command); },
+         [this](const QString& command) { return Action(command)->isEnabled(); }},
+        this);
+}
+
+void TFrmMain::CmdManualEntry() {
+    TDataModule& dm = FProgram.Data();
+    dm.CheckNotBrowseMode();
+    const bool sample =
+        dm.CurrentFileName.compare(FProgram.Paths().SampleFile(), Qt::CaseInsensitive) == 0;
+    TFrmManual::Execute(dm, sample,
+                        {[this] { CmdEmployees(); }, [this](int topic) { ShowHelp(topic); }}, this);
+}
+
+void TFrmMain::CmdPosting() {
+    Posting::TOptions options;
+    options.BackupFolder = FProgram.Paths().BackupFolder();
+    options.Confirm = [this] {
+        return TFrmPostPayrollDlg::Execute(
+            [this] {
+                const bool written =
+                    TFrmBackup::Execute(FProgram.Data(), FProgram.Settings(), this, MsgWinNotice());
+                RefreshWindow();
+                return written;
+            },
+            this);
+    };
+    options.OnPosted = [this](int month, int day) {
+        RefreshWindow();
+        ShowReminder(month, day);
+    };
+    Posting::PostPayroll(FProgram.Data(), options);
 }
 
 void TFrmMain::CheckCompanyData(bool checkWageBase) {

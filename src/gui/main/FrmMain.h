@@ -76,6 +76,9 @@ private:
     void CmdRecent(int n);
     void CmdCompany(bool urlSetupMode);
     void CmdEmployees();
+    void CmdPayPeriod();
+    void CmdPosting();
+    void CmdManualEntry();
     // After a client is opened: an incomplete company record (and, when
     // asked, a state without an unemployment wage base) sends the user to
     // the company window.

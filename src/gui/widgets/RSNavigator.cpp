@@ -158,6 +158,7 @@ void TRSNavigator::UpdateButtons() {
         const int count = rs->RecordCount();
         on[nbFirst] = on[nbPrior] = !rs->IsFirstRecord();
         on[nbNext] = on[nbLast] = !rs->IsLastRecord();
+        if (FWrapAround) on[nbNext] = on[nbPrior] = count > 1;
         on[nbList] = count > 1;
         on[nbNew] = count < rs->MaxRec() && !rs->BrowseOnly();
         // The only record can never be deleted from here.
@@ -165,6 +166,11 @@ void TRSNavigator::UpdateButtons() {
     }
     for (int i = 0; i < ButtonCount; ++i)
         FButtons[i]->setEnabled(on[i]);
+}
+
+void TRSNavigator::SetWrapAround(bool on) {
+    FWrapAround = on;
+    UpdateButtons();
 }
 
 void TRSNavigator::Click(TNavigationButtons button) {

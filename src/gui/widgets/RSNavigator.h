@@ -50,6 +50,10 @@ public:
 
     TNavBtns VisibleButtons() const { return FNavBtns; }
     void SetVisibleButtons(TNavBtns buttons);
+    // Next and Prior stay enabled at the ends, where the record set wraps
+    // around (a walk that skips records cannot tell the last one it shows).
+    bool WrapAround() const { return FWrapAround; }
+    void SetWrapAround(bool on);
     bool AutoPerform() const { return FPerform; }
     void SetAutoPerform(bool on);
 
@@ -114,6 +118,7 @@ private:
     TNavBtns FNavBtns = TNavBtns::All();
     TButtonAction FAction = baFirst;
     bool FPerform = true;
+    bool FWrapAround = false;
     bool FCancel = false;
     QPointer<QWidget> FKeyWindow;
 };

@@ -62,6 +62,45 @@ TEST(PayPeriod, ValidationRefusesTheFirstFaultyFieldWithItsMessage) {
     }
 }
 
+TEST(PayPeriod, FieldsShownAsWrongWhileTyping) {
+    // Unlike the validation, every faulty field is marked at once, and an end
+    // equal to the start is not marked.
+    const struct {
+        const char *from, *to, *pay, *start;
+        bool generateChk;
+        TPayPeriodFaults faults;
+    } cases[] = {
+        {"01/06/2025", "01/12/2025", "01/17/2025", "0", false, {}},
+        {"01/06/2025", "01/06/2025", "01/06/2025", "1", true, {}},
+        {"  /  /    ", "01/12/2025", "01/17/2025", "0", true, {true, false, false, true}},
+        {"01/06/2025", "01/05/2025", "01/04/2025", "7", true, {false, true, true, false}},
+        {"12/22/2025", "12/28/2025", "01/02/2026", "", false, {false, false, true, false}},
+        {"01/06/2025", "  /  /    ", "  /  /    ", "x", false, {false, true, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + c.to + " " + c.pay + " " + c.start);
+        const TPayPeriodFaults f =
+            PayPeriodFaults({c.from, c.to, c.pay, c.start, 0}, c.generateChk);
+        EXPECT_EQ(f.PayDateFrom, c.faults.PayDateFrom);
+        EXPECT_EQ(f.PayDateTo, c.faults.PayDateTo);
+        EXPECT_EQ(f.PayDate, c.faults.PayDate);
+        EXPECT_EQ(f.StartChkNum, c.faults.StartChkNum);
+    }
+}
+
+TEST(PayPeriod, StartingCheckNumberStepsWithinItsField) {
+    const struct {
+        const char* text;
+        int step;
+        const char* result;
+    } cases[] = {
+        {"1001", 1, "1002"}, {"1001", -1, "1000"}, {"0", -1, "0"},          {"", 1, "1"},
+        {"abc", -1, "0"},    {"-5", 1, "0"},       {"999999", 1, "999999"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StepStartCheckNumber(c.text, c.step), c.result) << c.text << " " << c.step;
+}
+
 TEST(PayPeriod, NewMonthAndNewQuarterFollowTheLastPostedMonthAndCurrentQuarter) {
     const struct {
         int lastPostedMonth, currentQuarter;
