@@ -9,6 +9,7 @@
 #include "gui/widgets/WindowPrint.h"
 #include "core/storage/DataModule.h"
 #include "core/util/States.h"
+#include "core/util/Text.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -124,7 +125,17 @@ QWidget* TFrmState::BuildParameters() {
     return box;
 }
 
+void TFrmState::ExecuteOnCompanyState(TDataModule& dm, QWidget* parent,
+                                      const std::function<void(int context)>& showHelp) {
+    TFrmState window(dm, parent);
+    window.FOnCompanyState = true;
+    if (showHelp) connect(&window, &TTaxTableWindow::HelpRequested, &window, showHelp);
+    window.exec();
+}
+
 int TFrmState::FirstRecord() const {
+    const int own = StateIndex(TrimText(FDm.CompanyRec.State.Str())) + 1;
+    if (FOnCompanyState && own >= 1 && own <= FDm.RSState.RecordCount()) return own;
     const int num = FDm.CompanyRec.CurrentStateNum;
     // A company record from before any state was chosen holds 0.
     return num < 1 || num > FDm.RSState.RecordCount() ? 1 : num;

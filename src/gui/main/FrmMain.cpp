@@ -471,7 +471,7 @@ void TFrmMain::CmdNew() {
     RefreshWindow();
     const auto help = [this](int topic) { ShowHelp(topic); };
     CmdCompany(false);
-    TFrmState::Execute(FProgram.Data(), this, help);
+    TFrmState::ExecuteOnCompanyState(FProgram.Data(), this, help);
     TFrmCity::Execute(FProgram.Data(), this, help);
     CmdEmployees();
 }
