@@ -548,9 +548,7 @@ TFrmHelp& TFrmMain::HelpWindow() {
         FHelp = new TFrmHelp(FProgram.Paths().ProgramFolder(), this);
         FHelp->setAttribute(Qt::WA_DeleteOnClose);
     }
-    FHelp->show();
-    FHelp->raise();
-    FHelp->activateWindow();
+    FHelp->Present();
     return *FHelp;
 }
 

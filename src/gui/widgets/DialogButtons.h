@@ -10,7 +10,8 @@ class QString;
 class QWidget;
 
 // A push button of a form whose Enter key moves between fields: it never
-// takes Enter for itself. Found by its object name.
+// takes Enter for itself. Found by its object name; a "BtnHelp" is also
+// clicked by F1 while its window is active.
 QPushButton* NewFormButton(const QString& caption, const char* name, QWidget* parent);
 
 // A row of form buttons at the bottom right of a window, in the given order.
