@@ -72,6 +72,8 @@ private Q_SLOTS:
     void RestrictedInTheSampleFileAndDuringAPayPeriod();
     void EmptyFileTakesTheFirstEmployeesThroughNewAndClose();
     void AnUntouchedNewFileCloses();
+    void ANewEmployeeLeftUnfinishedCanBeDropped();
+    void DeletingTheOnlyEmployeeSaysWhyNot();
     void UserItemRowsFollowTheCompanyCaptions();
     void KeysScrollTheFormAndTheFrameFollowsTheFocus();
     void ASecondProgramBrowsesAndCloses();
@@ -383,7 +385,7 @@ void FrmEmployeeTest::EmptyFileTakesTheFirstEmployeesThroughNewAndClose() {
         FillValid(w, "Anna", "078-05-1120");
         QVERIFY(w.Navigator()->Button(nbNew)->isEnabled());
         w.Navigator()->Click(nbNew);
-        QCOMPARE(client.Dm.RSEmployee.CurrentRecord(), 2);
+        QCOMPARE(client.StoredCount(), 1); // written once it is filled in
         QCOMPARE(Edit(w, "FirstName")->text(), QString());
         QCOMPARE(QApplication::focusWidget(), w.Field("FirstName"));
         QVERIFY(!Check(w, "Married")->Checked());
@@ -420,6 +422,63 @@ void FrmEmployeeTest::AnUntouchedNewFileCloses() {
     w.BtnClose()->click();
     QVERIFY(w.isVisible());
     QCOMPARE(client.Boxes(), QStringList({"Employee's last name is missing"}));
+}
+
+void FrmEmployeeTest::ANewEmployeeLeftUnfinishedCanBeDropped() {
+    const QString blank = TildeToLineBreak(
+        "The new employee has not been filled in.~~Discard the new employee? Nothing of it has "
+        "been saved.");
+    TEmployeeClient client(1);
+    const QByteArray before = [&] {
+        QFile f(client.File());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+        TFrmEmployee w(client.Dm);
+        QVERIFY(ShowAndWait(w));
+        w.Navigator()->Click(nbNew);
+        client.Prompt.Answers = {id::No};
+        w.BtnClose()->click();
+        QVERIFY(w.isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.Field("FirstName"));
+        client.Prompt.Answers = {id::Yes};
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(client.Boxes(), QStringList({blank, blank}));
+        QCOMPARE(client.Prompt.Shown[0].Flags, unsigned(mb::YesNo | mb::IconQuestion | mb::DefButton2));
+    }
+    // Half typed in: the refusal says what is missing, and it may still be dropped.
+    client.Prompt.Shown.clear();
+    {
+        TFrmEmployee w(client.Dm);
+        QVERIFY(ShowAndWait(w));
+        w.Navigator()->Click(nbNew);
+        Edit(w, "FirstName")->setText("Cy");
+        client.Prompt.Answers = {id::Yes};
+        w.BtnClose()->click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(client.Boxes(),
+                 QStringList({TildeToLineBreak("Employee's last name is missing~~Discard the new "
+                                               "employee? Nothing of it has been saved.")}));
+    }
+    QFile f(client.File());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(client.Dm.EmployeeCount, 1);
+    QCOMPARE(client.Dm.EmployeeRec.FirstName.Str(), QStringLiteral("WorkerA"));
+}
+
+void FrmEmployeeTest::DeletingTheOnlyEmployeeSaysWhyNot() {
+    TEmployeeClient client(1);
+    TFrmEmployee w(client.Dm);
+    QVERIFY(ShowAndWait(w));
+    QVERIFY(w.Navigator()->Button(nbDelete)->isEnabled());
+    w.Navigator()->Click(nbDelete);
+    QCOMPARE(client.Boxes(),
+             QStringList({TildeToLineBreak("Unable to delete current employee.~You cannot delete "
+                                           "the first employee when~its the only record in the "
+                                           "database.")}));
+    QCOMPARE(client.StoredCount(), 1);
 }
 
 void FrmEmployeeTest::UserItemRowsFollowTheCompanyCaptions() {

@@ -12,6 +12,7 @@
 #include "core/storage/DataModule.h"
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 #include "core/util/Text.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -159,7 +161,7 @@ void TFrmEmployee::SetRestricted() {
 }
 
 void TFrmEmployee::RefreshContext() {
-    FContext = EmployeeWindowContext(FDm, FDm.RSEmployee.CurrentRecord());
+    FContext = EmployeeWindowContext(FDm, FPendingNew ? 0 : FDm.RSEmployee.CurrentRecord());
 }
 
 void TFrmEmployee::LoadRecord() {
@@ -213,6 +215,12 @@ void TFrmEmployee::StoreRecord() {
     // keeping the window from closing.
     TRecordSet& rs = FDm.RSEmployee;
     if (rs.BrowseOnly() || rs.FileOpenMode() == omOpenRead) return;
+    if (FPendingNew) {
+        const int before = rs.RecordCount();
+        rs.NewRec();
+        if (rs.RecordCount() == before) return; // refused with its own message
+        FPendingNew = false;
+    }
     FDm.EmployeeRec = *rec;
     rs.PostRec();
     FDm.EmployeeCount = rs.RecordCount();
@@ -220,19 +228,66 @@ void TFrmEmployee::StoreRecord() {
 }
 
 void TFrmEmployee::BeforeAction() {
-    if (FNavigator->Action() == baDelete) return;
-    StoreRecord();
-    FSections->AddListTexts();
+    const TButtonAction action = FNavigator->Action();
+    if (FPendingNew && (action == baDelete || NewEmployeeUntouched())) {
+        // Deleting the unsaved employee only drops it; moving away from one
+        // left blank asks first.
+        const bool dropped = DiscardNewEmployee(
+            action == baDelete ? QString() : QStringLiteral("The new employee has not been filled in."));
+        if (action == baDelete || !dropped) {
+            FNavigator->Cancel();
+            if (dropped) LoadRecord();
+            return;
+        }
+    } else if (action == baDelete) {
+        return;
+    } else {
+        StoreRecord();
+        FSections->AddListTexts();
+    }
+    if (action == baNew) {
+        FNavigator->Cancel();
+        StartNewEmployee();
+    }
 }
 
 void TFrmEmployee::AfterAction() {
     FDm.EmployeeCount = FDm.RSEmployee.RecordCount();
     LoadRecord();
-    if (FNavigator->Action() != baNew) return;
+}
+
+void TFrmEmployee::StartNewEmployee() {
+    FPendingNew = true;
+    TEmployeeRec::InitNew(FDm.EmployeeRec);
+    LoadRecord();
     FScroll->verticalScrollBar()->setValue(0);
     FSections->ClearMaritalStatus();
     Field(QStringLiteral("FirstName"))->setFocus();
     Highlight();
+    FBlankNew = Entries();
+}
+
+bool TFrmEmployee::NewEmployeeUntouched() {
+    const auto now = Entries();
+    return FBlankNew && std::memcmp(now.get(), FBlankNew.get(), sizeof(TEmployeeRec)) == 0;
+}
+
+bool TFrmEmployee::DiscardNewEmployee(const QString& why) {
+    const QString question =
+        (why.isEmpty() ? QString() : why + QStringLiteral("~~")) +
+        QStringLiteral("Discard the new employee? Nothing of it has been saved.");
+    if (MsgBox(question, {}, mb::YesNo | mb::IconQuestion | mb::DefButton2) != id::Yes) {
+        if (why.isEmpty() || NewEmployeeUntouched()) Field(QStringLiteral("FirstName"))->setFocus();
+        return false;
+    }
+    FPendingNew = false;
+    FBlankNew.reset();
+    TRecordSet& rs = FDm.RSEmployee;
+    if (rs.RecordCount() > 0)
+        rs.GetRec();
+    else
+        TEmployeeRec::InitNew(FDm.EmployeeRec);
+    return true;
 }
 
 void TFrmEmployee::CalculateClick() {
@@ -256,6 +311,20 @@ void TFrmEmployee::CloseClick() {
     if (UntouchedEmptyFile()) {
         accept();
         return;
+    }
+    if (FPendingNew) {
+        if (NewEmployeeUntouched()) {
+            if (DiscardNewEmployee(QStringLiteral("The new employee has not been filled in.")))
+                accept();
+            return;
+        }
+        try {
+            StoreRecord();
+        } catch (const EFieldException& e) {
+            // The refusal says why; the user may still finish the entry or drop it.
+            if (DiscardNewEmployee(e.Message())) accept();
+            return;
+        }
     }
     const bool stored = StoreOrShowError([this] {
         StoreRecord();

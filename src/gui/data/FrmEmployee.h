@@ -76,6 +76,13 @@ private:
     void CloseClick();
     // The file's only record, never filled in and left untouched.
     bool UntouchedEmptyFile();
+    // "+" shows a blank employee that reaches the file only with its first
+    // valid store, so one the user leaves unfilled leaves no trace.
+    void StartNewEmployee();
+    bool NewEmployeeUntouched();
+    // Asks whether to drop the unsaved new employee; true when dropped (the
+    // file's current employee is current again).
+    bool DiscardNewEmployee(const QString& why);
     bool ScrollKey(int key, Qt::KeyboardModifiers modifiers);
 
     TDataModule& FDm;
@@ -91,5 +98,7 @@ private:
     QPushButton* FBtnClose;
     QPushButton* FBtnHelp;
     bool FOpened = false;
+    bool FPendingNew = false;
+    std::unique_ptr<TEmployeeRec> FBlankNew;
     bool FRestricted = false;
 };
