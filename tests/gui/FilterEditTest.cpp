@@ -146,7 +146,7 @@ void FilterEditTest::RequiredFieldThatCannotTakeTheFocusBack() {
     QCOMPARE(
         form.Boxes(),
         (QStringList{"This field is required!",
-                     "A non-fatal error has occured in the\r\nprogram. Click on Ok to continue."}));
+                     "A non-fatal error has occurred in the\r\nprogram. Click on OK to continue."}));
 }
 
 QTEST_MAIN(FilterEditTest)

@@ -219,7 +219,7 @@ void FrmBackupRestoreTest::ReadOnlyFolderIsRefused() {
     QVERIFY(backup.Ran());
     QVERIFY(!executed);
     QVERIFY(!BackupRestore::BackupSucceeded);
-    QCOMPARE(c.Boxes(), QStringList({"The following error occured during the copy file "
+    QCOMPARE(c.Boxes(), QStringList({"The following error occurred during the copy file "
                                      "process:\rPermission denied"}));
     QVERIFY(c.Dm.ClientFileOpen);
     QVERIFY(QDir(c.Copies).isEmpty());

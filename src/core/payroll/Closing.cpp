@@ -51,7 +51,7 @@ void CopyToQuarterlyFolder(const QStringList& files, const QString& folder, int 
             dropTemps();
             CopyFailed = true;
             throw ECopyFileException(TildeToLineBreak(
-                QStringLiteral("The following error occured during the copy file process:~") +
+                QStringLiteral("The following error occurred during the copy file process:~") +
                 qt_error_string(err)));
         }
     }

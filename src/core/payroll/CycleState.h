@@ -69,7 +69,7 @@ struct TProcessingMenuState {
     bool BtnRestore = true;
 
     // Print menu
-    bool PrintRoster = false;      // "Empoyee Roster"
+    bool PrintRoster = false;      // "Employee Roster"
     bool PrintMonthToDate = false; // the three month-to-date reports
     bool PrintQuarterToDate =
         false;                    // the quarter-to-date reports and the state unemployment report

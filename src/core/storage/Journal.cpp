@@ -48,7 +48,7 @@ private:
 
 [[noreturn]] void RaiseCopy(int error) {
     throw ECopyFileException(TildeToLineBreak(
-        QStringLiteral("The following error occured during the copy file process:~") +
+        QStringLiteral("The following error occurred during the copy file process:~") +
         qt_error_string(error)));
 }
 

@@ -111,7 +111,7 @@ void CopyFileOrRaise(const QString& source, const QString& target, bool failIfEx
     if (err == 0) return;
     CopyFailed = true;
     throw ECopyFileException(TildeToLineBreak(
-        QStringLiteral("The following error occured during the copy file process:~") +
+        QStringLiteral("The following error occurred during the copy file process:~") +
         qt_error_string(err)));
 }
 

@@ -186,7 +186,7 @@ void TDollarEdit::focusOutEvent(QFocusEvent* event) {
         TFieldFocus::Refuse(
             this, QStringLiteral("This field is required!"), mb::OK | mb::IconWarning,
             QStringLiteral(
-                "A non fatal error has occured in the program.~Click on OK to continue."));
+                "A non fatal error has occurred in the program.~Click on OK to continue."));
         return;
     }
     ToDisplayForm(FFieldValue);

@@ -39,7 +39,7 @@ TFrmCity::TFrmCity(TDataModule& dm, QWidget* parent)
           {"FrmCity", "City", "Cities", {nbFirst, nbNext, nbPrior, nbLast, nbNew}, HelpContext},
           parent) {
     setWindowTitle(
-        QStringLiteral("City Withholding Tax Rates Tables and Payroll Processig Information"));
+        QStringLiteral("City Withholding Tax Rates Tables and Payroll Processing Information"));
     TopRow()->addSpacing(24);
     auto* nameLabel = new QLabel(QStringLiteral("City name"), this);
     TopRow()->addWidget(nameLabel);

@@ -163,7 +163,7 @@ TFrmCompany::TFrmCompany(TDataModule& dm, TProgramSession& session, bool urlSetu
     auto* urls = new QGroupBox(page);
     auto* urlLayout = new QVBoxLayout(urls);
     urlLayout->addWidget(Caption("Enter the URL for the Electronic Federal Tax Payment System "
-                                 "(EFTPS) and  the state URL for Electronic Tax Payments:",
+                                 "(EFTPS) and the state URL for Electronic Tax Payments:",
                                  urls));
     auto* urlForm = NewForm();
     urlForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -326,7 +326,7 @@ QWidget* TFrmCompany::BuildOptions() {
     AddTextFields(signerForm, signer, FBinding, kSignerFields, FMaskEdits, FState);
     signerLayout->addLayout(signerForm);
     AddCheck(signer, "SignForm",
-             "Check here to print signer's name  in signature area on tax forms.");
+             "Check here to print signer's name in signature area on tax forms.");
     layout->addWidget(signer);
 
     auto* foreign = new QGroupBox(column);

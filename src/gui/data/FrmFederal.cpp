@@ -65,7 +65,7 @@ constexpr TPayrollTax kPayrollTaxes[] = {
      12},
 };
 
-constexpr auto kCaption = "Federal Withholding Tax Rate Schedules and Payroll Processig "
+constexpr auto kCaption = "Federal Withholding Tax Rate Schedules and Payroll Processing "
                           "Information for Calendar Year 2025";
 
 } // namespace

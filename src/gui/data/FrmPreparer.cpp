@@ -48,7 +48,7 @@ bool BadPTIN(const QString& text) {
 // In the window's tab order; the state box sits between City and ZipCode.
 const TTextControl kTextControls[] = {
     {&TPreparerRec::PrepName, "PrepName", "Preparer's Name", 40, "[A..Z,a..z,., ]", false, Blank},
-    {&TPreparerRec::FirmName, "FirmName", "Firm's Name or your's if self employed", 40, "[]", false,
+    {&TPreparerRec::FirmName, "FirmName", "Firm's Name or yours if self employed", 40, "[]", false,
      Blank},
     {&TPreparerRec::Address, "Address", "Address", 30, "[]", false, Blank},
     {&TPreparerRec::City, "City", "City", 20, "[A..Z,a..z, ]", false, Blank},
@@ -117,11 +117,11 @@ TFrmPreparer::TFrmPreparer(TPreparerRec& rec, QSettings& settings, QWidget* pare
     FSelfEmp = addCheck("SelfEmp", "Check if self-employed");
     FPrintDate = addCheck("PrintDate", "Check to print current date on tax forms");
     FSignForm =
-        addCheck("SignForm", "Check to print Preparer's Name  in signature area on tax forms");
+        addCheck("SignForm", "Check to print Preparer's Name in signature area on tax forms");
     layout->addLayout(form);
 
     const QList<QPushButton*> buttons = AddFormButtonRow(
-        layout, this, {{"BtnOk", "&Ok"}, {"BtnCancel", "&Cancel"}, {"BtnHelp", "&Help"}});
+        layout, this, {{"BtnOk", "&OK"}, {"BtnCancel", "&Cancel"}, {"BtnHelp", "&Help"}});
     FBtnOk = buttons[0];
     FBtnCancel = buttons[1];
     FBtnHelp = buttons[2];

@@ -29,7 +29,7 @@ struct TMoneyField {
 
 // Unemployment and disability: rates are percents with six decimals.
 constexpr TMoneyField kPayrollTaxFields[] = {
-    {"UnempTaxRate", "EmployeeTax Rate imposed on Unemployment Wages", 2, 6},
+    {"UnempTaxRate", "Employee Tax Rate imposed on Unemployment Wages", 2, 6},
     {"UnempMaxWage", "Maximum Wages subject to Unemployment Tax", 9, 2},
     {"BaseWages", "Base Unemployment Weekly Wages", 9, 2},
     {"DisbTaxRate", "Employee Tax Rate imposed on State Disability Wages", 2, 6},

@@ -34,7 +34,7 @@ QList<QPushButton*> AddFormButtonRow(QBoxLayout* layout, QWidget* parent,
 TOkCancelRow AddOkCancelRow(QBoxLayout* layout, QWidget* parent) {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), parent);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), parent);
     ok->setObjectName(QStringLiteral("BtnOk"));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), parent);

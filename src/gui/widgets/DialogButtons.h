@@ -22,7 +22,7 @@ struct TFormButton {
 QList<QPushButton*> AddFormButtonRow(QBoxLayout* layout, QWidget* parent,
                                      std::initializer_list<TFormButton> buttons);
 
-// The "&Ok" (default) and "&Cancel" buttons at the bottom right of a dialog;
+// The "&OK" (default) and "&Cancel" buttons at the bottom right of a dialog;
 // further buttons may be appended to Row.
 struct TOkCancelRow {
     QHBoxLayout* Row;

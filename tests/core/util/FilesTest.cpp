@@ -40,7 +40,7 @@ protected:
     }
 
     static QString Expected(int error) {
-        return QStringLiteral("The following error occured during the copy file process:\r") +
+        return QStringLiteral("The following error occurred during the copy file process:\r") +
                qt_error_string(error);
     }
 
