@@ -1,4 +1,5 @@
 #include "gui/data/EmployeeSections.h"
+#include "gui/controls/FieldWidth.h"
 
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/DateEdit.h"
@@ -271,15 +272,14 @@ QWidget* TEmployeeSections::NewControl(int defIndex, QWidget* parent) {
         edit->SetValidChars(QLatin1String(def.Chars));
         edit->setMaxLength(def.Length);
         if (def.Flags & fUpper) edit->SetCharCase(TFilterEdit::ecUpperCase);
-        if (!(def.Flags & fWide)) edit->setFixedWidth(charWidth * std::min(def.Length, 24) + 16);
+        if (!(def.Flags & fWide)) edit->setFixedWidth(FieldWidthForChars(edit, std::min(def.Length, 24)));
         control = edit;
         break;
     }
     case K::Mask: {
         auto* edit = new QLineEdit(parent);
         edit->setInputMask(QLatin1String(def.Chars));
-        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("999-999-99999")) +
-                            16);
+        edit->setFixedWidth(FieldWidthFor(edit, QStringLiteral("999-999-99999")));
         control = edit;
         break;
     }

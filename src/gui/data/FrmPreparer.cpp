@@ -1,4 +1,5 @@
 #include "gui/data/FrmPreparer.h"
+#include "gui/controls/FieldWidth.h"
 
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/EnterAsTab.h"
@@ -92,14 +93,12 @@ TFrmPreparer::TFrmPreparer(TPreparerRec& rec, QSettings& settings, QWidget* pare
             filter->SetValidChars(QLatin1String(c.Filter));
             filter->setMaxLength(c.MaxLength);
             if (c.Upper) filter->SetCharCase(TFilterEdit::ecUpperCase);
-            // Room for the longest entry in the average character.
-            filter->setFixedWidth(filter->fontMetrics().averageCharWidth() * c.MaxLength + 16);
+            filter->setFixedWidth(FieldWidthForChars(filter, c.MaxLength));
             edit = filter;
         } else {
             edit = new QLineEdit(this);
             edit->setInputMask(QLatin1String(c.Filter));
-            edit->setFixedWidth(
-                edit->fontMetrics().horizontalAdvance(QStringLiteral("999-999-99999")) + 16);
+            edit->setFixedWidth(FieldWidthFor(edit, QStringLiteral("999-999-99999")));
         }
         edit->setObjectName(
             QLatin1String(c.Field == QLatin1String("Phone") ? "PhoneNum" : c.Field));
