@@ -93,7 +93,7 @@ void FrmEmployeeTest::BadEntriesAreRefusedOnTheirFirstField() {
          "Employee's Zip Code is invalid"},
         {"666 social security number",
          [](TFrmEmployee& w) { Edit(w, "SocSecNum")->setText("666-12-3456"); }, "SocSecNum",
-         "Employee's social security number is invalid"},
+         "Employee's social security number is invalid. Enter it as 123-45-6789."},
         {"deposit without account",
          [](TFrmEmployee& w) { Check(w, "DirDeposit")->SetChecked(true); }, "BankAcctNum",
          "Bank account number is missing"},

@@ -1,6 +1,7 @@
 #include "gui/controls/FieldColors.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -32,4 +33,14 @@ void SetFieldColor(QWidget* field, const QColor& color) {
 
 void ResetFieldColor(QWidget* field) {
     SetFieldColor(field, QApplication::palette(field).color(QPalette::Base));
+}
+
+void SetReadOnlyLook(QLineEdit* field, bool readOnly) {
+    field->setReadOnly(readOnly);
+    const QPalette normal = QApplication::palette(field);
+    QPalette palette = field->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base,
+                         normal.color(group, readOnly ? QPalette::Window : QPalette::Base));
+    field->setPalette(palette);
 }

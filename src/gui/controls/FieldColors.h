@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QtGlobal>
 
+class QLineEdit;
 class QWidget;
 
 // Colour values as the form files write them: red in the lowest byte.
@@ -20,3 +21,7 @@ QColor FieldColor(const QWidget* field);
 void SetFieldColor(QWidget* field, const QColor& color);
 // Back to the window's normal field colour.
 void ResetFieldColor(QWidget* field);
+
+// Makes a field read-only or editable again; a read-only field shows the
+// window's colour, so that it does not look like one to type into.
+void SetReadOnlyLook(QLineEdit* field, bool readOnly);

@@ -187,10 +187,14 @@ const TFieldDef* DefOf(const QString& name) {
 void PaintField(QWidget* field, bool invalid) {
     QPalette palette = field->palette();
     const QPalette normal = QApplication::palette(field);
-    palette.setColor(QPalette::Base, invalid ? InvalidFieldColor() : normal.color(QPalette::Base));
-    if (qobject_cast<QComboBox*>(field))
-        palette.setColor(QPalette::Button,
-                         invalid ? InvalidFieldColor() : normal.color(QPalette::Button));
+    // The disabled look stays the style's.
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base,
+                         invalid ? InvalidFieldColor() : normal.color(group, QPalette::Base));
+        if (qobject_cast<QComboBox*>(field))
+            palette.setColor(group, QPalette::Button,
+                             invalid ? InvalidFieldColor() : normal.color(group, QPalette::Button));
+    }
     field->setPalette(palette);
 }
 

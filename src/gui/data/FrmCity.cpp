@@ -1,6 +1,7 @@
 #include "gui/data/FrmCity.h"
 
 #include "gui/controls/DollarEdit.h"
+#include "gui/controls/FieldColors.h"
 #include "gui/controls/FilterEdit.h"
 #include "core/data/CityTable.h"
 #include "gui/data/TaxFormRows.h"
@@ -114,10 +115,10 @@ void TFrmCity::LockCredits() {
     const CityTable::TCreditLocks locks =
         CityTable::CreditLocks(Money("TaxCredit1")->Value(), Money("TaxCredit2")->Value(),
                                Money("TaxCreditPer1")->Value(), Money("TaxCreditPer2")->Value());
-    Money("TaxCredit1")->setReadOnly(locks.TaxCredit1);
-    Money("TaxCredit2")->setReadOnly(locks.TaxCredit2);
-    Money("TaxCreditPer1")->setReadOnly(locks.TaxCreditPer1);
-    Money("TaxCreditPer2")->setReadOnly(locks.TaxCreditPer2);
+    SetReadOnlyLook(Money("TaxCredit1"), locks.TaxCredit1);
+    SetReadOnlyLook(Money("TaxCredit2"), locks.TaxCredit2);
+    SetReadOnlyLook(Money("TaxCreditPer1"), locks.TaxCreditPer1);
+    SetReadOnlyLook(Money("TaxCreditPer2"), locks.TaxCreditPer2);
 }
 
 bool TFrmCity::eventFilter(QObject* watched, QEvent* event) {

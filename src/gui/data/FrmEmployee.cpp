@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -89,6 +90,9 @@ TFrmEmployee::TFrmEmployee(TDataModule& dm, int scalingPct, const QString& sampl
     FBtnFormW4 = buttons[1];
     FBtnClose = buttons[2];
     FBtnHelp = buttons[3];
+    FCalculateNote = new QLabel(this);
+    FCalculateNote->setObjectName(QStringLiteral("CalculateNote"));
+    layout->insertWidget(layout->count() - 1, FCalculateNote, 0, Qt::AlignRight);
     TEmployeeSections::DisableFormW4(FBtnFormW4);
 
     auto* enterAsTab = new TEnterAsTab(this);
@@ -168,6 +172,7 @@ void TFrmEmployee::LoadRecord() {
     RefreshContext();
     FSections->Load(FDm.EmployeeRec);
     FLoadedSocSecNum = TrimText(FDm.EmployeeRec.SocSecNum);
+    FCalculateNote->clear();
     UpdateCaption();
     FSections->UpdateAmtOfRaise();
     Highlight();
@@ -293,9 +298,21 @@ bool TFrmEmployee::DiscardNewEmployee(const QString& why) {
 void TFrmEmployee::CalculateClick() {
     // The totals come from the entries as they stand; checking them waits for the store.
     FSections->Store(FDm.EmployeeRec);
+    const auto before = std::make_unique<TEmployeeRec>(FDm.EmployeeRec);
     EmployeeRules::RecalcToDateTotals(FDm.EmployeeRec, iMtd, FDm.CompanyRec.IncludeTips);
+    int changed = 0;
+    for (int item = 0; item < tdItemCount; ++item)
+        for (int element = iMtd; element <= iYtd; ++element)
+            if (before->ToDate(item, element) != FDm.EmployeeRec.ToDate(item, element)) ++changed;
     FSections->Load(FDm.EmployeeRec);
     Highlight();
+    // The button changes figures the user may not be looking at: say what it did.
+    FCalculateNote->setText(
+        changed == 0 ? QStringLiteral("Gross wages, deductions, net pay and liabilities to date "
+                                      "recalculated: all were right.")
+                     : QStringLiteral("Gross wages, deductions, net pay and liabilities to date "
+                                      "recalculated: %1 totals changed.")
+                           .arg(changed));
 }
 
 bool TFrmEmployee::UntouchedEmptyFile() {

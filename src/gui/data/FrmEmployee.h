@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class TDataModule;
@@ -40,6 +41,8 @@ public:
     QPushButton* BtnFormW4() const { return FBtnFormW4; }
     QPushButton* BtnClose() const { return FBtnClose; }
     QPushButton* BtnHelp() const { return FBtnHelp; }
+    // What the last Calculate did; empty after a move.
+    QLabel* CalculateNote() const { return FCalculateNote; }
     // The sample file or a pay period in process: no new employees, no deletions
     // and none of the dates that decide who is paid.
     bool Restricted() const { return FRestricted; }
@@ -97,6 +100,7 @@ private:
     QPushButton* FBtnFormW4;
     QPushButton* FBtnClose;
     QPushButton* FBtnHelp;
+    QLabel* FCalculateNote;
     bool FOpened = false;
     bool FPendingNew = false;
     std::unique_ptr<TEmployeeRec> FBlankNew;

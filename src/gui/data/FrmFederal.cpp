@@ -1,6 +1,7 @@
 #include "gui/data/FrmFederal.h"
 
 #include "gui/controls/DollarEdit.h"
+#include "gui/controls/FieldColors.h"
 #include "gui/controls/EnterAsTab.h"
 #include "core/data/FederalRec.h"
 #include "core/data/FederalTable.h"
@@ -113,7 +114,7 @@ TFrmFederal::TFrmFederal(TFederalRec& rec, const TOptions& options, QWidget* par
     // Users only read the table: its fields are neither editable nor Tab stops.
     for (const TRecordBinding::TBoundField& f : FBinding.Fields()) {
         auto* edit = static_cast<TDollarEdit*>(f.Control);
-        edit->setReadOnly(!FOptions.Maintainer);
+        SetReadOnlyLook(edit, !FOptions.Maintainer);
         if (!FOptions.Maintainer) edit->setFocusPolicy(Qt::NoFocus);
     }
     if (FOptions.Maintainer) (new TEnterAsTab(this))->SetParentForm(this);

@@ -75,7 +75,7 @@ const std::vector<TBreak>& Breaks() {
          "Zip code is invalid", "ZipCode"},
         {[](TCompanyRec& c) { c.PhoneNumber = "973-555-12"; }, "Telephone number is invalid",
          "PhoneNumber"},
-        {[](TCompanyRec& c) { c.FederalID = "07-1234567"; }, "Federal I.D. number is invalid",
+        {[](TCompanyRec& c) { c.FederalID = "07-1234567"; }, "Federal I.D. number is invalid. Enter it as 12-3456789.",
          "FederalID"},
         {[](TCompanyRec& c) { c.EmailAddress = "office@"; }, "E-mail address is invalid",
          "EmailAddress"},
