@@ -142,10 +142,11 @@ void FrmPasswordTest::EntriesTakeOnlyPasswordCharacters() {
     TFrmPassword w(client.Dm);
     w.show();
     TPasswordEdit* edit = w.EnterPassword();
-    QTest::keyClicks(edit, "abc d%efg");
-    QCOMPARE(edit->text(), QString("abcdefg"));
+    QTest::keyClicks(edit, "abc d%");
     QCOMPARE(edit->Refusal(),
              QString("Only a to z, A to Z, 0 to 9, !, @, # and $ can be typed in a password."));
+    QTest::keyClicks(edit, "efg");
+    QCOMPARE(edit->text(), QString("abcdefg"));
     // Ctrl+A selects, so the next entry replaces rather than appends.
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, "ab-1!@#$Z");

@@ -97,7 +97,8 @@ int TDollarEdit::FullWidth() const {
     // The widest value the field takes: every dollar digit, a sign and the cents.
     const double largest = std::min(kLargestValue, std::pow(10.0, FDollarDigits) - 1);
     QString widest = WithThousands(FormatFixed(largest, FCentDigits));
-    widest.replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("0"));
+    for (QChar& c : widest)
+        if (c.isDigit()) c = u'0';
     if (FMinusKey) widest.prepend(u'-');
     if (FCurrency) widest.prepend(u'$');
     return FieldWidthFor(this, widest);

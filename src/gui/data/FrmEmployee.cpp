@@ -234,6 +234,12 @@ void TFrmEmployee::StoreRecord() {
 
 void TFrmEmployee::BeforeAction() {
     const TButtonAction action = FNavigator->Action();
+    if (FPendingNew && action == baNew && NewEmployeeUntouched()) {
+        // Already on a blank new employee.
+        FNavigator->Cancel();
+        Field(QStringLiteral("FirstName"))->setFocus();
+        return;
+    }
     if (FPendingNew && (action == baDelete || NewEmployeeUntouched())) {
         // Deleting the unsaved employee only drops it; moving away from one
         // left blank asks first.
