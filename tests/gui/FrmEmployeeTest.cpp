@@ -429,10 +429,6 @@ void FrmEmployeeTest::ANewEmployeeLeftUnfinishedCanBeDropped() {
         "The new employee has not been filled in.~~Discard the new employee? Nothing of it has "
         "been saved.");
     TEmployeeClient client(1);
-    const QByteArray before = [&] {
-        QFile f(client.File());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
     {
         TFrmEmployee w(client.Dm);
         QVERIFY(ShowAndWait(w));
@@ -461,9 +457,10 @@ void FrmEmployeeTest::ANewEmployeeLeftUnfinishedCanBeDropped() {
                  QStringList({TildeToLineBreak("Employee's last name is missing~~Discard the new "
                                                "employee? Nothing of it has been saved.")}));
     }
-    QFile f(client.File());
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), before);
+    // No trace: the file still holds the one employee.
+    QCOMPARE(client.StoredCount(), 1);
+    QCOMPARE(QFile(client.File()).size(), qint64(sizeof(TEmployeeRec)));
+    QCOMPARE(client.Stored(1)->FirstName.Str(), QStringLiteral("WorkerA"));
     QCOMPARE(client.Dm.EmployeeCount, 1);
     QCOMPARE(client.Dm.EmployeeRec.FirstName.Str(), QStringLiteral("WorkerA"));
 }

@@ -78,7 +78,7 @@ void FrmStateTest::ANewClientSeesItsOwnStateFirst() {
     QWidget* focused = nullptr;
     QWidget* firstField = nullptr;
     TInModal<TFrmState> run([&](TFrmState* w) {
-        QTest::qWaitForWindowActive(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
         caption = w->windowTitle();
         focused = w->focusWidget();
         firstField = w->Field(QStringLiteral("S_Over[1]"));

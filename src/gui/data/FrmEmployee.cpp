@@ -331,7 +331,7 @@ bool TFrmEmployee::UntouchedEmptyFile() {
 
 void TFrmEmployee::CloseClick() {
     // A new client's file may be left before its first employee is typed in.
-    if (UntouchedEmptyFile()) {
+    if (!FPendingNew && UntouchedEmptyFile()) {
         accept();
         return;
     }
