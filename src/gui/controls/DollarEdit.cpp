@@ -86,7 +86,7 @@ void TDollarEdit::SetValue(double value) {
 QString TDollarEdit::DisplayText(double x) const {
     QString number = WithThousands(FormatFixed(RoundDec(x, FCentDigits), FCentDigits));
     // Rates and hours keep six decimals but show the ones they have (at least two).
-    if (FCentDigits > 2)
+    if (FCentDigits == 6)
         while (number.size() - number.indexOf(u'.') > 3 && number.endsWith(u'0'))
             number.chop(1);
     if (!FCurrency || (FCentDigits != 0 && FCentDigits != 2)) return number;
