@@ -65,8 +65,9 @@ void FieldRoomTest::EmployeeListShowsItsHeadersAndTheCurrentEmployee() {
         const QFontMetrics metrics(tree->header()->font());
         headersWhole = true;
         for (int c = 0; c < 2; ++c)
-            headersWhole = headersWhole && tree->header()->sectionSize(c) >
-                                               metrics.horizontalAdvance(tree->headerItem()->text(c));
+            headersWhole =
+                headersWhole && tree->header()->sectionSize(c) >
+                                    metrics.horizontalAdvance(tree->headerItem()->text(c));
         selected = tree->currentItem() ? tree->currentItem()->text(1).trimmed() : QString();
         l->BtnCancel()->click();
     });

@@ -441,7 +441,8 @@ void FrmEmployeeTest::ANewEmployeeLeftUnfinishedCanBeDropped() {
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
         QCOMPARE(client.Boxes(), QStringList({blank, blank}));
-        QCOMPARE(client.Prompt.Shown[0].Flags, unsigned(mb::YesNo | mb::IconQuestion | mb::DefButton2));
+        QCOMPARE(client.Prompt.Shown[0].Flags,
+                 unsigned(mb::YesNo | mb::IconQuestion | mb::DefButton2));
     }
     // Half typed in: the refusal says what is missing, and it may still be dropped.
     client.Prompt.Shown.clear();

@@ -114,9 +114,10 @@ void FrmPasswordTest::ChangeAndClearTakeTheCurrentPassword() {
     client.Prompt.Answers = {id::No};
     QVERIFY(!TClient::Ok(clear, "New456", {}, {}));
     QVERIFY(client.Dm.HasFilePassword());
-    QCOMPARE(client.Boxes(),
-             QStringList({TildeToLineBreak(
-                 "Remove the password of this client file?~Anyone will then be able to open it.")}));
+    QCOMPARE(
+        client.Boxes(),
+        QStringList({TildeToLineBreak(
+            "Remove the password of this client file?~Anyone will then be able to open it.")}));
     client.Prompt.Answers = {id::Yes};
     clear.CurrentPassword()->Wipe();
     QVERIFY(TClient::Ok(clear, "New456", {}, {}));

@@ -180,7 +180,8 @@ void NewClientChainTest::NewNamesTheClientAndRefusesExistingNames() {
     // A taken name asks for another; cancelling that keeps the open client.
     f.Main->RunCommand(QStringLiteral("MnuNew"));
     QCOMPARE(f.Boxes(), QStringList{QStringLiteral("File already exists!")});
-    QCOMPARE(f.Prompt.Asked.last(), QStringLiteral("Enter another name for the Company/Employer file"));
+    QCOMPARE(f.Prompt.Asked.last(),
+             QStringLiteral("Enter another name for the Company/Employer file"));
     QCOMPARE(f.Dm().CurrentFileName, file);
 
     TInModal<TFrmNewFileDlg> blank([](TFrmNewFileDlg* d) {

@@ -12,9 +12,9 @@ private Q_SLOTS:
 
 void ShippedTextsTest::NoKnownMisspellings() {
     const QStringList wrong = {
-        "Empoyee",   "Jounal",       "Processig",   "EmployeeTax Rate", "your's",
-        "occured",   "Pasword",      "connnect",    "Click on Ok",      "clicking Ok",
-        "click Ok",  "\"&Ok\"",      "<b>Ok</b>",   "Salvora\\2025",
+        "Empoyee",  "Jounal",  "Processig", "EmployeeTax Rate", "your's",
+        "occured",  "Pasword", "connnect",  "Click on Ok",      "clicking Ok",
+        "click Ok", "\"&Ok\"", "<b>Ok</b>", "Salvora\\2025",
     };
     const QString root = QStringLiteral(SALVORA_SOURCE_DIR);
     QStringList found;

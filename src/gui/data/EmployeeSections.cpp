@@ -276,7 +276,8 @@ QWidget* TEmployeeSections::NewControl(int defIndex, QWidget* parent) {
         edit->SetValidChars(QLatin1String(def.Chars));
         edit->setMaxLength(def.Length);
         if (def.Flags & fUpper) edit->SetCharCase(TFilterEdit::ecUpperCase);
-        if (!(def.Flags & fWide)) edit->setFixedWidth(FieldWidthForChars(edit, std::min(def.Length, 24)));
+        if (!(def.Flags & fWide))
+            edit->setFixedWidth(FieldWidthForChars(edit, std::min(def.Length, 24)));
         control = edit;
         break;
     }

@@ -402,7 +402,8 @@ void TFrmCompany::LoadCompany() {
     FUrlFederal->setText(FSession.FederalPaymentURL);
     FUrlState->setText(FSession.StatePaymentURL);
     // An address is read from its start; the tip shows it whole.
-    for (QLineEdit* url : {static_cast<QLineEdit*>(FUrlFederal), static_cast<QLineEdit*>(FUrlState)}) {
+    for (QLineEdit* url :
+         {static_cast<QLineEdit*>(FUrlFederal), static_cast<QLineEdit*>(FUrlState)}) {
         url->setCursorPosition(0);
         url->setToolTip(url->text());
     }

@@ -244,7 +244,8 @@ void TFrmEmployee::BeforeAction() {
         // Deleting the unsaved employee only drops it; moving away from one
         // left blank asks first.
         const bool dropped = DiscardNewEmployee(
-            action == baDelete ? QString() : QStringLiteral("The new employee has not been filled in."));
+            action == baDelete ? QString()
+                               : QStringLiteral("The new employee has not been filled in."));
         if (action == baDelete || !dropped) {
             FNavigator->Cancel();
             if (dropped) LoadRecord();

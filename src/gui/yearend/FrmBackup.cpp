@@ -6,8 +6,7 @@ TFrmBackup::TFrmBackup(const QString& clientFile, const TSettings& settings, QWi
     : TFrmBackupRestore(BackupRestore::BackupDialogText(),
                         QStringLiteral("Select the backup to folder"),
                         QStringLiteral("Enter the folder to back up to, or choose it with Browse."),
-                        clientFile,
-                        BackupRestore::BackupDialogPath(settings), parent) {
+                        clientFile, BackupRestore::BackupDialogPath(settings), parent) {
     setObjectName(QStringLiteral("FrmBackup"));
 }
 

@@ -18,9 +18,9 @@
 #include <QVBoxLayout>
 
 TFrmBackupRestore::TFrmBackupRestore(const BackupRestore::TDialogText& text,
-                                     const QString& browseCaption,
-                                     const QString& blankRefusal, const QString& clientFile,
-                                     const QString& path, QWidget* parent)
+                                     const QString& browseCaption, const QString& blankRefusal,
+                                     const QString& clientFile, const QString& path,
+                                     QWidget* parent)
     : QDialog(parent), FClientFile(clientFile), FBlankRefusal(blankRefusal),
       FBrowseCaption(browseCaption) {
     setWindowTitle(text.Caption);

@@ -7,12 +7,10 @@
 
 TFrmRestore::TFrmRestore(const QString& clientFile, const TSettings& settings,
                          const TProgramPaths& paths, QWidget* parent)
-    : TFrmBackupRestore(BackupRestore::RestoreDialogText(),
-                        QStringLiteral("Select the folder to restore from"),
-                        QStringLiteral(
-                            "Enter the folder to restore from, or choose it with Browse."),
-                        clientFile,
-                        BackupRestore::RestoreDialogPath(settings, paths), parent) {
+    : TFrmBackupRestore(
+          BackupRestore::RestoreDialogText(), QStringLiteral("Select the folder to restore from"),
+          QStringLiteral("Enter the folder to restore from, or choose it with Browse."), clientFile,
+          BackupRestore::RestoreDialogPath(settings, paths), parent) {
     setObjectName(QStringLiteral("FrmRestore"));
 }
 

@@ -104,8 +104,9 @@ TEST(ClientFileNames, RefusedCharactersAreNamedAndCanBeDropped) {
     EXPECT_EQ(WithoutRefusedChars("Bad/Name:*?"), "BadName");
     EXPECT_EQ(WithoutRefusedChars(" *Acme* "), "Acme");
     EXPECT_TRUE(NameRefusal("Acme & Sons").isEmpty());
-    EXPECT_TRUE(NameRefusal("Bad/Name:*?").startsWith("\"Bad/Name:*?\" holds characters a file "
-                                                      "name cannot hold: / : * ?"));
+    EXPECT_TRUE(NameRefusal("Bad/Name:*?")
+                    .startsWith("\"Bad/Name:*?\" holds characters a file "
+                                "name cannot hold: / : * ?"));
     EXPECT_FALSE(NameRefusal(QString(51, 'x')).isEmpty());
 }
 
