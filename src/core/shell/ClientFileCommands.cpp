@@ -84,16 +84,17 @@ bool NewClientFile(TDataModule& dm, const QString& dataFolder, const QString& ty
     while (QFileInfo::exists(fileName)) {
         MsgBox(QStringLiteral("File already exists!"), QString(), mb::OK | mb::IconError);
         // The user meant a new client: another name goes on with the command.
-        if (!Prompt().AskText(QStringLiteral("New Company/Employer Payroll File"),
-                              QStringLiteral("Enter another name for the Company/Employer file"),
-                              name, false) ||
-            IsBlank(name))
-            return false;
-        name = name.trimmed();
-        if (const QString refusal = NameRefusal(name); !refusal.isEmpty()) {
-            MsgBox(refusal, QString(), mb::OK | mb::IconError);
-            continue;
-        }
+        QString refusal;
+        do {
+            if (!Prompt().AskText(QStringLiteral("New Company/Employer Payroll File"),
+                                  QStringLiteral("Enter another name for the Company/Employer file"),
+                                  name, false) ||
+                IsBlank(name))
+                return false;
+            name = name.trimmed();
+            refusal = NameRefusal(name);
+            if (!refusal.isEmpty()) MsgBox(refusal, QString(), mb::OK | mb::IconError);
+        } while (!refusal.isEmpty());
         fileName = QDir(dataFolder).filePath(name + QStringLiteral(".P25"));
     }
     dm.CloseClientFile();

@@ -91,7 +91,7 @@ TEST_F(ClientFileCommandsTest, ATakenNameAsksForAnotherUntilOneIsFree) {
     EXPECT_EQ(dm->CurrentFileName, dir.filePath("Acme East.P25"));
     EXPECT_EQ(dm->CompanyRec.Name.Str(), "Acme East");
     const QStringList shown = Shown();
-    ASSERT_EQ(shown.size(), 3);
+    ASSERT_EQ(shown.size(), 3) << shown.join(" | ").toStdString();
     EXPECT_EQ(shown[0], "File already exists!");
     EXPECT_EQ(shown[1], "File already exists!");
     EXPECT_TRUE(shown[2].startsWith("\"Acme/East\" holds characters a file name cannot hold: /"));
