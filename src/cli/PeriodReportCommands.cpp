@@ -37,7 +37,7 @@ int KindOf(const QString& form, const QString& period) {
     return -1;
 }
 
-// Runs one report of the report date dialog the way its &Ok does.
+// Runs one report of the report date dialog the way its OK does.
 int RunKind(TCli& cli, const QString& file, TReportRequest request, const TReportOutputs& out) {
     if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html, --snapshot");
     if (!cli.OpenClient(file)) return 1;

@@ -75,7 +75,7 @@ TEST(CliPosting, PostHistoryBackupAndRestore) {
     EXPECT_TRUE(declined.Err.contains("Nothing was copied."));
     auto missing = cli.Run({"restore", file, "--from", cli.Path("nowhere"), "--yes"});
     EXPECT_EQ(missing.Code, 1);
-    EXPECT_TRUE(missing.Err.contains("The following error occured during the copy file "
+    EXPECT_TRUE(missing.Err.contains("The following error occurred during the copy file "
                                      "process:\n" +
                                      cli.Path("nowhere") + "/Acme.P25: No such file or directory"))
         << missing.Err.toStdString();

@@ -1,8 +1,8 @@
 #include "gui/controls/DateEdit.h"
 #include "GuiTestSupport.h"
+#include "core/util/Dates.h"
 #include "gui/controls/FieldColors.h"
 #include "gui/controls/FrmCalendar.h"
-#include "core/util/Dates.h"
 
 class DateEditTest : public QObject {
     Q_OBJECT
@@ -13,7 +13,7 @@ private Q_SLOTS:
     void KeysOnABlankField_data();
     void KeysOnABlankField();
     void TypingThroughTheMask();
-    void CompleteInvalidDateIsReported();
+    void OvertypingThroughAnInvalidDateLosesNoKeys();
     void LeavingAnInvalidDateKeepsTheFocus_data();
     void LeavingAnInvalidDateKeepsTheFocus();
     void CalendarPastesTheChosenDate();
@@ -138,13 +138,30 @@ void DateEditTest::TypingThroughTheMask() {
     QVERIFY(form.Prompt.Shown.isEmpty());
 }
 
-void DateEditTest::CompleteInvalidDateIsReported() {
+void DateEditTest::OvertypingThroughAnInvalidDateLosesNoKeys() {
     TFieldForm<TDateEdit> form;
+    QVERIFY(form.Active);
+    form.Field->SetText(QStringLiteral("06/30/1963"));
     form.Enter();
-    QTest::keyClicks(form.Field, "0229202");
+    const QColor normal = FieldColor(form.Field);
+    QTest::keyClick(form.Field, Qt::Key_Home);
+    QTest::keyClicks(form.Field, "02");
+    // 02/30/1963 on the way: shown by the colour, the typing goes on.
+    QCOMPARE(FieldColor(form.Field), InvalidFieldColor());
+    QTest::keyClicks(form.Field, "151963");
+    QCOMPARE(form.Field->Text(), QStringLiteral("02/15/1963"));
+    QCOMPARE(FieldColor(form.Field), normal);
     QVERIFY(form.Prompt.Shown.isEmpty());
+
+    // Finished on an impossible date: the box waits for the field to be left.
+    QTest::keyClick(form.Field, Qt::Key_Home);
+    QTest::keyClicks(form.Field, "0229202");
     QTest::keyClicks(form.Field, "5");
+    QVERIFY(form.Prompt.Shown.isEmpty());
+    QCOMPARE(FieldColor(form.Field), InvalidFieldColor());
+    form.Leave();
     QCOMPARE(form.Boxes(), QStringList{"02/29/2025 is not a valid date."});
+    QVERIFY(form.Field->hasFocus());
 }
 
 void DateEditTest::LeavingAnInvalidDateKeepsTheFocus_data() {

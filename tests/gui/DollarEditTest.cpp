@@ -108,8 +108,8 @@ void DollarEditTest::DisplayAndEditForms_data() {
                                             << "1000";
     QTest::newRow("no $ with three decimals") << 1234.5 << true << 3 << "1,234.500"
                                               << "1234.500";
-    QTest::newRow("hours") << 40.0 << false << 6 << "40.000000"
-                           << "40.000000";
+    QTest::newRow("hours: six decimals show the ones they have") << 40.0 << false << 6 << "40.00"
+                                                                 << "40.00";
     QTest::newRow("clamped") << 5e15 << false << 2 << "999,999,999,999.99"
                              << "999999999999.99";
 }

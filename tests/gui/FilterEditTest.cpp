@@ -143,10 +143,10 @@ void FilterEditTest::RequiredFieldThatCannotTakeTheFocusBack() {
     form.Field->SetRequiredField(true);
     form.Enter();
     form.Field->hide();
-    QCOMPARE(
-        form.Boxes(),
-        (QStringList{"This field is required!",
-                     "A non-fatal error has occured in the\r\nprogram. Click on Ok to continue."}));
+    QCOMPARE(form.Boxes(),
+             (QStringList{
+                 "This field is required!",
+                 "A non-fatal error has occurred in the\r\nprogram. Click on OK to continue."}));
 }
 
 QTEST_MAIN(FilterEditTest)

@@ -153,17 +153,29 @@ void FrmBackupRestoreTest::CancelOrBlankFolderDoesNothing() {
     QCOMPARE(restoreFolder, c.Paths.ProgramFolder() + "Backup");
     QCOMPARE(c.Prompt.FolderCaptions, QStringList({"Select the folder to restore from"}));
 
+    // Ok with a blank or missing folder says so and keeps the dialog up.
     BackupRestore::BackupSucceeded = true;
-    TInModal<TFrmBackup> blank([](TFrmBackup* d) {
+    const QString missing = c.Dir.filePath("Unplugged");
+    bool stayed = false;
+    TInModal<TFrmBackup> blank([&](TFrmBackup* d) {
         d->Path()->setText("   ");
         d->BtnOk()->click();
+        d->Path()->setText(missing);
+        d->BtnOk()->click();
+        stayed = d->isVisible() && d->Path()->hasFocus();
+        d->BtnCancel()->click();
     });
     QVERIFY(!TFrmBackup::Execute(c.Dm, c.Settings, nullptr, c.Notice));
     QVERIFY(blank.Ran());
+    QVERIFY(stayed);
+    QCOMPARE(c.Boxes(),
+             QStringList({"Enter the folder to back up to, or choose it with Browse.",
+                          "The folder \"" + missing +
+                              "\" does not exist.\rConnect the drive that holds it, or choose "
+                              "another folder with Browse."}));
     QVERIFY(!BackupRestore::BackupSucceeded);
     QVERIFY(!c.Settings.KeyExists("Backup"));
     QVERIFY(c.Notices.isEmpty());
-    QVERIFY(c.Prompt.Shown.isEmpty());
     QVERIFY(QDir(c.Copies).isEmpty());
 }
 
@@ -172,17 +184,18 @@ void FrmBackupRestoreTest::MissingBackupIsRefusedAndTheClientStaysOpen() {
     c.Dm.CloseClientFile();
     const QByteArray before = c.SetBytes();
     QVERIFY(c.Dm.OpenClientFile(c.File));
+    bool stayed = false;
     TInModal<TFrmRestore> restore([&](TFrmRestore* d) {
         d->Path()->setText(c.Copies);
         d->BtnOk()->click();
+        stayed = d->isVisible();
+        d->BtnCancel()->click();
     });
     QVERIFY(!TFrmRestore::Execute(c.Dm, c.Settings, c.Paths));
     QVERIFY(restore.Ran());
-    // The copy error names the file it could not copy.
-    QCOMPARE(c.Boxes(), QStringList({"The following error occured during the copy file process:\r" +
-                                     QDir(c.Copies).filePath("Smith & Sons.P25") +
-                                     ": No such file or directory"}));
-    QCOMPARE(c.Prompt.Shown[0].Flags, unsigned(mb::OK | mb::IconError));
+    QVERIFY(stayed);
+    QCOMPARE(c.Boxes(), QStringList({"The folder \"" + c.Copies +
+                                     "\" holds no backup of \"Smith & Sons.P25\"."}));
     QVERIFY(c.Dm.ClientFileOpen);
     QCOMPARE(c.Dm.EmployeeRec.LastName.Str(), QString("Smith"));
     c.Dm.CloseClientFile();
@@ -207,7 +220,7 @@ void FrmBackupRestoreTest::ReadOnlyFolderIsRefused() {
     QVERIFY(!executed);
     QVERIFY(!BackupRestore::BackupSucceeded);
     QCOMPARE(c.Boxes(),
-             QStringList({"The following error occured during the copy file process:\r" +
+             QStringList({"The following error occurred during the copy file process:\r" +
                           QDir(c.Copies).filePath("Smith & Sons.P25") + ": Permission denied"}));
     QVERIFY(c.Dm.ClientFileOpen);
     QVERIFY(QDir(c.Copies).isEmpty());

@@ -1,13 +1,15 @@
 #include "gui/data/FrmCity.h"
 #include "GuiTestSupport.h"
+#include "core/data/CityTable.h"
+#include "core/storage/DataModule.h"
+#include "core/util/MsgBox.h"
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/DollarEdit.h"
 #include "gui/controls/FilterEdit.h"
-#include "core/data/CityTable.h"
+#include "gui/shell/FrmHelp.h"
 #include "gui/widgets/RSNavigator.h"
-#include "core/storage/DataModule.h"
-#include "core/util/MsgBox.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -58,8 +60,38 @@ private Q_SLOTS:
     void FirstRecordIsLockedAndANewCityNeedsAName();
     void FlatAndPerAllowanceCreditsExcludeEachOther();
     void CalculateTaxAmountFillsRowsTwoToTen();
+    void HelpComesInFrontByF1AndByItsButton();
     void NoThirtyThirdCity();
 };
+
+void FrmCityTest::HelpComesInFrontByF1AndByItsButton() {
+    TClient c;
+    QWidget home;
+    home.show();
+    auto* help = new TFrmHelp(c.Dir.path() + QStringLiteral("/"), &home);
+    QPointer<TFrmHelp> alive(help);
+    QList<int> topics;
+    QList<QWidget*> hosts;
+    TInModal<TFrmCity> run([&](TFrmCity* w) {
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_F1);
+        w->BtnHelp()->click();
+        // Usable while the City window runs: the help belongs to it.
+        hosts << help->parentWidget() << (help->isVisible() ? w : nullptr);
+        w->BtnClose()->click();
+    });
+    TFrmCity::Execute(c.Dm, &home, [&](int topic) {
+        topics << topic;
+        help->Present();
+    });
+    QVERIFY(run.Ran());
+    QCOMPARE(topics, (QList<int>{TFrmCity::HelpContext, TFrmCity::HelpContext}));
+    QCOMPARE(hosts.size(), 2);
+    QVERIFY(hosts[0] && hosts[0] == hosts[1]);
+    // The City window is gone; the help window is not.
+    QVERIFY(alive);
+    QCOMPARE(help->parentWidget(), &home);
+}
 
 void FrmCityTest::FirstRecordIsLockedAndANewCityNeedsAName() {
     TClient client;

@@ -1,15 +1,15 @@
 #include "gui/data/FrmEmployee.h"
 #include "EmployeeWindowFixture.h"
 #include "GuiTestSupport.h"
+#include "core/storage/ListFile.h"
+#include "core/util/MsgBox.h"
+#include "core/util/States.h"
 #include "gui/controls/DateEdit.h"
 #include "gui/controls/FieldColors.h"
 #include "gui/data/EmployeeSections.h"
 #include "gui/data/EmployeeToDateGrid.h"
 #include "gui/widgets/FrmRecList.h"
 #include "gui/widgets/RSNavigator.h"
-#include "core/storage/ListFile.h"
-#include "core/util/MsgBox.h"
-#include "core/util/States.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -72,6 +72,8 @@ private Q_SLOTS:
     void RestrictedInTheSampleFileAndDuringAPayPeriod();
     void EmptyFileTakesTheFirstEmployeesThroughNewAndClose();
     void AnUntouchedNewFileCloses();
+    void ANewEmployeeLeftUnfinishedCanBeDropped();
+    void DeletingTheOnlyEmployeeSaysWhyNot();
     void UserItemRowsFollowTheCompanyCaptions();
     void KeysScrollTheFormAndTheFrameFollowsTheFocus();
     void ASecondProgramBrowsesAndCloses();
@@ -91,7 +93,7 @@ void FrmEmployeeTest::BadEntriesAreRefusedOnTheirFirstField() {
          "Employee's Zip Code is invalid"},
         {"666 social security number",
          [](TFrmEmployee& w) { Edit(w, "SocSecNum")->setText("666-12-3456"); }, "SocSecNum",
-         "Employee's social security number is invalid"},
+         "Employee's social security number is invalid. Enter it as 123-45-6789."},
         {"deposit without account",
          [](TFrmEmployee& w) { Check(w, "DirDeposit")->SetChecked(true); }, "BankAcctNum",
          "Bank account number is missing"},
@@ -383,7 +385,7 @@ void FrmEmployeeTest::EmptyFileTakesTheFirstEmployeesThroughNewAndClose() {
         FillValid(w, "Anna", "078-05-1120");
         QVERIFY(w.Navigator()->Button(nbNew)->isEnabled());
         w.Navigator()->Click(nbNew);
-        QCOMPARE(client.Dm.RSEmployee.CurrentRecord(), 2);
+        QCOMPARE(client.StoredCount(), 1); // written once it is filled in
         QCOMPARE(Edit(w, "FirstName")->text(), QString());
         QCOMPARE(QApplication::focusWidget(), w.Field("FirstName"));
         QVERIFY(!Check(w, "Married")->Checked());
@@ -420,6 +422,61 @@ void FrmEmployeeTest::AnUntouchedNewFileCloses() {
     w.BtnClose()->click();
     QVERIFY(w.isVisible());
     QCOMPARE(client.Boxes(), QStringList({"Employee's last name is missing"}));
+}
+
+void FrmEmployeeTest::ANewEmployeeLeftUnfinishedCanBeDropped() {
+    const QString blank = TildeToLineBreak(
+        "The new employee has not been filled in.~~Discard the new employee? Nothing of it has "
+        "been saved.");
+    TEmployeeClient client(1);
+    {
+        TFrmEmployee w(client.Dm);
+        QVERIFY(ShowAndWait(w));
+        w.Navigator()->Click(nbNew);
+        client.Prompt.Answers = {id::No};
+        w.BtnClose()->click();
+        QVERIFY(w.isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.Field("FirstName"));
+        client.Prompt.Answers = {id::Yes};
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(client.Boxes(), QStringList({blank, blank}));
+        QCOMPARE(client.Prompt.Shown[0].Flags,
+                 unsigned(mb::YesNo | mb::IconQuestion | mb::DefButton2));
+    }
+    // Half typed in: the refusal says what is missing, and it may still be dropped.
+    client.Prompt.Shown.clear();
+    {
+        TFrmEmployee w(client.Dm);
+        QVERIFY(ShowAndWait(w));
+        w.Navigator()->Click(nbNew);
+        Edit(w, "FirstName")->setText("Cy");
+        client.Prompt.Answers = {id::Yes};
+        w.BtnClose()->click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(client.Boxes(),
+                 QStringList({TildeToLineBreak("Employee's last name is missing~~Discard the new "
+                                               "employee? Nothing of it has been saved.")}));
+    }
+    // No trace: the file still holds the one employee.
+    QCOMPARE(client.StoredCount(), 1);
+    QCOMPARE(QFile(client.File()).size(), qint64(sizeof(TEmployeeRec)));
+    QCOMPARE(client.Stored(1)->FirstName.Str(), QStringLiteral("WorkerA"));
+    QCOMPARE(client.Dm.EmployeeCount, 1);
+    QCOMPARE(client.Dm.EmployeeRec.FirstName.Str(), QStringLiteral("WorkerA"));
+}
+
+void FrmEmployeeTest::DeletingTheOnlyEmployeeSaysWhyNot() {
+    TEmployeeClient client(1);
+    TFrmEmployee w(client.Dm);
+    QVERIFY(ShowAndWait(w));
+    QVERIFY(w.Navigator()->Button(nbDelete)->isEnabled());
+    w.Navigator()->Click(nbDelete);
+    QCOMPARE(client.Boxes(),
+             QStringList({TildeToLineBreak("Unable to delete current employee.~You cannot delete "
+                                           "the first employee when~its the only record in the "
+                                           "database.")}));
+    QCOMPARE(client.StoredCount(), 1);
 }
 
 void FrmEmployeeTest::UserItemRowsFollowTheCompanyCaptions() {

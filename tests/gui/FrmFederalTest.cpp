@@ -46,7 +46,7 @@ void FrmFederalTest::UsersOnlyReadTheTable() {
     TFrmFederal w(s.Rec, {s.Path, false, 100});
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QVERIFY(w.windowTitle().endsWith("Payroll Processig Information for Calendar Year 2025"));
+    QVERIFY(w.windowTitle().endsWith("Payroll Processing Information for Calendar Year 2025"));
     QVERIFY(!w.IllustrationLabel()->isVisible());
     QCOMPARE(Money(w, "STaxRate[2]")->Value(), 10.0);
     QCOMPARE(Money(w, "MaxFICAWages")->Value(), 176100.0);

@@ -229,7 +229,7 @@ void FrmMainTest::SaveAsThatCannotCopyKeepsTheOldFileOpen() {
     f.Main->RunCommand(QStringLiteral("MnuSaveAs"));
     QCOMPARE(f.Prompt.Shown.size(), 1);
     QVERIFY(f.Prompt.Shown[0].Text.startsWith(
-        QStringLiteral("The following error occured during the copy file process:")));
+        QStringLiteral("The following error occurred during the copy file process:")));
     QVERIFY(f.Dm().ClientFileOpen);
     QCOMPARE(f.Dm().CurrentFileName, source);
     QCOMPARE(f.Main->FilePanel()->text(), QStringLiteral("Current File: ") + source);

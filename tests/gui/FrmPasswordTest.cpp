@@ -1,9 +1,10 @@
 #include "gui/shell/FrmPassword.h"
 #include "GuiTestSupport.h"
-#include "gui/widgets/PasswordEdit.h"
 #include "core/shell/ClientFileCommands.h"
 #include "core/storage/DataModule.h"
 #include "core/storage/FilePassword.h"
+#include "core/util/MsgBox.h"
+#include "gui/widgets/PasswordEdit.h"
 
 #include <QClipboard>
 #include <QPushButton>
@@ -111,6 +112,16 @@ void FrmPasswordTest::ChangeAndClearTakeTheCurrentPassword() {
     clear.show();
     QVERIFY(!TClient::Ok(clear, {}, {}, {}));
     QVERIFY(client.Dm.HasFilePassword());
+    client.Prompt.Shown.clear();
+    client.Prompt.Answers = {id::No};
+    QVERIFY(!TClient::Ok(clear, "New456", {}, {}));
+    QVERIFY(client.Dm.HasFilePassword());
+    QCOMPARE(
+        client.Boxes(),
+        QStringList({TildeToLineBreak(
+            "Remove the password of this client file?~Anyone will then be able to open it.")}));
+    client.Prompt.Answers = {id::Yes};
+    clear.CurrentPassword()->Wipe();
     QVERIFY(TClient::Ok(clear, "New456", {}, {}));
     QVERIFY(!client.Dm.HasFilePassword());
     client.Prompt.Asked.clear();
@@ -134,19 +145,26 @@ void FrmPasswordTest::EntriesTakeOnlyPasswordCharacters() {
     TFrmPassword w(client.Dm);
     w.show();
     TPasswordEdit* edit = w.EnterPassword();
-    QTest::keyClicks(edit, "ab c-%1!@#$Z");
-    QCOMPARE(edit->text(), QString("abc1!@#$Z"));
+    QTest::keyClicks(edit, "abc d%");
+    QCOMPARE(edit->Refusal(),
+             QString("Only a to z, A to Z, 0 to 9, !, @, # and $ can be typed in a password."));
+    QTest::keyClicks(edit, "efg");
+    QCOMPARE(edit->text(), QString("abcdefg"));
+    // Ctrl+A selects, so the next entry replaces rather than appends.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "ab-1!@#$Z");
+    QCOMPARE(edit->text(), QString("ab1!@#$Z"));
+    QVERIFY(edit->Refusal().isEmpty());
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(edit->text(), QString("abc1!@#$"));
-    edit->setCursorPosition(0);
-    for (Qt::Key other : {Qt::Key_Delete, Qt::Key_Space})
-        QTest::keyClick(edit, other);
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QString("b1!@#$"));
     QApplication::clipboard()->setText("Pasted1");
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit->text(), QString("abc1!@#$"));
+    QCOMPARE(edit->text(), QString("b1!@#$"));
     edit->end(false);
-    QTest::keyClicks(edit, "0123456789");
-    QCOMPARE(edit->text(), QString("abc1!@#$0123456"));
+    QTest::keyClicks(edit, "0123456789ABC");
+    QCOMPARE(edit->text(), QString("b1!@#$012345678"));
 }
 
 QTEST_MAIN(FrmPasswordTest)

@@ -72,7 +72,7 @@ void FrmRecListTest::ListIsSortedIgnoringCaseAndOkMovesTheRecord() {
     QCOMPARE(headers, QStringList({"Last Name", "First and Middle Name or Initial"}));
     QCOMPARE(lastNames, QStringList({"adams", "Baker", "mcKay", "Young"}));
     QCOMPARE(firstNames, QStringList({"Pat2 ", "Pat3 ", "Pat4 ", "Pat1 "}));
-    QCOMPARE(selected, 0);
+    QCOMPARE(selected, 3); // the current employee, Young
     QVERIFY(ListChosen);
     QCOMPARE(client.Current(), QString("mcKay"));
     QCOMPARE(client.Dm.RSEmployee.CurrentRecord(), 4);

@@ -65,10 +65,30 @@ private Q_SLOTS:
     void BadTablesAreRefusedOnTheirFirstField();
     void NavigatorPostsBeforeMovingAndFollowsTheCompany();
     void ListChoosesAState();
+    void ANewClientSeesItsOwnStateFirst();
     void CalculateTaxAmountFillsTheRowsBelow();
     void PrintsTheFieldsOnOnePage();
     void ASecondProgramBrowsesAndCloses();
 };
+
+void FrmStateTest::ANewClientSeesItsOwnStateFirst() {
+    TClient c(1); // the company panel still on its first state
+    c.Dm.CompanyRec.State = "NJ";
+    QString caption;
+    QWidget* focused = nullptr;
+    QWidget* firstField = nullptr;
+    TInModal<TFrmState> run([&](TFrmState* w) {
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        caption = w->windowTitle();
+        focused = w->focusWidget();
+        firstField = w->Field(QStringLiteral("S_Over[1]"));
+        w->BtnClose()->click();
+    });
+    TFrmState::ExecuteOnCompanyState(c.Dm, nullptr);
+    QVERIFY(run.Ran());
+    QCOMPARE(caption, QStringLiteral("State Tax Rates Tables for New Jersey (NJ)"));
+    QVERIFY(focused && focused == firstField);
+}
 
 void FrmStateTest::BadTablesAreRefusedOnTheirFirstField_data() {
     QTest::addColumn<TValues>("values");

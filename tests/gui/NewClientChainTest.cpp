@@ -1,6 +1,8 @@
 #include "EmployeeWindowFixture.h"
 #include "GuiTestSupport.h"
 #include "ShellFixture.h"
+#include "core/util/MsgBox.h"
+#include "core/util/States.h"
 #include "gui/data/CompanyStatePanel.h"
 #include "gui/data/FrmCity.h"
 #include "gui/data/FrmCompany.h"
@@ -8,7 +10,6 @@
 #include "gui/data/FrmState.h"
 #include "gui/data/FrmStateList.h"
 #include "gui/shell/FrmNewFileDlg.h"
-#include "core/util/States.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -139,10 +140,8 @@ void NewClientChainTest::NewRunsCompanyStateCityAndEmployeeWindows() {
 
 void NewClientChainTest::NewNamesTheClientAndRefusesExistingNames() {
     TShellFixture f(false);
-    const QString typed =
-        QStringLiteral("Smith/Jones* & Sons {East} Wholesale Hardware Supply Co.");
-    const QString name = QStringLiteral("SmithJones & Sons {East} Wholesale Hardware Supply");
-    QCOMPARE(name.size(), 50);
+    const QString typed = QStringLiteral("Smith/Jones* & Sons {East} Wholesale Hardware Supp");
+    const QString name = QStringLiteral("SmithJones & Sons {East} Wholesale Hardware Supp");
     TNewChain chain;
     chain.Company = [&](TFrmCompany* w) {
         QCOMPARE(Edit(w, "Name")->text(), name.left(45));
@@ -150,8 +149,12 @@ void NewClientChainTest::NewNamesTheClientAndRefusesExistingNames() {
     };
     TInModal<TFrmNewFileDlg> dialog([&](TFrmNewFileDlg* d) {
         chain.Expect();
-        QTest::keyClicks(d->NameEdit(), typed);
-        QCOMPARE(d->NameEdit()->text(), name);
+        QTest::keyClicks(d->NameEdit(), typed + QStringLiteral("ly Co."));
+        // Nothing typed is dropped unseen; Ok names what a file cannot hold.
+        QCOMPARE(d->NameEdit()->text(), typed);
+        f.Prompt.Answers = {id::No, id::Yes};
+        QTest::keyClick(d->NameEdit(), Qt::Key_Return);
+        QVERIFY(d->isVisible());
         QTest::keyClick(d->NameEdit(), Qt::Key_Return);
     });
     f.Main->RunCommand(QStringLiteral("MnuNew"));
@@ -166,8 +169,19 @@ void NewClientChainTest::NewNamesTheClientAndRefusesExistingNames() {
         d->NameEdit()->setText(name);
         d->accept();
     });
+    const QString refused = TildeToLineBreak(
+        "\"" + typed +
+        "\" holds characters a file name cannot hold: / *~A file name may hold up to 50 letters, "
+        "digits, spaces and the characters ! @ # $ % & ( ) - _ { }.~~Create the client file \"" +
+        name + "\" instead?");
+    QCOMPARE(f.Boxes(), QStringList({refused, refused}));
+    f.Prompt.Shown.clear();
+
+    // A taken name asks for another; cancelling that keeps the open client.
     f.Main->RunCommand(QStringLiteral("MnuNew"));
     QCOMPARE(f.Boxes(), QStringList{QStringLiteral("File already exists!")});
+    QCOMPARE(f.Prompt.Asked.last(),
+             QStringLiteral("Enter another name for the Company/Employer file"));
     QCOMPARE(f.Dm().CurrentFileName, file);
 
     TInModal<TFrmNewFileDlg> blank([](TFrmNewFileDlg* d) {

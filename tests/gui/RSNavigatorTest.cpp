@@ -87,8 +87,10 @@ void RSNavigatorTest::EnablingFollowsPositionAndCapacity() {
         QString Expected;
     };
     const TCase cases[] = {
-        {"first of three", 3, 10, 1, "-N-LIED"}, {"middle of three", 3, 10, 2, "FNPLIED"},
-        {"last of three", 3, 10, 3, "F-P-IED"},  {"only record", 1, 10, 1, "-----E-"},
+        {"first of three", 3, 10, 1, "-N-LIED"},
+        {"middle of three", 3, 10, 2, "FNPLIED"},
+        {"last of three", 3, 10, 3, "F-P-IED"},
+        {"only record: Delete says why not", 1, 10, 1, "-----ED"},
         {"file full", 3, 3, 2, "FNPLI-D"},
     };
     for (const TCase& c : cases) {

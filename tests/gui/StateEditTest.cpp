@@ -8,6 +8,8 @@ class StateEditTest : public QObject {
 private Q_SLOTS:
     void LettersCycleThroughTheCodes_data();
     void LettersCycleThroughTheCodes();
+    void ACodeIsSpelledAgainAfterAPause();
+    void UnknownCodesAreRefusedVisibly();
     void BackspaceAndDeleteClear_data();
     void BackspaceAndDeleteClear();
 };
@@ -43,6 +45,18 @@ void StateEditTest::LettersCycleThroughTheCodes_data() {
     QTest::newRow("no code begins with X") << "NY"
                                            << "x"
                                            << "NY";
+    QTest::newRow("NJ spelled into an empty box") << ""
+                                                  << "NJ"
+                                                  << "NJ";
+    QTest::newRow("nj over another code") << "TX"
+                                          << "nj"
+                                          << "NJ";
+    QTest::newRow("N twice, then J") << ""
+                                     << "NNJ"
+                                     << "NJ";
+    QTest::newRow("no such code NQ: the old choice stays") << "TX"
+                                                           << "NQ"
+                                                           << "TX";
     QTest::newRow("digits are swallowed") << "NY"
                                           << "1"
                                           << "NY";
@@ -58,6 +72,29 @@ void StateEditTest::LettersCycleThroughTheCodes() {
     QTest::keyClicks(&edit, keys);
     QCOMPARE(edit.currentText(), expected);
     QCOMPARE(edit.ItemIndex(), StateIndex(expected));
+}
+
+void StateEditTest::ACodeIsSpelledAgainAfterAPause() {
+    TStateEdit edit;
+    QTest::keyClicks(&edit, "NJ");
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(&edit, "NJ");
+    QCOMPARE(edit.currentText(), QStringLiteral("NJ"));
+    QVERIFY(edit.Refusal().isEmpty());
+}
+
+void StateEditTest::UnknownCodesAreRefusedVisibly() {
+    TStateEdit edit;
+    edit.SetItemIndex(StateIndex("TX"));
+    QTest::keyClicks(&edit, "NQ");
+    QCOMPARE(edit.Refusal(), QStringLiteral("NQ is not a state code."));
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(&edit, "x");
+    QCOMPARE(edit.Refusal(), QStringLiteral("No state code begins with X."));
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(&edit, "ok");
+    QCOMPARE(edit.currentText(), QStringLiteral("OK"));
+    QVERIFY(edit.Refusal().isEmpty());
 }
 
 void StateEditTest::BackspaceAndDeleteClear_data() {

@@ -61,7 +61,7 @@ const TRule Rules[] = {
     {[](const TCompanyRec& r) { return !IsValidPhone(r.PhoneNumber); },
      "Telephone number is invalid", "PhoneNumber"},
     {[](const TCompanyRec& r) { return !IsValidEIN(r.FederalID); },
-     "Federal I.D. number is invalid", "FederalID"},
+     "Federal I.D. number is invalid. Enter it as 12-3456789.", "FederalID"},
     {[](const TCompanyRec& r) {
          return !IsBlank(r.EmailAddress) && !IsValidEmail(TrimText(r.EmailAddress));
      },

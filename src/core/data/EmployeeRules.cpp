@@ -92,7 +92,7 @@ const TRule Rules[] = {
     {TScope::Both, [](const TArgs& a) { return a.Rec.Gender != u'F' && a.Rec.Gender != u'M'; },
      "Employee's gender is missing", "Gender"},
     {TScope::Both, [](const TArgs& a) { return !IsValidSSN(a.Rec.SocSecNum); },
-     "Employee's social security number is invalid", "SocSecNum"},
+     "Employee's social security number is invalid. Enter it as 123-45-6789.", "SocSecNum"},
     {TScope::Both, IsDuplicateSSN,
      "There already exists an employee with the same~social security number in the database.",
      "SocSecNum"},

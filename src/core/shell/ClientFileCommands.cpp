@@ -34,24 +34,71 @@ bool OpenClientFileSet(TDataModule& dm, const QString& fileName) {
     return true;
 }
 
-bool IsValidNewName(const QString& name) {
-    if (IsBlank(name) || name.size() > MaxNewNameLength) return false;
-    for (QChar c : name)
-        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && !NewNameSymbols.contains(c))
-            return false;
-    return true;
+namespace {
+
+bool AllowedNameChar(QChar c) {
+    return (c.isLetterOrNumber() && c.unicode() < 0x80) || NewNameSymbols.contains(c);
 }
 
-bool NewClientFile(TDataModule& dm, const QString& dataFolder, const QString& name) {
+const QString kNameRule =
+    QStringLiteral("A file name may hold up to 50 letters, digits, spaces and the characters "
+                   "! @ # $ % & ( ) - _ { }.");
+
+} // namespace
+
+bool IsValidNewName(const QString& name) {
+    if (IsBlank(name) || name.size() > MaxNewNameLength) return false;
+    return RefusedNameChars(name).isEmpty();
+}
+
+QString RefusedNameChars(const QString& name) {
+    QString refused;
+    for (QChar c : name)
+        if (!AllowedNameChar(c) && !refused.contains(c)) refused += c;
+    return refused;
+}
+
+QString WithoutRefusedChars(const QString& name) {
+    QString kept;
+    for (QChar c : name)
+        if (AllowedNameChar(c)) kept += c;
+    return kept.trimmed();
+}
+
+QString NameRefusal(const QString& name) {
+    const QString refused = RefusedNameChars(name);
+    if (!refused.isEmpty()) {
+        QStringList shown;
+        for (QChar c : refused)
+            shown << QString(c);
+        return QStringLiteral("\"%1\" holds characters a file name cannot hold: %2~%3")
+            .arg(name, shown.join(u' '), kNameRule);
+    }
+    if (IsBlank(name) || name.size() > MaxNewNameLength) return kNameRule;
+    return {};
+}
+
+bool NewClientFile(TDataModule& dm, const QString& dataFolder, const QString& typed) {
+    QString name = typed;
     if (IsBlank(name)) return false;
-    if (!IsValidNewName(name))
-        throw EFieldException(QStringLiteral("A file name may hold up to 50 letters, digits, "
-                                             "spaces and the characters ! @ # $ % & ( ) - _ { }."),
-                              QStringLiteral("Name"));
-    const QString fileName = QDir(dataFolder).filePath(name + QStringLiteral(".P25"));
-    if (QFileInfo::exists(fileName)) {
+    if (!IsValidNewName(name)) throw EFieldException(NameRefusal(name), QStringLiteral("Name"));
+    QString fileName = QDir(dataFolder).filePath(name + QStringLiteral(".P25"));
+    while (QFileInfo::exists(fileName)) {
         MsgBox(QStringLiteral("File already exists!"), QString(), mb::OK | mb::IconError);
-        return false;
+        // The user meant a new client: another name goes on with the command.
+        QString refusal;
+        do {
+            if (!Prompt().AskText(
+                    QStringLiteral("New Company/Employer Payroll File"),
+                    QStringLiteral("Enter another name for the Company/Employer file"), name,
+                    false) ||
+                IsBlank(name))
+                return false;
+            name = name.trimmed();
+            refusal = NameRefusal(name);
+            if (!refusal.isEmpty()) MsgBox(refusal, QString(), mb::OK | mb::IconError);
+        } while (!refusal.isEmpty());
+        fileName = QDir(dataFolder).filePath(name + QStringLiteral(".P25"));
     }
     dm.CloseClientFile();
     ZeroRecord(dm.CompanyRec);

@@ -26,10 +26,19 @@ constexpr int MaxNewNameLength = 50;
 
 // True when `name` can name a new client file (1..50 allowed characters).
 bool IsValidNewName(const QString& name);
+// The characters of `name` a client file name cannot hold, each once.
+QString RefusedNameChars(const QString& name);
+// `name` without those characters, trimmed.
+QString WithoutRefusedChars(const QString& name);
+// Why `name` cannot name a client file (empty when it can): the characters
+// it may not hold, or its length.
+QString NameRefusal(const QString& name);
 
 // Creates and opens dataFolder + name + ".P25" with its company file; the
-// company takes the name (cut to 45). False, after "File already exists!",
-// when the file is there, and false without a message for an empty name.
+// company takes the name (cut to 45). When the file is there: "File already
+// exists!", then the prompt asks for another name until one is free; false
+// when that is cancelled or blank, and false without a message for an empty
+// name. Raises EFieldException for a name a file cannot hold.
 bool NewClientFile(TDataModule& dm, const QString& dataFolder, const QString& name);
 
 // Opens a chosen ".P25"; any other extension gets "The selected file is not

@@ -41,7 +41,7 @@ bool Exists(const QString& path) {
 
 [[noreturn]] void RaiseCopy(int error) {
     throw ECopyFileException(TildeToLineBreak(
-        QStringLiteral("The following error occured during the copy file process:~") +
+        QStringLiteral("The following error occurred during the copy file process:~") +
         qt_error_string(error)));
 }
 

@@ -110,7 +110,7 @@ void CopyFileOrRaise(const QString& source, const QString& target, bool failIfEx
     CopyFailed = true;
     // Name the copy: the system's text alone does not say which file it meant.
     throw ECopyFileException(TildeToLineBreak(
-        QStringLiteral("The following error occured during the copy file process:~%1 to %2: %3")
+        QStringLiteral("The following error occurred during the copy file process:~%1 to %2: %3")
             .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target),
                  qt_error_string(err))));
 }

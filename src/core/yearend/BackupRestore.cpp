@@ -55,7 +55,7 @@ void CloseCopyReopen(TDataModule& dm, const std::function<void(const QString& fi
 }
 
 const QString kCopyError =
-    QStringLiteral("The following error occured during the copy file process:~");
+    QStringLiteral("The following error occurred during the copy file process:~");
 
 [[noreturn]] void RaiseCopy(const QString& file, const QString& reason) {
     throw ECopyFileException(TildeToLineBreak(kCopyError + QDir::toNativeSeparators(file) +
@@ -145,7 +145,7 @@ const TDialogText& BackupDialogText() {
         QStringLiteral("Salvora Client Backup"),
         QStringLiteral("You are about to make a backup of your current client file. If you are "
                        "backing-up to a removable storage device (such as a USB flash drive), "
-                       "connnect it to your system before clicking Ok. Use the Restore command "
+                       "connect it to your system before clicking OK. Use the Restore command "
                        "to retrieve your backup."),
         QStringLiteral(" Backup Current Client To: ")};
     return text;
@@ -156,7 +156,7 @@ const TDialogText& RestoreDialogText() {
         QStringLiteral("Salvora Restore Client Backup"),
         QStringLiteral("You are about to restore your current client file from a previous "
                        "backup. If you are restoring from a removable storage device (such as a "
-                       "USB flash drive), connect it to your system before clicking Ok."),
+                       "USB flash drive), connect it to your system before clicking OK."),
         QStringLiteral(" Restore Current Client Backup From: ")};
     return text;
 }

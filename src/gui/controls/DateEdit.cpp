@@ -1,10 +1,10 @@
 #include "gui/controls/DateEdit.h"
 
-#include "gui/controls/FieldColors.h"
-#include "gui/controls/FrmCalendar.h"
 #include "core/util/Dates.h"
 #include "core/util/MsgBox.h"
 #include "core/util/Text.h"
+#include "gui/controls/FieldColors.h"
+#include "gui/controls/FrmCalendar.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -33,9 +33,19 @@ bool TDateEdit::IsBlankDate() const {
 }
 
 void TDateEdit::CheckComplete() {
+    // A box here would take the keys still being typed (overtyping 06/30
+    // with 0215 passes through 02/30); the colour tells, the box waits for
+    // the field to be left.
     const QString t = Text();
-    if (t.size() == 10 && !t.contains(u' ') && !IsValidDate(t))
-        MsgBox(NotValidText(t), {}, mb::OK | mb::IconError);
+    const bool invalid = t.size() == 10 && !t.contains(u' ') && !IsValidDate(t);
+    if (invalid == FShownInvalid) return;
+    FShownInvalid = invalid;
+    if (invalid) {
+        FColorBeforeInvalid = FieldColor(this);
+        SetFieldColor(this, InvalidFieldColor());
+    } else {
+        SetFieldColor(this, FColorBeforeInvalid);
+    }
 }
 
 bool TDateEdit::DateKey(QChar key) {
@@ -115,11 +125,17 @@ void TDateEdit::focusInEvent(QFocusEvent* event) {
 void TDateEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (!FFocus.FocusOut(this, event)) return;
-    if (!IsBlankDate() && !IsValidDate(Text()))
+    if (!IsBlankDate() && !IsValidDate(Text())) {
+        if (!FShownInvalid) {
+            FShownInvalid = true;
+            FColorBeforeInvalid = FieldColor(this);
+            SetFieldColor(this, InvalidFieldColor());
+        }
         TFieldFocus::Refuse(
             this, NotValidText(Text()), mb::OK | mb::IconError,
             QStringLiteral(
-                "A non fatal error has occured in the program.~Click on OK to continue."));
+                "A non fatal error has occurred in the program.~Click on OK to continue."));
+    }
 }
 
 void TDateEdit::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -35,6 +35,9 @@ private:
     void CheckComplete();
 
     QColor FDefaultColor;
+    // Painted invalid while a complete but impossible date stands in the field.
+    bool FShownInvalid = false;
+    QColor FColorBeforeInvalid;
     bool FCalendarOpen = false;
     TFieldFocus FFocus;
 };

@@ -1,11 +1,12 @@
 #include "gui/controls/DollarEdit.h"
 
-#include "gui/controls/Calculator.h"
-#include "gui/controls/EditMenu.h"
-#include "gui/controls/FieldColors.h"
 #include "core/util/MsgBox.h"
 #include "core/util/Numbers.h"
 #include "core/util/Text.h"
+#include "gui/controls/Calculator.h"
+#include "gui/controls/EditMenu.h"
+#include "gui/controls/FieldColors.h"
+#include "gui/controls/FieldWidth.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -83,9 +84,24 @@ void TDollarEdit::SetValue(double value) {
 }
 
 QString TDollarEdit::DisplayText(double x) const {
-    const QString number = WithThousands(FormatFixed(RoundDec(x, FCentDigits), FCentDigits));
+    QString number = WithThousands(FormatFixed(RoundDec(x, FCentDigits), FCentDigits));
+    // Rates and hours keep six decimals but show the ones they have (at least two).
+    if (FCentDigits == 6)
+        while (number.size() - number.indexOf(u'.') > 3 && number.endsWith(u'0'))
+            number.chop(1);
     if (!FCurrency || (FCentDigits != 0 && FCentDigits != 2)) return number;
     return number.startsWith(u'-') ? QStringLiteral("-$") + number.mid(1) : u'$' + number;
+}
+
+int TDollarEdit::FullWidth() const {
+    // The widest value the field takes: every dollar digit, a sign and the cents.
+    const double largest = std::min(kLargestValue, std::pow(10.0, FDollarDigits) - 1);
+    QString widest = WithThousands(FormatFixed(largest, FCentDigits));
+    for (QChar& c : widest)
+        if (c.isDigit()) c = u'0';
+    if (FMinusKey) widest.prepend(u'-');
+    if (FCurrency) widest.prepend(u'$');
+    return FieldWidthFor(this, widest);
 }
 
 void TDollarEdit::ToDisplayForm(double value) {
@@ -186,7 +202,7 @@ void TDollarEdit::focusOutEvent(QFocusEvent* event) {
         TFieldFocus::Refuse(
             this, QStringLiteral("This field is required!"), mb::OK | mb::IconWarning,
             QStringLiteral(
-                "A non fatal error has occured in the program.~Click on OK to continue."));
+                "A non fatal error has occurred in the program.~Click on OK to continue."));
         return;
     }
     ToDisplayForm(FFieldValue);

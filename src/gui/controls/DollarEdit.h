@@ -61,6 +61,8 @@ public:
     QString DisplayText(double x) const;
 
     QSize sizeHint() const override { return {121, 21}; }
+    // The width that shows the largest value the field takes whole.
+    int FullWidth() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

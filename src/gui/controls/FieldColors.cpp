@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -38,9 +39,23 @@ void ResetFieldColor(QWidget* field) {
 void PaintField(QWidget* field, bool invalid) {
     const QPalette normal = QApplication::palette(field);
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, invalid ? InvalidFieldColor() : normal.color(QPalette::Base));
-    if (qobject_cast<QComboBox*>(field))
-        palette.setColor(QPalette::Button,
-                         invalid ? InvalidFieldColor() : normal.color(QPalette::Button));
+    // The disabled look stays the style's.
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base,
+                         invalid ? InvalidFieldColor() : normal.color(group, QPalette::Base));
+        if (qobject_cast<QComboBox*>(field))
+            palette.setColor(group, QPalette::Button,
+                             invalid ? InvalidFieldColor() : normal.color(group, QPalette::Button));
+    }
+    field->setPalette(palette);
+}
+
+void SetReadOnlyLook(QLineEdit* field, bool readOnly) {
+    field->setReadOnly(readOnly);
+    const QPalette normal = QApplication::palette(field);
+    QPalette palette = field->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base,
+                         normal.color(group, readOnly ? QPalette::Window : QPalette::Base));
     field->setPalette(palette);
 }

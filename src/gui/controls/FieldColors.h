@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QtGlobal>
 
+class QLineEdit;
 class QWidget;
 
 // Colour values as the form files write them: red in the lowest byte.
@@ -23,3 +24,7 @@ void ResetFieldColor(QWidget* field);
 // Light red for a field that failed its check, else the normal colour. A
 // closed drop-down list is drawn as a button, so both of its colours are set.
 void PaintField(QWidget* field, bool invalid);
+
+// Makes a field read-only or editable again; a read-only field shows the
+// window's colour, so that it does not look like one to type into.
+void SetReadOnlyLook(QLineEdit* field, bool readOnly);

@@ -1,8 +1,8 @@
 #include "gui/controls/FilterEdit.h"
 
-#include "gui/controls/EditMenu.h"
 #include "core/util/MsgBox.h"
 #include "core/util/Text.h"
+#include "gui/controls/EditMenu.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -143,7 +143,7 @@ void TFilterEdit::focusOutEvent(QFocusEvent* event) {
         TFieldFocus::Refuse(
             this, QStringLiteral("This field is required!"), mb::OK | mb::IconWarning,
             QStringLiteral(
-                "A non-fatal error has occured in the\r\nprogram. Click on Ok to continue."));
+                "A non-fatal error has occurred in the\r\nprogram. Click on OK to continue."));
 }
 
 void TFilterEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -2,7 +2,9 @@
 
 #include "core/util/States.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <algorithm>
 
 TStateEdit::TStateEdit(QWidget* parent) : QComboBox(parent), FStateList(StateCodes()) {
@@ -16,7 +18,7 @@ QSize TStateEdit::sizeHint() const {
     return {std::max(50, QComboBox::minimumSizeHint().width()), QComboBox::sizeHint().height()};
 }
 
-void TStateEdit::StepLetter(QChar letter) {
+bool TStateEdit::StepLetter(QChar letter) {
     const int current = currentIndex();
     int next = -1;
     if (current >= 0 && current + 1 < FStateList.size() && FStateList[current][0] == letter &&
@@ -26,6 +28,40 @@ void TStateEdit::StepLetter(QChar letter) {
         for (int i = 0; i < FStateList.size() && next < 0; ++i)
             if (FStateList[i][0] == letter) next = i;
     if (next >= 0) setCurrentIndex(next);
+    return next >= 0;
+}
+
+void TStateEdit::TypeLetter(QChar letter) {
+    const bool second = FTyped.size() == 1 && FTypedAt.isValid() &&
+                        FTypedAt.elapsed() <= QApplication::keyboardInputInterval();
+    if (second && letter != FTyped[0]) {
+        const QString code = FTyped + letter;
+        FTyped.clear();
+        const int index = FStateList.indexOf(code);
+        if (index < 0) {
+            setCurrentIndex(FBeforeTyping);
+            Refuse(code);
+            return;
+        }
+        setCurrentIndex(index);
+        FRefusal.clear();
+        return;
+    }
+    if (!second) FBeforeTyping = currentIndex();
+    FTyped = letter;
+    FTypedAt.start();
+    if (StepLetter(letter))
+        FRefusal.clear();
+    else
+        Refuse(letter);
+}
+
+void TStateEdit::Refuse(const QString& typed) {
+    FRefusal = (typed.size() == 1 ? QStringLiteral("No state code begins with %1.")
+                                  : QStringLiteral("%1 is not a state code."))
+                   .arg(typed);
+    QApplication::beep();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), FRefusal, this);
 }
 
 void TStateEdit::keyPressEvent(QKeyEvent* event) {
@@ -43,6 +79,6 @@ void TStateEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QChar c = typed[0].toUpper();
-    if (typed.size() == 1 && c >= u'A' && c <= u'Z') StepLetter(c);
+    if (typed.size() == 1 && c >= u'A' && c <= u'Z') TypeLetter(c);
     event->accept();
 }

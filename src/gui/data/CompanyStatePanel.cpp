@@ -1,16 +1,18 @@
 #include "gui/data/CompanyStatePanel.h"
+#include "gui/controls/FieldColors.h"
+#include "gui/controls/FieldWidth.h"
 
-#include "gui/controls/DollarEdit.h"
-#include "gui/controls/FilterEdit.h"
 #include "core/data/CompanyRec.h"
 #include "core/data/CompanyRules.h"
 #include "core/data/FieldTable.h"
-#include "gui/data/FrmStateList.h"
-#include "gui/data/RecordBinding.h"
-#include "gui/data/TaxFormRows.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 #include "core/util/States.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/controls/FilterEdit.h"
+#include "gui/data/FrmStateList.h"
+#include "gui/data/RecordBinding.h"
+#include "gui/data/TaxFormRows.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -77,10 +79,9 @@ TCompanyStatePanel::TCompanyStatePanel(TCompanyRec& rec, QWidget* parent)
 
     FCurrentState = new QLineEdit(this);
     FCurrentState->setObjectName(QStringLiteral("CurrentState"));
-    FCurrentState->setReadOnly(true);
+    SetReadOnlyLook(FCurrentState, true);
     FCurrentState->setFocusPolicy(Qt::ClickFocus);
-    FCurrentState->setFixedWidth(
-        FCurrentState->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 16);
+    FCurrentState->setFixedWidth(FieldWidthFor(FCurrentState, QStringLiteral("WWW")));
     form->addRow(QStringLiteral("Current state"), FCurrentState);
 
     for (const TPanelField& f : kPanelFields) {

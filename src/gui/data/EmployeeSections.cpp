@@ -8,6 +8,7 @@
 #include "gui/controls/DollarEdit.h"
 #include "gui/controls/FieldColors.h"
 #include "gui/controls/FieldText.h"
+#include "gui/controls/FieldWidth.h"
 #include "gui/controls/FilterEdit.h"
 #include "gui/controls/StateEdit.h"
 
@@ -252,15 +253,15 @@ QWidget* TEmployeeSections::NewControl(int defIndex, QWidget* parent) {
         edit->SetValidChars(QLatin1String(def.Chars));
         edit->setMaxLength(def.Length);
         if (def.Flags & fUpper) edit->SetCharCase(TFilterEdit::ecUpperCase);
-        if (!(def.Flags & fWide)) edit->setFixedWidth(charWidth * std::min(def.Length, 24) + 16);
+        if (!(def.Flags & fWide))
+            edit->setFixedWidth(FieldWidthForChars(edit, std::min(def.Length, 24)));
         control = edit;
         break;
     }
     case K::Mask: {
         auto* edit = new QLineEdit(parent);
         edit->setInputMask(QLatin1String(def.Chars));
-        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("999-999-99999")) +
-                            16);
+        edit->setFixedWidth(FieldWidthFor(edit, QStringLiteral("999-999-99999")));
         control = edit;
         break;
     }

@@ -1,12 +1,13 @@
 #include "gui/data/FrmCity.h"
 
-#include "gui/controls/DollarEdit.h"
-#include "gui/controls/FilterEdit.h"
 #include "core/data/CityTable.h"
+#include "core/storage/DataModule.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/controls/FieldColors.h"
+#include "gui/controls/FilterEdit.h"
 #include "gui/data/TaxFormRows.h"
 #include "gui/data/TaxTableGrid.h"
 #include "gui/widgets/RSNavigator.h"
-#include "core/storage/DataModule.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -39,7 +40,7 @@ TFrmCity::TFrmCity(TDataModule& dm, QWidget* parent)
           {"FrmCity", "City", "Cities", {nbFirst, nbNext, nbPrior, nbLast, nbNew}, HelpContext},
           parent) {
     setWindowTitle(
-        QStringLiteral("City Withholding Tax Rates Tables and Payroll Processig Information"));
+        QStringLiteral("City Withholding Tax Rates Tables and Payroll Processing Information"));
     TopRow()->addSpacing(24);
     auto* nameLabel = new QLabel(QStringLiteral("City name"), this);
     TopRow()->addWidget(nameLabel);
@@ -114,10 +115,10 @@ void TFrmCity::LockCredits() {
     const CityTable::TCreditLocks locks =
         CityTable::CreditLocks(Money("TaxCredit1")->Value(), Money("TaxCredit2")->Value(),
                                Money("TaxCreditPer1")->Value(), Money("TaxCreditPer2")->Value());
-    Money("TaxCredit1")->setReadOnly(locks.TaxCredit1);
-    Money("TaxCredit2")->setReadOnly(locks.TaxCredit2);
-    Money("TaxCreditPer1")->setReadOnly(locks.TaxCreditPer1);
-    Money("TaxCreditPer2")->setReadOnly(locks.TaxCreditPer2);
+    SetReadOnlyLook(Money("TaxCredit1"), locks.TaxCredit1);
+    SetReadOnlyLook(Money("TaxCredit2"), locks.TaxCredit2);
+    SetReadOnlyLook(Money("TaxCreditPer1"), locks.TaxCreditPer1);
+    SetReadOnlyLook(Money("TaxCreditPer2"), locks.TaxCreditPer2);
 }
 
 bool TFrmCity::eventFilter(QObject* watched, QEvent* event) {

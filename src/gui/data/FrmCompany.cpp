@@ -1,11 +1,6 @@
 #include "gui/data/FrmCompany.h"
+#include "gui/controls/FieldWidth.h"
 
-#include "gui/controls/CheckBoxEdit.h"
-#include "gui/controls/EnterAsTab.h"
-#include "gui/controls/FieldColors.h"
-#include "gui/controls/FieldText.h"
-#include "gui/controls/FilterEdit.h"
-#include "gui/controls/StateEdit.h"
 #include "core/data/CompanyRec.h"
 #include "core/data/CompanyRules.h"
 #include "core/shell/ProgramSession.h"
@@ -18,6 +13,7 @@
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/EnterAsTab.h"
 #include "gui/controls/FieldColors.h"
+#include "gui/controls/FieldText.h"
 #include "gui/controls/FilterEdit.h"
 #include "gui/controls/StateEdit.h"
 #include "gui/data/CompanyStatePanel.h"
@@ -150,7 +146,7 @@ TFrmCompany::TFrmCompany(TDataModule& dm, TProgramSession& session, bool urlSetu
     auto* urls = new QGroupBox(page);
     auto* urlLayout = new QVBoxLayout(urls);
     urlLayout->addWidget(Caption("Enter the URL for the Electronic Federal Tax Payment System "
-                                 "(EFTPS) and  the state URL for Electronic Tax Payments:",
+                                 "(EFTPS) and the state URL for Electronic Tax Payments:",
                                  urls));
     auto* urlForm = NewForm();
     urlForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -158,6 +154,8 @@ TFrmCompany::TFrmCompany(TDataModule& dm, TProgramSession& session, bool urlSetu
     FUrlFederal->setObjectName(QStringLiteral("URL_EFTPS"));
     FUrlState = new TFilterEdit(urls);
     FUrlState->setObjectName(QStringLiteral("URL_State"));
+    FUrlFederal->setMinimumWidth(FieldWidthForChars(FUrlFederal, 40));
+    FUrlState->setMinimumWidth(FieldWidthForChars(FUrlState, 40));
     urlForm->addRow(QStringLiteral("Federal"), FUrlFederal);
     urlForm->addRow(QStringLiteral("State"), FUrlState);
     urlLayout->addLayout(urlForm);
@@ -229,16 +227,14 @@ void AddTextFields(QFormLayout* form, QWidget* parent, TRecordBinding& binding,
         if (f.MaxLength == kMasked) {
             edit = new QLineEdit(parent);
             edit->setInputMask(QLatin1String(f.Chars));
-            edit->setFixedWidth(
-                edit->fontMetrics().horizontalAdvance(QStringLiteral("999-999-99999")) + 16);
+            edit->setFixedWidth(FieldWidthFor(edit, QStringLiteral("999-999-99999")));
             maskEdits.push_back(edit);
         } else {
             auto* filter = new TFilterEdit(parent);
             filter->SetValidChars(QLatin1String(f.Chars));
             filter->setMaxLength(f.MaxLength);
             if (f.Upper) filter->SetCharCase(TFilterEdit::ecUpperCase);
-            // Room for the longest entry in the average character.
-            filter->setFixedWidth(filter->fontMetrics().averageCharWidth() * f.MaxLength + 16);
+            filter->setFixedWidth(FieldWidthForChars(filter, f.MaxLength));
             edit = filter;
         }
         edit->setObjectName(QLatin1String(f.Field));
@@ -279,7 +275,7 @@ QWidget* TFrmCompany::BuildCompany() {
     auto* account = new TFilterEdit(box);
     account->setObjectName(QStringLiteral("AccountID"));
     account->setMaxLength(3);
-    account->setFixedWidth(account->fontMetrics().averageCharWidth() * 3 + 16);
+    account->setFixedWidth(FieldWidthForChars(account, 3));
     AddCheck(box, "DirDeposit",
              "Check here to enable Direct Deposit support, and enter the Company's Account I.D.",
              account);
@@ -313,7 +309,7 @@ QWidget* TFrmCompany::BuildOptions() {
     AddTextFields(signerForm, signer, FBinding, kSignerFields, FMaskEdits, FState);
     signerLayout->addLayout(signerForm);
     AddCheck(signer, "SignForm",
-             "Check here to print signer's name  in signature area on tax forms.");
+             "Check here to print signer's name in signature area on tax forms.");
     layout->addWidget(signer);
 
     auto* foreign = new QGroupBox(column);
@@ -383,6 +379,12 @@ void TFrmCompany::LoadCompany() {
     FState->SetItemIndex(state < kStateCount ? state : -1);
     FUrlFederal->setText(FSession.FederalPaymentURL);
     FUrlState->setText(FSession.StatePaymentURL);
+    // An address is read from its start; the tip shows it whole.
+    for (QLineEdit* url :
+         {static_cast<QLineEdit*>(FUrlFederal), static_cast<QLineEdit*>(FUrlState)}) {
+        url->setCursorPosition(0);
+        url->setToolTip(url->text());
+    }
     FPanel->Load();
 }
 

@@ -19,12 +19,14 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -83,6 +85,9 @@ TFrmEmployee::TFrmEmployee(TDataModule& dm, int scalingPct, const QString& sampl
     FBtnFormW4 = buttons[1];
     FBtnClose = buttons[2];
     FBtnHelp = buttons[3];
+    FCalculateNote = new QLabel(this);
+    FCalculateNote->setObjectName(QStringLiteral("CalculateNote"));
+    layout->insertWidget(layout->count() - 1, FCalculateNote, 0, Qt::AlignRight);
     TEmployeeSections::DisableFormW4(FBtnFormW4);
 
     auto* enterAsTab = new TEnterAsTab(this);
@@ -155,13 +160,14 @@ void TFrmEmployee::SetRestricted() {
 }
 
 void TFrmEmployee::RefreshContext() {
-    FContext = EmployeeContextOf(FDm, FDm.RSEmployee.CurrentRecord());
+    FContext = EmployeeContextOf(FDm, FPendingNew ? 0 : FDm.RSEmployee.CurrentRecord());
 }
 
 void TFrmEmployee::LoadRecord() {
     RefreshContext();
     FSections->Load(FDm.EmployeeRec);
     FLoadedSocSecNum = TrimText(FDm.EmployeeRec.SocSecNum);
+    FCalculateNote->clear();
     UpdateCaption();
     FSections->UpdateAmtOfRaise();
     Highlight();
@@ -209,6 +215,12 @@ void TFrmEmployee::StoreRecord() {
     // keeping the window from closing.
     TRecordSet& rs = FDm.RSEmployee;
     if (!rs.CanWrite()) return;
+    if (FPendingNew) {
+        const int before = rs.RecordCount();
+        rs.NewRec(); // a full file raises with its own message
+        if (rs.RecordCount() == before) return;
+        FPendingNew = false;
+    }
     FDm.EmployeeRec = *rec;
     rs.PostRec();
     FDm.EmployeeCount = rs.RecordCount();
@@ -216,27 +228,93 @@ void TFrmEmployee::StoreRecord() {
 }
 
 void TFrmEmployee::BeforeAction() {
-    if (FNavigator->Action() == baDelete) return;
-    StoreRecord();
-    FSections->AddListTexts();
+    const TButtonAction action = FNavigator->Action();
+    if (FPendingNew && action == baNew && NewEmployeeUntouched()) {
+        // Already on a blank new employee.
+        FNavigator->Cancel();
+        Field(QStringLiteral("FirstName"))->setFocus();
+        return;
+    }
+    if (FPendingNew && (action == baDelete || NewEmployeeUntouched())) {
+        // Deleting the unsaved employee only drops it; moving away from one
+        // left blank asks first.
+        const bool dropped = DiscardNewEmployee(
+            action == baDelete ? QString()
+                               : QStringLiteral("The new employee has not been filled in."));
+        if (action == baDelete || !dropped) {
+            FNavigator->Cancel();
+            if (dropped) LoadRecord();
+            return;
+        }
+    } else if (action == baDelete) {
+        return;
+    } else {
+        StoreRecord();
+        FSections->AddListTexts();
+    }
+    if (action == baNew) {
+        FNavigator->Cancel();
+        StartNewEmployee();
+    }
 }
 
 void TFrmEmployee::AfterAction() {
     FDm.EmployeeCount = FDm.RSEmployee.RecordCount();
     LoadRecord();
-    if (FNavigator->Action() != baNew) return;
+}
+
+void TFrmEmployee::StartNewEmployee() {
+    FPendingNew = true;
+    TEmployeeRec::InitNew(FDm.EmployeeRec);
+    LoadRecord();
     FScroll->verticalScrollBar()->setValue(0);
     FSections->ClearMaritalStatus();
     Field(QStringLiteral("FirstName"))->setFocus();
     Highlight();
+    FBlankNew = Entries();
+}
+
+bool TFrmEmployee::NewEmployeeUntouched() {
+    const auto now = Entries();
+    return FBlankNew && std::memcmp(now.get(), FBlankNew.get(), sizeof(TEmployeeRec)) == 0;
+}
+
+bool TFrmEmployee::DiscardNewEmployee(const QString& why) {
+    const QString question =
+        (why.isEmpty() ? QString() : why + QStringLiteral("~~")) +
+        QStringLiteral("Discard the new employee? Nothing of it has been saved.");
+    if (MsgBox(question, {}, mb::YesNo | mb::IconQuestion | mb::DefButton2) != id::Yes) {
+        if (why.isEmpty() || NewEmployeeUntouched()) Field(QStringLiteral("FirstName"))->setFocus();
+        return false;
+    }
+    FPendingNew = false;
+    FBlankNew.reset();
+    TRecordSet& rs = FDm.RSEmployee;
+    if (rs.RecordCount() > 0)
+        rs.GetRec();
+    else
+        TEmployeeRec::InitNew(FDm.EmployeeRec);
+    return true;
 }
 
 void TFrmEmployee::CalculateClick() {
     // The totals come from the entries as they stand; checking them waits for the store.
     FSections->Store(FDm.EmployeeRec);
+    const auto before = std::make_unique<TEmployeeRec>(FDm.EmployeeRec);
     EmployeeRules::RecalcToDateTotals(FDm.EmployeeRec, iMtd, FDm.CompanyRec.IncludeTips);
+    int changed = 0;
+    for (int item = 0; item < tdItemCount; ++item)
+        for (int element = iMtd; element <= iYtd; ++element)
+            if (before->ToDate(item, element) != FDm.EmployeeRec.ToDate(item, element)) ++changed;
     FSections->Load(FDm.EmployeeRec);
     Highlight();
+    // The button changes figures the user may not be looking at: say what it did.
+    FCalculateNote->setText(
+        changed == 0 ? QStringLiteral("Gross wages, deductions, net pay and liabilities to date "
+                                      "recalculated: all were right.")
+                     : QStringLiteral("Gross wages, deductions, net pay and liabilities to date "
+                                      "recalculated: %1 totals changed.")
+                           .arg(changed));
 }
 
 bool TFrmEmployee::UntouchedEmptyFile() {
@@ -249,9 +327,23 @@ bool TFrmEmployee::UntouchedEmptyFile() {
 
 void TFrmEmployee::CloseClick() {
     // A new client's file may be left before its first employee is typed in.
-    if (UntouchedEmptyFile()) {
+    if (!FPendingNew && UntouchedEmptyFile()) {
         accept();
         return;
+    }
+    if (FPendingNew) {
+        if (NewEmployeeUntouched()) {
+            if (DiscardNewEmployee(QStringLiteral("The new employee has not been filled in.")))
+                accept();
+            return;
+        }
+        try {
+            StoreRecord();
+        } catch (const EFieldException& e) {
+            // The refusal says why; the user may still finish the entry or drop it.
+            if (DiscardNewEmployee(e.Message())) accept();
+            return;
+        }
     }
     const bool stored = StoreOrShowError([this] {
         StoreRecord();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class TDataModule;
@@ -40,6 +41,8 @@ public:
     QPushButton* BtnFormW4() const { return FBtnFormW4; }
     QPushButton* BtnClose() const { return FBtnClose; }
     QPushButton* BtnHelp() const { return FBtnHelp; }
+    // What the last Calculate did; empty after a move.
+    QLabel* CalculateNote() const { return FCalculateNote; }
     // The sample file or a pay period in process: no new employees, no deletions
     // and none of the dates that decide who is paid.
     bool Restricted() const { return FRestricted; }
@@ -76,6 +79,13 @@ private:
     void CloseClick();
     // The file's only record, never filled in and left untouched.
     bool UntouchedEmptyFile();
+    // "+" shows a blank employee that reaches the file only with its first
+    // valid store, so one the user leaves unfilled leaves no trace.
+    void StartNewEmployee();
+    bool NewEmployeeUntouched();
+    // Asks whether to drop the unsaved new employee; true when dropped (the
+    // file's current employee is current again).
+    bool DiscardNewEmployee(const QString& why);
     bool ScrollKey(int key, Qt::KeyboardModifiers modifiers);
 
     TDataModule& FDm;
@@ -90,6 +100,9 @@ private:
     QPushButton* FBtnFormW4;
     QPushButton* FBtnClose;
     QPushButton* FBtnHelp;
+    QLabel* FCalculateNote;
     bool FOpened = false;
+    bool FPendingNew = false;
+    std::unique_ptr<TEmployeeRec> FBlankNew;
     bool FRestricted = false;
 };

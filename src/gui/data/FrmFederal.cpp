@@ -1,9 +1,10 @@
 #include "gui/data/FrmFederal.h"
 
-#include "gui/controls/DollarEdit.h"
-#include "gui/controls/EnterAsTab.h"
 #include "core/data/FederalRec.h"
 #include "core/data/FederalTable.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/controls/EnterAsTab.h"
+#include "gui/controls/FieldColors.h"
 #include "gui/data/TaxFormRows.h"
 #include "gui/widgets/DialogButtons.h"
 #include "gui/widgets/WindowScaling.h"
@@ -65,7 +66,7 @@ constexpr TPayrollTax kPayrollTaxes[] = {
      12},
 };
 
-constexpr auto kCaption = "Federal Withholding Tax Rate Schedules and Payroll Processig "
+constexpr auto kCaption = "Federal Withholding Tax Rate Schedules and Payroll Processing "
                           "Information for Calendar Year 2025";
 
 } // namespace
@@ -113,7 +114,7 @@ TFrmFederal::TFrmFederal(TFederalRec& rec, const TOptions& options, QWidget* par
     // Users only read the table: its fields are neither editable nor Tab stops.
     for (const TRecordBinding::TBoundField& f : FBinding.Fields()) {
         auto* edit = static_cast<TDollarEdit*>(f.Control);
-        edit->setReadOnly(!FOptions.Maintainer);
+        SetReadOnlyLook(edit, !FOptions.Maintainer);
         if (!FOptions.Maintainer) edit->setFocusPolicy(Qt::NoFocus);
     }
     if (FOptions.Maintainer) (new TEnterAsTab(this))->SetParentForm(this);

@@ -41,7 +41,7 @@ TFrmNewEmployee::TFrmNewEmployee(TDataModule& dm, int scalingPct, QWidget* paren
     layout->addWidget(FScroll);
 
     const QList<QPushButton*> buttons = AddFormButtonRow(
-        layout, this, {{"BtnOk", "&Ok"}, {"BtnCancel", "&Cancel"}, {"BtnFormW4", "Form W-&4"}});
+        layout, this, {{"BtnOk", "&OK"}, {"BtnCancel", "&Cancel"}, {"BtnFormW4", "Form W-&4"}});
     FBtnOk = buttons[0];
     FBtnCancel = buttons[1];
     FBtnFormW4 = buttons[2];

@@ -1,5 +1,11 @@
 #include "gui/data/FrmPreparer.h"
+#include "gui/controls/FieldWidth.h"
 
+#include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
+#include "core/util/States.h"
+#include "core/util/Text.h"
+#include "core/util/Validators.h"
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/EnterAsTab.h"
 #include "gui/controls/FieldColors.h"
@@ -7,11 +13,6 @@
 #include "gui/controls/FilterEdit.h"
 #include "gui/controls/StateEdit.h"
 #include "gui/widgets/DialogButtons.h"
-#include "core/util/Exceptions.h"
-#include "core/util/MsgBox.h"
-#include "core/util/States.h"
-#include "core/util/Text.h"
-#include "core/util/Validators.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -49,7 +50,7 @@ bool BadPTIN(const QString& text) {
 // In the window's tab order; the state box sits between City and ZipCode.
 const TTextControl kTextControls[] = {
     {&TPreparerRec::PrepName, "PrepName", "Preparer's Name", 40, "[A..Z,a..z,., ]", false, Blank},
-    {&TPreparerRec::FirmName, "FirmName", "Firm's Name or your's if self employed", 40, "[]", false,
+    {&TPreparerRec::FirmName, "FirmName", "Firm's Name or yours if self employed", 40, "[]", false,
      Blank},
     {&TPreparerRec::Address, "Address", "Address", 30, "[]", false, Blank},
     {&TPreparerRec::City, "City", "City", 20, "[A..Z,a..z, ]", false, Blank},
@@ -85,14 +86,12 @@ TFrmPreparer::TFrmPreparer(TPreparerRec& rec, QSettings& settings, QWidget* pare
             filter->SetValidChars(QLatin1String(c.Filter));
             filter->setMaxLength(c.MaxLength);
             if (c.Upper) filter->SetCharCase(TFilterEdit::ecUpperCase);
-            // Room for the longest entry in the average character.
-            filter->setFixedWidth(filter->fontMetrics().averageCharWidth() * c.MaxLength + 16);
+            filter->setFixedWidth(FieldWidthForChars(filter, c.MaxLength));
             edit = filter;
         } else {
             edit = new QLineEdit(this);
             edit->setInputMask(QLatin1String(c.Filter));
-            edit->setFixedWidth(
-                edit->fontMetrics().horizontalAdvance(QStringLiteral("999-999-99999")) + 16);
+            edit->setFixedWidth(FieldWidthFor(edit, QStringLiteral("999-999-99999")));
         }
         edit->setObjectName(
             QLatin1String(c.Field == QLatin1String("Phone") ? "PhoneNum" : c.Field));
@@ -110,11 +109,11 @@ TFrmPreparer::TFrmPreparer(TPreparerRec& rec, QSettings& settings, QWidget* pare
     FSelfEmp = addCheck("SelfEmp", "Check if self-employed");
     FPrintDate = addCheck("PrintDate", "Check to print current date on tax forms");
     FSignForm =
-        addCheck("SignForm", "Check to print Preparer's Name  in signature area on tax forms");
+        addCheck("SignForm", "Check to print Preparer's Name in signature area on tax forms");
     layout->addLayout(form);
 
     const QList<QPushButton*> buttons = AddFormButtonRow(
-        layout, this, {{"BtnOk", "&Ok"}, {"BtnCancel", "&Cancel"}, {"BtnHelp", "&Help"}});
+        layout, this, {{"BtnOk", "&OK"}, {"BtnCancel", "&Cancel"}, {"BtnHelp", "&Help"}});
     FBtnOk = buttons[0];
     FBtnCancel = buttons[1];
     FBtnHelp = buttons[2];

@@ -29,7 +29,7 @@ struct TMoneyField {
 
 // Unemployment and disability: rates are percents with six decimals.
 constexpr TMoneyField kPayrollTaxFields[] = {
-    {"UnempTaxRate", "EmployeeTax Rate imposed on Unemployment Wages", 2, 6},
+    {"UnempTaxRate", "Employee Tax Rate imposed on Unemployment Wages", 2, 6},
     {"UnempMaxWage", "Maximum Wages subject to Unemployment Tax", 9, 2},
     {"BaseWages", "Base Unemployment Weekly Wages", 9, 2},
     {"DisbTaxRate", "Employee Tax Rate imposed on State Disability Wages", 2, 6},
@@ -131,7 +131,17 @@ QWidget* TFrmState::BuildParameters() {
     return box;
 }
 
+void TFrmState::ExecuteOnCompanyState(TDataModule& dm, QWidget* parent,
+                                      const std::function<void(int context)>& showHelp) {
+    TFrmState window(dm, parent);
+    window.FOnCompanyState = true;
+    if (showHelp) connect(&window, &TTaxTableWindow::HelpRequested, &window, showHelp);
+    window.exec();
+}
+
 int TFrmState::FirstRecord() const {
+    const int own = StateIndex(TrimText(FDm.CompanyRec.State.Str())) + 1;
+    if (FOnCompanyState && own >= 1 && own <= FDm.RSState.RecordCount()) return own;
     const int num = FDm.CompanyRec.CurrentStateNum;
     // A company record from before any state was chosen holds 0.
     return num < 1 || num > FDm.RSState.RecordCount() ? 1 : num;

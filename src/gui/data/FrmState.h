@@ -22,6 +22,10 @@ public:
                         const std::function<void(int context)>& showHelp = {}) {
         Run<TFrmState>(dm, parent, showHelp);
     }
+    // Opens on the state of the company's address (a new client's first look
+    // at its state's tables) instead of the state last shown.
+    static void ExecuteOnCompanyState(TDataModule& dm, QWidget* parent,
+                                      const std::function<void(int context)>& showHelp = {});
 
     TTaxTableGrid* SingleTable() const { return FSingle; }
     TTaxTableGrid* MarriedTable() const { return FMarried; }
@@ -48,4 +52,5 @@ private:
     TTaxTableGrid* FSingle;
     TTaxTableGrid* FMarried;
     QPushButton* FBtnPrint;
+    bool FOnCompanyState = false;
 };

@@ -1,5 +1,7 @@
 #include "gui/data/TaxFormRows.h"
 
+#include <algorithm>
+
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/DollarEdit.h"
 #include "gui/controls/FilterEdit.h"
@@ -39,7 +41,7 @@ TDollarEdit* TaxFormRows::NewMoneyEdit(QWidget* parent, const char* field, int d
     edit->SetDollarDigits(dollarDigits);
     edit->SetCentDigits(centDigits);
     edit->SetMinusKey(false);
-    edit->setMinimumWidth(100);
+    edit->setMinimumWidth(std::max(100, edit->FullWidth()));
     return edit;
 }
 

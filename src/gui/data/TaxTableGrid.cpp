@@ -1,5 +1,7 @@
 #include "gui/data/TaxTableGrid.h"
 
+#include <algorithm>
+
 #include "gui/controls/DollarEdit.h"
 #include "gui/data/RecordBinding.h"
 
@@ -52,7 +54,7 @@ TTaxTableGrid::TTaxTableGrid(const TOptions& options, TRecordBinding& binding, Q
             edit->SetDollarDigits(format.DollarDigits);
             edit->SetCentDigits(format.CentDigits);
             edit->SetMinusKey(options.MinusKey);
-            edit->setMinimumWidth(c == 3 ? 90 : 110);
+            edit->setMinimumWidth(std::max(c == 3 ? 90 : 110, edit->FullWidth()));
             if (c == kTaxAmountColumn && taxAmountMenu) {
                 edit->setContextMenuPolicy(Qt::CustomContextMenu);
                 connect(edit, &QWidget::customContextMenuRequested, taxAmountMenu,

@@ -1,8 +1,8 @@
 #include "gui/data/TaxTableWindow.h"
 
+#include "core/storage/RecordSet.h"
 #include "gui/controls/EnterAsTab.h"
 #include "gui/widgets/DialogButtons.h"
-#include "core/storage/RecordSet.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -73,6 +73,12 @@ void TTaxTableWindow::OpenRecord() {
     FNavigator->SetRecordSet(&FRs);
     FNavigator->InitNavigator();
     LoadRecord();
+    // Typing starts in the record's first field, not on the navigator.
+    for (QWidget* w = FPage->nextInFocusChain(); w != FPage; w = w->nextInFocusChain())
+        if (FPage->isAncestorOf(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
 }
 
 void TTaxTableWindow::CloseClick() {

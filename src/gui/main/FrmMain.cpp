@@ -517,7 +517,7 @@ void TFrmMain::CmdNew() {
     RefreshWindow();
     const auto help = [this](int topic) { ShowHelp(topic); };
     CmdCompany(false);
-    TFrmState::Execute(FProgram.Data(), this, help);
+    TFrmState::ExecuteOnCompanyState(FProgram.Data(), this, help);
     TFrmCity::Execute(FProgram.Data(), this, help);
     CmdEmployees();
 }
@@ -633,9 +633,7 @@ TFrmHelp& TFrmMain::HelpWindow() {
         FHelp = new TFrmHelp(FProgram.Paths().ProgramFolder(), this);
         FHelp->setAttribute(Qt::WA_DeleteOnClose);
     }
-    FHelp->show();
-    FHelp->raise();
-    FHelp->activateWindow();
+    FHelp->Present();
     return *FHelp;
 }
 

@@ -43,7 +43,7 @@ public:
     void GetData(const TPrinterSetupRec& rec);
     // Reloads paper and bin lists for the chosen printer.
     void GetPrinterOptions(bool newData);
-    // "&Ok": check, store, close; a failure is shown and the window stays.
+    // OK: check, store, close; a failure is shown and the window stays.
     void Ok();
 
 protected:

@@ -1,14 +1,18 @@
 #include "gui/shell/FrmHelp.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 TFrmHelp::TFrmHelp(const QString& programFolder, QWidget* parent)
-    : QDialog(parent), FProgramFolder(programFolder), FBrowser(new QTextBrowser(this)) {
+    : QDialog(parent), FHome(parent), FProgramFolder(programFolder),
+      FBrowser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("FrmHelp"));
     setWindowTitle(QStringLiteral("Salvora 2025 Help"));
     auto* layout = new QVBoxLayout(this);
@@ -59,4 +63,36 @@ bool TFrmHelp::ShowPage(const QString& fileName) {
     FTopic = 0;
     FBrowser->setSource(QUrl::fromLocalFile(page));
     return true;
+}
+
+void TFrmHelp::Present() {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* host = modal && modal != this ? modal : FHome.data();
+    if (host && host != parentWidget()) {
+        if (FHost) FHost->removeEventFilter(this);
+        FHost = host != FHome ? host : nullptr;
+        if (FHost) FHost->installEventFilter(this);
+        MoveTo(host);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFrmHelp::MoveTo(QWidget* parent) {
+    const QRect frame = geometry();
+    setParent(parent, windowFlags());
+    setGeometry(frame);
+}
+
+bool TFrmHelp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FHost && event->type() == QEvent::Hide) {
+        // The window it was lent to closes; it would take the help with it.
+        FHost->removeEventFilter(this);
+        FHost = nullptr;
+        const bool shown = isVisible();
+        MoveTo(FHome);
+        if (shown) QTimer::singleShot(0, this, [this] { Present(); });
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QTextBrowser;
 
@@ -21,9 +22,20 @@ public:
     // shown) when there is none.
     bool ShowPage(const QString& fileName);
     QTextBrowser* Browser() const { return FBrowser; }
+    // Shows the window in front and usable: while a modal window runs, the
+    // help window is lent to it (a window outside it could not be used until
+    // it closed) and comes back to its own parent when that window closes.
+    void Present();
     int Topic() const { return FTopic; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void MoveTo(QWidget* parent);
+
+    QPointer<QWidget> FHome;
+    QPointer<QWidget> FHost;
     QString FProgramFolder;
     QTextBrowser* FBrowser;
     int FTopic = 0;

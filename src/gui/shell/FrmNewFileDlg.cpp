@@ -1,12 +1,12 @@
 #include "gui/shell/FrmNewFileDlg.h"
 
 #include "core/shell/ClientFileCommands.h"
+#include "core/util/MsgBox.h"
 #include "core/util/Text.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 TFrmNewFileDlg::TFrmNewFileDlg(QWidget* parent) : QDialog(parent), FName(new QLineEdit(this)) {
@@ -19,18 +19,32 @@ TFrmNewFileDlg::TFrmNewFileDlg(QWidget* parent) : QDialog(parent), FName(new QLi
     layout->addWidget(label);
     FName->setObjectName(QStringLiteral("Name"));
     FName->setMaxLength(ClientFileCommands::MaxNewNameLength);
-    // Only what a client file name may hold can be typed or pasted.
-    FName->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(
-            QStringLiteral("[A-Za-z0-9%1]*")
-                .arg(QRegularExpression::escape(ClientFileCommands::NewNameSymbols))),
-        FName));
     layout->addWidget(FName);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     setMinimumWidth(420);
+}
+
+void TFrmNewFileDlg::accept() {
+    const QString typed = FName->text();
+    const QString refusal = ClientFileCommands::NameRefusal(typed);
+    if (IsBlank(typed) || refusal.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    const QString kept = ClientFileCommands::WithoutRefusedChars(typed);
+    if (!IsBlank(kept) && ClientFileCommands::IsValidNewName(kept) &&
+        MsgBox(refusal + QStringLiteral("~~Create the client file \"%1\" instead?").arg(kept), {},
+               mb::YesNo | mb::IconQuestion) == id::Yes) {
+        FName->setText(kept);
+        QDialog::accept();
+        return;
+    }
+    if (IsBlank(kept)) MsgBox(refusal, {}, mb::OK | mb::IconError);
+    FName->setFocus();
+    FName->selectAll();
 }
 
 QString TFrmNewFileDlg::FileName() const {

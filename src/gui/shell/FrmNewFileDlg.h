@@ -4,9 +4,14 @@
 
 class QLineEdit;
 
-// "New Company/Employer Payroll File": asks for the name of a new client.
+// "New Company/Employer Payroll File": asks for the name of a new client. A
+// name with characters a file name cannot hold is not taken as typed: the
+// user is told which and may take the name without them or edit it.
 class TFrmNewFileDlg : public QDialog {
     Q_OBJECT
+
+public Q_SLOTS:
+    void accept() override;
 
 public:
     explicit TFrmNewFileDlg(QWidget* parent = nullptr);

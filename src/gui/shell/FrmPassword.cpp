@@ -1,11 +1,11 @@
 #include "gui/shell/FrmPassword.h"
 
-#include "gui/widgets/DialogButtons.h"
-#include "gui/widgets/PasswordEdit.h"
 #include "core/storage/DataModule.h"
 #include "core/storage/FilePassword.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/PasswordEdit.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -29,16 +29,16 @@ TFrmPassword::TFrmPassword(TDataModule& dm, QWidget* parent) : QDialog(parent), 
     if (dm.HasFilePassword())
         FCurrent = addField(QStringLiteral("CurrentPassword"), QStringLiteral("Current Password"));
     FEnter = addField(QStringLiteral("EnterPassword"), QStringLiteral("Enter Password"));
-    FConfirm = addField(QStringLiteral("ConfirmPassword"), QStringLiteral("Confirm Pasword"));
+    FConfirm = addField(QStringLiteral("ConfirmPassword"), QStringLiteral("Confirm Password"));
     layout->addLayout(fields);
 
     auto* rules = new QGroupBox(QStringLiteral("Password Rules"), this);
     auto* rulesLayout = new QVBoxLayout(rules);
     for (const char* rule :
-         {"1. The following characters are allowed: a to z, A to Z, 0 to  9,  !, @, #, $.",
-          "2. The password must be between 5 and  15 characters.",
+         {"1. The following characters are allowed: a to z, A to Z, 0 to 9, !, @, #, $.",
+          "2. The password must be between 5 and 15 characters.",
           "3. The Enter Password and Confirm Password fields must match.",
-          "4. Use a combination of upper and lower case characters  and  numbers."}) {
+          "4. Use a combination of upper and lower case characters and numbers."}) {
         auto* line = new QLabel(QString::fromLatin1(rule), rules);
         line->setTextFormat(Qt::PlainText);
         rulesLayout->addWidget(line);
@@ -73,6 +73,13 @@ void TFrmPassword::OkClick() {
             FCurrent->setFocus();
             MsgBox(QStringLiteral("Incorrect Password"), ApplicationTitle(),
                    mb::OK | mb::IconError);
+            return;
+        }
+        if (FCurrent && FEnter->text().isEmpty() && FConfirm->text().isEmpty() &&
+            MsgBox(QStringLiteral("Remove the password of this client file?~Anyone will then be "
+                                  "able to open it."),
+                   {}, mb::YesNo | mb::IconQuestion | mb::DefButton2) != id::Yes) {
+            FEnter->setFocus();
             return;
         }
         const QString refusal = FDm.SetFilePassword(FEnter->text(), FConfirm->text());

@@ -80,6 +80,8 @@ QPalette PaletteOf(const QString& name) {
     p.setColor(QPalette::PlaceholderText, Mix(s.Text, s.Base));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, Mix(s.WindowText, s.Window));
+    // A field that cannot be typed into does not look like one.
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(s.Window));
     return p;
 }
 

@@ -2,11 +2,19 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 QPushButton* NewFormButton(const QString& caption, const char* name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
+    // F1 anywhere in the window asks for the same help as the button.
+    if (qstrcmp(name, "BtnHelp") == 0) {
+        auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), button);
+        QObject::connect(f1, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled()) button->click();
+        });
+    }
     return button;
 }
 
@@ -26,7 +34,7 @@ QList<QPushButton*> AddFormButtonRow(QBoxLayout* layout, QWidget* parent,
 TOkCancelRow AddOkCancelRow(QBoxLayout* layout, QWidget* parent) {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), parent);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), parent);
     ok->setObjectName(QStringLiteral("BtnOk"));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), parent);

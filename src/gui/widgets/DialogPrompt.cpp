@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -85,12 +86,17 @@ int TDialogPrompt::ShowMessage(const QString& text, const QString& caption, unsi
 
 bool TDialogPrompt::AskText(const QString& caption, const QString& prompt, QString& value,
                             bool password) {
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
-                              password ? QLineEdit::Password : QLineEdit::Normal, value, &ok);
-    if (ok) value = answer;
-    return ok;
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setTextValue(value);
+    // Wide enough for the whole caption (it names the client) and the title bar's buttons.
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    dialog.setMinimumWidth(qMin(title.horizontalAdvance(caption) + 160, 900));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    value = dialog.textValue();
+    return true;
 }
 
 bool TDialogPrompt::SelectFolder(const QString& caption, QString& folder) {

@@ -1,13 +1,15 @@
 #include "gui/widgets/FrmRecList.h"
 
-#include "gui/widgets/DialogButtons.h"
 #include "core/shell/EmployeeList.h"
+#include "core/storage/DataModule.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,8 +35,9 @@ TListSize SizeFor(int count) {
 
 } // namespace
 
-TFrmRecList::TFrmRecList(const QStringList& lines, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TFrmRecList::TFrmRecList(const QStringList& lines, QWidget* parent, int current)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      FCurrent(current) {
     setObjectName(QStringLiteral("FrmRecList"));
     setWindowTitle(QStringLiteral("Employee List"));
     auto* layout = new QVBoxLayout(this);
@@ -48,8 +51,16 @@ TFrmRecList::TFrmRecList(const QStringList& lines, QWidget* parent)
     FList->header()->setSectionResizeMode(QHeaderView::Fixed);
     FList->header()->setSectionsClickable(false);
     FList->header()->setStretchLastSection(false);
-    FList->setColumnWidth(0, kLastNameWidth);
-    FList->setColumnWidth(1, kFirstNameWidth);
+    // The headers are shown whole, whatever the font.
+    const QFontMetrics header(FList->header()->font());
+    const int pad = 2 * FList->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+    const int lastWidth =
+        std::max(kLastNameWidth, header.horizontalAdvance(QStringLiteral("Last Name")) + pad);
+    const int firstWidth = std::max(
+        kFirstNameWidth,
+        header.horizontalAdvance(QStringLiteral("First and Middle Name or Initial")) + pad);
+    FList->setColumnWidth(0, lastWidth);
+    FList->setColumnWidth(1, firstWidth);
     FList->setRootIsDecorated(false);
     FList->setItemsExpandable(false);
     FList->setUniformRowHeights(true);
@@ -78,7 +89,8 @@ TFrmRecList::TFrmRecList(const QStringList& lines, QWidget* parent)
 
     const TListSize size = SizeFor(int(lines.size()));
     FList->setFixedHeight(size.List + FList->header()->sizeHint().height());
-    setFixedSize(kWindowWidth, size.Window + FList->header()->sizeHint().height());
+    setFixedSize(kWindowWidth - kLastNameWidth - kFirstNameWidth + lastWidth + firstWidth,
+                 size.Window + FList->header()->sizeHint().height());
 }
 
 void TFrmRecList::showEvent(QShowEvent* event) {
@@ -87,7 +99,8 @@ void TFrmRecList::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     FList->setFocus();
-    if (FList->topLevelItemCount() > 0) FList->setCurrentItem(FList->topLevelItem(0));
+    const int count = FList->topLevelItemCount();
+    if (count > 0) FList->setCurrentItem(FList->topLevelItem(std::clamp(FCurrent, 0, count - 1)));
 }
 
 void TFrmRecList::ChooseSelected() {
@@ -96,13 +109,18 @@ void TFrmRecList::ChooseSelected() {
     accept();
 }
 
-int TFrmRecList::Choose(const QStringList& lines, QWidget* parent) {
-    TFrmRecList window(lines, parent);
+int TFrmRecList::Choose(const QStringList& lines, QWidget* parent, int current) {
+    TFrmRecList window(lines, parent, current);
     window.exec();
     return window.Result();
 }
 
 bool ShowEmployeeList(TDataModule& dm, QWidget* parent) {
-    return ChooseEmployee(
-        dm, [parent](const QStringList& lines) { return TFrmRecList::Choose(lines, parent); });
+    const int record = dm.RSEmployee.CurrentRecord();
+    return ChooseEmployee(dm, [parent, record](const QStringList& lines) {
+        int current = 0;
+        for (std::size_t i = 0; i < EmployeeNameList.size(); ++i)
+            if (EmployeeNameList[i].RecIndex + 1 == record) current = int(i);
+        return TFrmRecList::Choose(lines, parent, current);
+    });
 }

@@ -14,12 +14,13 @@ class TFrmRecList : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFrmRecList(const QStringList& lines, QWidget* parent = nullptr);
+    // current: the line shown selected at first (the current employee's).
+    explicit TFrmRecList(const QStringList& lines, QWidget* parent = nullptr, int current = 0);
 
     // The chosen line, or -1 when the window was cancelled.
     int Result() const { return FResult; }
     // Shows the window modally over lines; the chosen line or -1.
-    static int Choose(const QStringList& lines, QWidget* parent = nullptr);
+    static int Choose(const QStringList& lines, QWidget* parent = nullptr, int current = 0);
 
     QTreeWidget* EmployeeListBox() const { return FList; }
     QPushButton* BtnOk() const { return FBtnOk; }
@@ -35,6 +36,7 @@ private:
     QPushButton* FBtnOk;
     QPushButton* FBtnCancel;
     int FResult = -1;
+    int FCurrent = 0;
 };
 
 // The list button of the employee windows (and check printing): shows the

@@ -161,8 +161,9 @@ void TRSNavigator::UpdateButtons() {
         if (FWrapAround) on[nbNext] = on[nbPrior] = count > 1;
         on[nbList] = count > 1;
         on[nbNew] = count < rs->MaxRec() && !rs->BrowseOnly();
-        // The only record can never be deleted from here.
-        on[nbDelete] = on[nbList] && !rs->BrowseOnly();
+        // Delete stays clickable on the only record, so that the record set
+        // can say why it keeps it.
+        on[nbDelete] = count >= 1 && !rs->BrowseOnly();
     }
     for (int i = 0; i < ButtonCount; ++i)
         FButtons[i]->setEnabled(on[i]);

@@ -4,8 +4,9 @@
 
 TFrmBackup::TFrmBackup(const QString& clientFile, const TSettings& settings, QWidget* parent)
     : TFrmBackupRestore(BackupRestore::BackupDialogText(),
-                        QStringLiteral("Select the backup to folder"), clientFile,
-                        BackupRestore::BackupDialogPath(settings), parent) {
+                        QStringLiteral("Select the backup to folder"),
+                        QStringLiteral("Enter the folder to back up to, or choose it with Browse."),
+                        clientFile, BackupRestore::BackupDialogPath(settings), parent) {
     setObjectName(QStringLiteral("FrmBackup"));
 }
 

@@ -1,11 +1,11 @@
 #include "gui/yearend/FrmBackupRestore.h"
 
-#include "gui/widgets/DialogButtons.h"
 #include "core/shell/Settings.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Files.h"
 #include "core/util/MsgBox.h"
 #include "core/util/Text.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,9 +18,11 @@
 #include <QVBoxLayout>
 
 TFrmBackupRestore::TFrmBackupRestore(const BackupRestore::TDialogText& text,
-                                     const QString& browseCaption, const QString& clientFile,
-                                     const QString& path, QWidget* parent)
-    : QDialog(parent), FBrowseCaption(browseCaption) {
+                                     const QString& browseCaption, const QString& blankRefusal,
+                                     const QString& clientFile, const QString& path,
+                                     QWidget* parent)
+    : QDialog(parent), FClientFile(clientFile), FBlankRefusal(blankRefusal),
+      FBrowseCaption(browseCaption) {
     setWindowTitle(text.Caption);
     auto* layout = new QVBoxLayout(this);
 
@@ -63,8 +65,28 @@ TFrmBackupRestore::TFrmBackupRestore(const BackupRestore::TDialogText& text,
         QString chosen = FPath->text();
         if (SelectFolder(FBrowseCaption, chosen)) FPath->setText(chosen);
     });
-    connect(FBtnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FBtnOk, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(FBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TFrmBackupRestore::FolderRefusal(const QString& folder) const {
+    if (IsBlank(folder)) return FBlankRefusal;
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("The folder \"%1\" does not exist.~Connect the drive that holds it, "
+                              "or choose another folder with Browse.")
+            .arg(QDir::toNativeSeparators(folder));
+    return {};
+}
+
+void TFrmBackupRestore::OkClick() {
+    const QString refusal = FolderRefusal(FPath->text().trimmed());
+    if (refusal.isEmpty()) {
+        accept();
+        return;
+    }
+    MsgBox(refusal, {}, mb::OK | mb::IconWarning);
+    FPath->setFocus();
+    FPath->selectAll();
 }
 
 bool TFrmBackupRestore::Confirmed() const {
@@ -75,7 +97,7 @@ bool TFrmBackupRestore::Run(TDataModule& dm, TSettings& settings, const QString&
                             bool (*copy)(TDataModule& dm, const QString& folder),
                             const TCopyNotice& notice) {
     if (exec() != QDialog::Accepted || !Confirmed()) return false;
-    const QString folder = FPath->text();
+    const QString folder = FPath->text().trimmed();
     BackupRestore::StorePath(settings, folder);
     bool done = false;
     try {

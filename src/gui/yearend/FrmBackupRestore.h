@@ -34,8 +34,15 @@ public:
     bool Confirmed() const;
 
 protected:
+    // Why Ok cannot go on with the folder typed, or empty when it can; the
+    // dialog then stays open.
+    virtual QString FolderRefusal(const QString& folder) const;
+    const QString& ClientFile() const { return FClientFile; }
+
+    // blankRefusal: the message for Ok with no folder.
     TFrmBackupRestore(const BackupRestore::TDialogText& text, const QString& browseCaption,
-                      const QString& clientFile, const QString& path, QWidget* parent);
+                      const QString& blankRefusal, const QString& clientFile, const QString& path,
+                      QWidget* parent);
 
     // Shows the dialog; once confirmed, stores the folder, then copies with
     // the message window "noticeText + folder" up. A failed copy is shown
@@ -44,6 +51,10 @@ protected:
              bool (*copy)(TDataModule& dm, const QString& folder), const TCopyNotice& notice);
 
 private:
+    void OkClick();
+
+    QString FClientFile;
+    QString FBlankRefusal;
     QString FBrowseCaption;
     QLabel* FFileName;
     QLabel* FLocation;

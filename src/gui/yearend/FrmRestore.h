@@ -19,4 +19,7 @@ public:
     // processing menu.
     static bool Execute(TDataModule& dm, TSettings& settings, const TProgramPaths& paths,
                         QWidget* parent = nullptr, const TCopyNotice& notice = {});
+
+protected:
+    QString FolderRefusal(const QString& folder) const override;
 };

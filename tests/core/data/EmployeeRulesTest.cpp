@@ -100,7 +100,7 @@ const std::vector<TBreak>& EditBreaks() {
          "Employee's telephone number is invalid", "PhoneNumber"},
         {[](TSetup& s) { s.Rec.Gender = u' '; }, "Employee's gender is missing", "Gender"},
         {[](TSetup& s) { s.Rec.SocSecNum = "666-12-3456"; },
-         "Employee's social security number is invalid", "SocSecNum"},
+         "Employee's social security number is invalid. Enter it as 123-45-6789.", "SocSecNum"},
         {[](TSetup& s) { s.Rec.SocSecNum = "301-22-4444"; }, DuplicateMessage, "SocSecNum"},
         {[](TSetup& s) { s.Rec.Department = ""; }, "Employee's department name is missing",
          "Department"},

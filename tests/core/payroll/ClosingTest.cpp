@@ -215,7 +215,7 @@ TEST_F(ClosingFile, AFailedCopyClosesNothing) {
         ADD_FAILURE() << "closed without copies";
     } catch (const ECopyFileException& e) {
         EXPECT_TRUE(e.Message().startsWith(
-            TildeToLineBreak("The following error occured during the copy file process:~")));
+            TildeToLineBreak("The following error occurred during the copy file process:~")));
     }
     Reopen();
     ExpectColumns({}, 11);

@@ -321,7 +321,7 @@ TEST_F(PostingTest, RefusalsChangeNothing) {
         ADD_FAILURE() << "posted without a backup";
     } catch (const ECopyFileException& e) {
         EXPECT_EQ(e.Message(),
-                  "The following error occured during the copy file process:\rNot a directory");
+                  "The following error occurred during the copy file process:\rNot a directory");
     }
     EXPECT_EQ(SetBytes(), before);
     EXPECT_TRUE(dm->ClientFileOpen);

@@ -66,6 +66,7 @@ TEST_F(ClientFileCommandsTest, NewOpenRecentAndClose) {
 
     EXPECT_FALSE(ClientFileCommands::NewClientFile(*dm, dir.path(), name));
     EXPECT_EQ(Shown(), QStringList{"File already exists!"});
+    EXPECT_EQ(prompt.Asked, QStringList{"Enter another name for the Company/Employer file"});
     EXPECT_TRUE(dm->ClientFileOpen) << "a refused New keeps the open file";
     EXPECT_FALSE(ClientFileCommands::NewClientFile(*dm, dir.path(), "  "));
     EXPECT_TRUE(Shown().isEmpty());
@@ -145,6 +146,33 @@ TEST_F(ClientFileCommandsTest, AnOpenReportsBrowseOnlyAndRaisesForADamagedFile) 
     }
     EXPECT_FALSE(dm->ClientFileOpen);
     EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(ClientFileCommandsTest, ATakenNameAsksForAnotherUntilOneIsFree) {
+    ASSERT_TRUE(ClientFileCommands::NewClientFile(*dm, dir.path(), "Acme"));
+    ASSERT_TRUE(ClientFileCommands::NewClientFile(*dm, dir.path(), "Acme West"));
+    prompt.TextAnswers = {"Acme West", "Acme/East", "Acme East"};
+    ASSERT_TRUE(ClientFileCommands::NewClientFile(*dm, dir.path(), "Acme"));
+    EXPECT_EQ(dm->CurrentFileName, dir.filePath("Acme East.P25"));
+    EXPECT_EQ(dm->CompanyRec.Name.Str(), "Acme East");
+    const QStringList shown = Shown();
+    ASSERT_EQ(shown.size(), 3) << shown.join(" | ").toStdString();
+    EXPECT_EQ(shown[0], "File already exists!");
+    EXPECT_EQ(shown[1], "File already exists!");
+    EXPECT_TRUE(shown[2].startsWith("\"Acme/East\" holds characters a file name cannot hold: /"));
+}
+
+TEST(ClientFileNames, RefusedCharactersAreNamedAndCanBeDropped) {
+    using namespace ClientFileCommands;
+    EXPECT_EQ(RefusedNameChars("Bad/Name:*?"), "/:*?");
+    EXPECT_EQ(RefusedNameChars("a/b/c"), "/");
+    EXPECT_EQ(WithoutRefusedChars("Bad/Name:*?"), "BadName");
+    EXPECT_EQ(WithoutRefusedChars(" *Acme* "), "Acme");
+    EXPECT_TRUE(NameRefusal("Acme & Sons").isEmpty());
+    EXPECT_TRUE(NameRefusal("Bad/Name:*?")
+                    .startsWith("\"Bad/Name:*?\" holds characters a file "
+                                "name cannot hold: / : * ?"));
+    EXPECT_FALSE(NameRefusal(QString(51, 'x')).isEmpty());
 }
 
 TEST_F(ClientFileCommandsTest, SaveAsCopiesTheSetAndReopensItWithoutAPassword) {

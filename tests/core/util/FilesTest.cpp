@@ -41,7 +41,7 @@ protected:
 
     // The message names both files of the copy.
     QString Expected(const char* source, const char* target, int error) const {
-        return QStringLiteral("The following error occured during the copy file process:\r%1 to "
+        return QStringLiteral("The following error occurred during the copy file process:\r%1 to "
                               "%2: %3")
             .arg(Path(source), Path(target), qt_error_string(error));
     }

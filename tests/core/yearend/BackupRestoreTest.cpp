@@ -79,7 +79,7 @@ TEST_F(BackupRestoreTest, AMissingBackupRestoresNothing) {
             BackupRestore::Restore(*dm, folder);
             ADD_FAILURE() << "restored";
         } catch (const ECopyFileException& e) {
-            EXPECT_EQ(e.Message(), "The following error occured during the copy file process:\r" +
+            EXPECT_EQ(e.Message(), "The following error occurred during the copy file process:\r" +
                                        folder + "/Acme.P25: No such file or directory");
         }
         EXPECT_EQ(SetBytes(), before);
@@ -173,7 +173,7 @@ TEST_F(BackupRestoreTest, AReadOnlyBackupFolderGetsTheSystemsMessage) {
             BackupRestore::Backup(*module, folder);
             _exit(0);
         } catch (const ECopyFileException& e) {
-            const bool text = e.Message() == "The following error occured during the copy "
+            const bool text = e.Message() == "The following error occurred during the copy "
                                              "file process:\r" +
                                                  folder + "/Acme.P25: Permission denied";
             _exit(!text ? 7 : module->ClientFileOpen && !BackupRestore::BackupSucceeded ? 3 : 6);

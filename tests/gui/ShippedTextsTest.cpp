@@ -1,0 +1,40 @@
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+// What a user reads (captions, menus, messages, help pages) is spelled right.
+class ShippedTextsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void NoKnownMisspellings();
+};
+
+void ShippedTextsTest::NoKnownMisspellings() {
+    const QStringList wrong = {
+        "Empoyee",  "Jounal",  "Processig", "EmployeeTax Rate", "your's",
+        "occured",  "Pasword", "connnect",  "Click on Ok",      "clicking Ok",
+        "click Ok", "\"&Ok\"", "<b>Ok</b>", "Salvora\\2025",
+    };
+    const QString root = QStringLiteral(SALVORA_SOURCE_DIR);
+    QStringList found;
+    int files = 0;
+    for (const auto& [folder, patterns] :
+         {std::pair{QStringLiteral("/src"), QStringList{"*.cpp", "*.h"}},
+          std::pair{QStringLiteral("/data/help"), QStringList{"*.html"}}}) {
+        QDirIterator it(root + folder, patterns, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            ++files;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QString& w : wrong)
+                if (text.contains(w)) found << file.fileName().mid(root.size() + 1) + ": " + w;
+        }
+    }
+    QVERIFY(files > 100); // the folders were found
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+QTEST_MAIN(ShippedTextsTest)
+#include "ShippedTextsTest.moc"
