@@ -87,7 +87,9 @@ void TRecordSet::RaiseOpenError() const {
 QString TRecordSet::OpenModeNote() const {
     if (!FActive || !FBrowseOnly || !FShowOpenMode) return {};
     // A file the user may not write is not in use by anyone: say which.
-    const bool readOnly = ::access(QFile::encodeName(FFileName).constData(), W_OK) != 0;
+    // The open went by the effective user, so the check does too.
+    const bool readOnly =
+        ::faccessat(AT_FDCWD, QFile::encodeName(FFileName).constData(), W_OK, AT_EACCESS) != 0;
     return FFileName +
            (readOnly ? QStringLiteral(" is read-only!") : QStringLiteral(" is already in use!")) +
            QStringLiteral("~~The file has been opened in browse only mode. You will not be able "

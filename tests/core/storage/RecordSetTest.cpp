@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -397,19 +398,33 @@ TEST_F(RecordSetTest, SecondWriterFallsBackToBrowseOnlyAcrossProcesses) {
 
 // A file the user may not write opens browse-only too, but nobody is using it.
 TEST_F(RecordSetTest, AReadOnlyFileIsCalledReadOnlyNotInUse) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
     WriteFile(1);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0400), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    // Root writes read-only files: open as nobody, who may read the folder.
+    const bool root = ::geteuid() == 0;
+    struct TRootBack {
+        bool Dropped = false;
+        ~TRootBack() {
+            if (Dropped && ::seteuid(0) != 0) std::abort();
+        }
+    } back;
+    if (root) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        ASSERT_EQ(::seteuid(65534), 0);
+        back.Dropped = true;
+    }
     TRecordSet rs;
     Setup(rs);
     rs.SetFileShareMode(smShareDenyWrite);
     rs.OpenRecSet();
-    ASSERT_TRUE(rs.BrowseOnly());
-    ASSERT_EQ(prompt.Shown.size(), 1);
-    EXPECT_TRUE(
-        prompt.Shown[0].Text.startsWith(path + " is read-only!\r\rThe file has been opened"))
-        << prompt.Shown[0].Text.toStdString();
+    const bool browseOnly = rs.BrowseOnly();
+    const QString note = rs.OpenModeNote();
     rs.CloseRecSet();
+    EXPECT_TRUE(browseOnly);
+    EXPECT_EQ(note.toStdString(),
+              (path + " is read-only!~~The file has been opened in browse only mode. You will "
+                      "not be able to record any changes.")
+                  .toStdString());
 }
 
 TEST_F(RecordSetTest, ShareModesBetweenTwoOpensOfOneProgram) {
