@@ -109,9 +109,11 @@ TFrmEmployee::TFrmEmployee(TDataModule& dm, int scalingPct, const QString& sampl
 
 void TFrmEmployee::Execute(TDataModule& dm, QWidget* parent, int scalingPct,
                            const QString& sampleFile,
-                           const std::function<void(int context)>& showHelp) {
+                           const std::function<void(int context)>& showHelp,
+                           const TFormW4& formW4) {
     TFrmEmployee window(dm, scalingPct, sampleFile, parent);
     if (showHelp) connect(&window, &TFrmEmployee::HelpRequested, &window, showHelp);
+    if (formW4) window.SetFormW4(formW4);
     window.exec();
 }
 
@@ -228,6 +230,24 @@ void TFrmEmployee::AfterAction() {
     FScroll->verticalScrollBar()->setValue(0);
     FSections->ClearMaritalStatus();
     Field(QStringLiteral("FirstName"))->setFocus();
+    Highlight();
+}
+
+void TFrmEmployee::SetFormW4(TFormW4 formW4) {
+    FFormW4 = std::move(formW4);
+    FBtnFormW4->setEnabled(bool(FFormW4));
+    FBtnFormW4->setToolTip(QString());
+    connect(
+        FBtnFormW4, &QPushButton::clicked, this, [this] { FormW4Click(); }, Qt::UniqueConnection);
+}
+
+void TFrmEmployee::FormW4Click() {
+    // The certificate works on the entries; the window stores them as always.
+    const auto rec = Entries();
+    if (!FFormW4(*rec)) return;
+    FDm.EmployeeRec = *rec;
+    FSections->Load(FDm.EmployeeRec);
+    UpdateCaption();
     Highlight();
 }
 

@@ -27,8 +27,15 @@ public:
     explicit TFrmEmployee(TDataModule& dm, int scalingPct = 100, const QString& sampleFile = {},
                           QWidget* parent = nullptr);
 
+    // The Form W-4 window over the employee's entries; true when it changed them.
+    using TFormW4 = std::function<bool(TEmployeeRec& entries)>;
+
     static void Execute(TDataModule& dm, QWidget* parent, int scalingPct, const QString& sampleFile,
-                        const std::function<void(int context)>& showHelp = {});
+                        const std::function<void(int context)>& showHelp = {},
+                        const TFormW4& formW4 = {});
+
+    // Enables "Form W-&4".
+    void SetFormW4(TFormW4 formW4);
 
     TRSNavigator* Navigator() const { return FNavigator; }
     TEmployeeSections* Sections() const { return FSections; }
@@ -73,6 +80,7 @@ private:
     void BeforeAction();
     void AfterAction();
     void CalculateClick();
+    void FormW4Click();
     void CloseClick();
     // The file's only record, never filled in and left untouched.
     bool UntouchedEmptyFile();
@@ -90,6 +98,7 @@ private:
     QPushButton* FBtnFormW4;
     QPushButton* FBtnClose;
     QPushButton* FBtnHelp;
+    TFormW4 FFormW4;
     bool FOpened = false;
     bool FRestricted = false;
 };
