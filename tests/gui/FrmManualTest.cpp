@@ -235,7 +235,7 @@ void FrmManualTest::YearToDateReportGoesToThePreview() {
                 title = rs.TitlePreview;
                 shown = rs.Generate();
             }});
-    QVERIFY(!f.Window->Button("BtnYTD")->isEnabled()) << "record 2 has no year to date";
+    QVERIFY2(!f.Window->Button("BtnYTD")->isEnabled(), "record 2 has no year to date");
     f.Window->Navigator()->Click(nbNext);
     QCOMPARE(f.Record(), 6);
     QVERIFY(f.Window->Button("BtnYTD")->isEnabled());

@@ -64,6 +64,7 @@ void FrmW4Test::ProcessRefusesInOrderThenStoresTheDependents() {
     for (QCheckBox* status : {f.Box("Single"), f.Box("Married"), f.Box("HOH")})
         status->setChecked(false);
     f.Amount("FW4Box3a")->SetValue(3000);
+    f.Box("FW4Process")->setChecked(false);
 
     f.Window->ProcessClick();
     QCOMPARE(f.Focused(), QStringLiteral("FirstName"));
@@ -75,7 +76,7 @@ void FrmW4Test::ProcessRefusesInOrderThenStoresTheDependents() {
     QCOMPARE(f.Focused(), QStringLiteral("Single"));
     f.Box("HOH")->click();
     f.Box("Married")->click();
-    QVERIFY(!f.Box("HOH")->isChecked()) << "one filing status only";
+    QVERIFY2(!f.Box("HOH")->isChecked(), "one filing status only");
 
     // An older certificate takes Step 3 as it stands and keeps its allowances.
     f.Window->ProcessClick();
@@ -132,7 +133,7 @@ void FrmW4Test::EmployeeWindowHandsItsEntriesToTheCertificate() {
     qobject_cast<QLineEdit*>(w.Field(QStringLiteral("FirstName")))->setText(QStringLiteral("Mia"));
     QVERIFY(w.BtnFormW4()->isEnabled());
     w.BtnFormW4()->click();
-    QCOMPARE(shown, QStringLiteral("Mia")) << "the entries as typed, not as stored";
+    QCOMPARE(shown, QStringLiteral("Mia")); // the entries as typed, not as stored
     w.BtnClose()->click();
     TRecordSet& rs = f.Shell.Dm().RSEmployee;
     rs.SetCurrentRecord(1);

@@ -101,6 +101,7 @@ TFrmEmployee::TFrmEmployee(TDataModule& dm, int scalingPct, const QString& sampl
     connect(FSections, &TEmployeeSections::NameEdited, this,
             [this] { FDm.EmployeeListDirty = true; });
     connect(FBtnCalculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
+    connect(FBtnFormW4, &QPushButton::clicked, this, [this] { FormW4Click(); });
     connect(FBtnClose, &QPushButton::clicked, this, [this] { CloseClick(); });
     connect(FBtnHelp, &QPushButton::clicked, this, [this] { Q_EMIT HelpRequested(HelpContext); });
     resize(1240, 760);
@@ -237,11 +238,10 @@ void TFrmEmployee::SetFormW4(TFormW4 formW4) {
     FFormW4 = std::move(formW4);
     FBtnFormW4->setEnabled(bool(FFormW4));
     FBtnFormW4->setToolTip(QString());
-    connect(
-        FBtnFormW4, &QPushButton::clicked, this, [this] { FormW4Click(); }, Qt::UniqueConnection);
 }
 
 void TFrmEmployee::FormW4Click() {
+    if (!FFormW4) return;
     // The certificate works on the entries; the window stores them as always.
     const auto rec = Entries();
     if (!FFormW4(*rec)) return;

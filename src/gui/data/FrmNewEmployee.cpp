@@ -55,6 +55,12 @@ TFrmNewEmployee::TFrmNewEmployee(TDataModule& dm, int scalingPct, QWidget* paren
     connect(FSections, &TEmployeeSections::FieldLeft, this, [this] { Highlight(); });
     connect(FSections, &TEmployeeSections::StatusChanged, this, [this] { Highlight(); });
     connect(FBtnOk, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(FBtnFormW4, &QPushButton::clicked, this, [this] {
+        if (!FFormW4) return;
+        FSections->Store(*FEntries);
+        if (FFormW4(*FEntries)) FSections->Load(*FEntries);
+        Highlight();
+    });
     connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });
     resize(1240, 760);
     ApplyWindowScaling(this, scalingPct);
@@ -66,14 +72,6 @@ void TFrmNewEmployee::SetFormW4(std::function<bool(TEmployeeRec&)> formW4) {
     FFormW4 = std::move(formW4);
     FBtnFormW4->setEnabled(bool(FFormW4));
     FBtnFormW4->setToolTip(QString());
-    connect(
-        FBtnFormW4, &QPushButton::clicked, this,
-        [this] {
-            FSections->Store(*FEntries);
-            if (FFormW4(*FEntries)) FSections->Load(*FEntries);
-            Highlight();
-        },
-        Qt::UniqueConnection);
 }
 
 bool TFrmNewEmployee::Execute(TDataModule& dm, QWidget* parent, int scalingPct) {
