@@ -279,7 +279,9 @@ void TFrmRecurring::ApplyFieldRules() {
         amount->setReadOnly(!exists);
         amount->setFocusPolicy(exists ? Qt::StrongFocus : Qt::ClickFocus);
         // The engine computes an item that has a method; this is its start.
-        if (e.UserItemMethod[item] != 0)
+        if (!exists)
+            SetFieldColor(amount, amount->palette().color(QPalette::Window));
+        else if (e.UserItemMethod[item] != 0)
             SetFieldColor(amount, PopupOpenColor());
         else
             ResetFieldColor(amount);
