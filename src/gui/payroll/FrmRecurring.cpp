@@ -108,8 +108,8 @@ TFrmRecurring::TFrmRecurring(TDataModule& dm, TOptions options, QWidget* parent)
         if (FOptions.ShowHelp) FOptions.ShowHelp(HelpContext);
     });
     connect(buttons[2], &QPushButton::clicked, this, &TFrmRecurring::CloseClick);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { FocusChanged(now); });
     (new TEnterAsTab(this))->SetParentForm(this);
 
     if (FOptions.Navigator) {
@@ -133,6 +133,11 @@ TFrmRecurring::TFrmRecurring(TDataModule& dm, TOptions options, QWidget* parent)
     }
     LoadWindow();
     Field(QStringLiteral("RDepCareBen"))->setFocus();
+}
+
+// The fields going away move the focus; this window no longer follows it.
+TFrmRecurring::~TFrmRecurring() {
+    disconnect(FFocusWatch);
 }
 
 QWidget* TFrmRecurring::BuildRecurringGroup() {

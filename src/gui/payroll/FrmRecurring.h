@@ -36,6 +36,7 @@ public:
     };
 
     TFrmRecurring(TDataModule& dm, TOptions options, QWidget* parent = nullptr);
+    ~TFrmRecurring() override;
     // Says so and opens nothing when the file has no employee.
     static void Execute(TDataModule& dm, TOptions options, QWidget* parent = nullptr);
 
@@ -83,4 +84,5 @@ private:
     QPushButton* FBtnSetup = nullptr;
     TRSNavigator* FNavigator = nullptr;
     int FSetupItem = 0; // the user item whose amount has the focus
+    QMetaObject::Connection FFocusWatch;
 };
