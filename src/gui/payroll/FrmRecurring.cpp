@@ -123,7 +123,13 @@ TFrmRecurring::TFrmRecurring(TDataModule& dm, TOptions options, QWidget* parent)
             if (nav.Action() == baDelete) return;
             if (!StoreOrShowError([this] { StoreWindow(); })) nav.Cancel();
         };
-        FNavigator->OnAfterAction = [this](TRSNavigator&) { LoadWindow(); };
+        FNavigator->OnAfterAction = [this](TRSNavigator& nav) {
+            if (nav.Action() == baDelete) {
+                FDm.EmployeeCount = FDm.RSEmployee.RecordCount();
+                FDm.EmployeeListDirty = true;
+            }
+            LoadWindow();
+        };
         FNavigator->OnBtnListClick = [this](TRSNavigator&) { ShowEmployeeList(FDm, this); };
         TRecordSet& rs = FDm.RSEmployee;
         if (rs.CurrentRecord() < 1 || rs.CurrentRecord() > rs.LastRecord()) rs.FirstRec();
@@ -267,6 +273,9 @@ void TFrmRecurring::StoreWindow() {
         if (QWidget* field = Field(ex.FieldName())) field->setFocus();
         throw;
     }
+    // Another program holds the file: the entries are dropped rather than
+    // keeping the window from closing.
+    if (!FDm.RSEmployee.CanWrite()) return;
     e = *entries;
     for (int item = 1; item <= 15; ++item)
         SetUserCaption(FDm.CompanyRec, item, FCaptions[item - 1]->text());
