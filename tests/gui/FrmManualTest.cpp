@@ -5,6 +5,7 @@
 #include "core/payroll/Cycle.h"
 #include "core/payroll/ManualEntry.h"
 #include "core/payroll/PayPeriod.h"
+#include "core/reports/ReportSystem.h"
 #include "core/util/MsgBox.h"
 #include "gui/controls/DollarEdit.h"
 #include "gui/payroll/FrmManual.h"
@@ -38,9 +39,9 @@ struct TManualFixture {
     TDataModule& Dm() { return Shell.Dm(); }
     int Record() { return Dm().RSEmployee.CurrentRecord(); }
 
-    void Show() {
+    void Show(TFrmManual::THooks hooks = {}) {
         Dm().RSEmployee.FirstRec();
-        Window = std::make_unique<TFrmManual>(Dm(), false, TFrmManual::THooks{});
+        Window = std::make_unique<TFrmManual>(Dm(), false, std::move(hooks));
         Window->show();
         Window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Window.get()));
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void DeleteFromPayrollRenumbersAndClosingDecidesPosting();
     void HourFieldsFollowTheEmployee();
     void NoEligibleEmployeeOpensNothing();
+    void YearToDateReportGoesToThePreview();
 };
 
 void FrmManualTest::WalksEligibleEmployeesOnlyAndWrapsAround() {
@@ -217,6 +219,35 @@ void FrmManualTest::NoEligibleEmployeeOpensNothing() {
     f.Dm().CompanyRec.PayDateTo = "01/02/1950";
     QVERIFY(!TFrmManual::Execute(f.Dm(), false, {}));
     QCOMPARE(f.Shell.Boxes(), QStringList{Box(ManualEntry::NoEligibleMessage)});
+}
+
+void FrmManualTest::YearToDateReportGoesToThePreview() {
+    TManualFixture f(false);
+    TRecordSet& rs = f.Dm().RSEmployee;
+    rs.SetCurrentRecord(6);
+    rs.GetRec();
+    f.Dm().EmployeeRec.ToDate(tdWages, iYtd) = 2500;
+    f.Dm().EmployeeRec.ToDate(tdGrossWages, iYtd) = 2500;
+    rs.PostRec();
+    TReportDocument shown;
+    QString title;
+    f.Show({{}, {}, [&](TReportSystem& rs) {
+                title = rs.TitlePreview;
+                shown = rs.Generate();
+            }});
+    QVERIFY2(!f.Window->Button("BtnYTD")->isEnabled(), "record 2 has no year to date");
+    f.Window->Navigator()->Click(nbNext);
+    QCOMPARE(f.Record(), 6);
+    QVERIFY(f.Window->Button("BtnYTD")->isEnabled());
+    f.Window->Button("BtnYTD")->click();
+    QCOMPARE(title, QStringLiteral("Year-to-Date Report Preview"));
+    QCOMPARE(shown.Pages.size(), std::size_t(1));
+    QStringList texts;
+    for (const TReportItem& item : shown.Pages[0].Items)
+        texts << item.Text;
+    QVERIFY(texts.contains(QStringLiteral("Year-to-Date Payroll Report")));
+    QVERIFY(texts.contains(QStringLiteral("2,500.00")));
+    QVERIFY(texts.contains(QStringLiteral("As of January 6, 2025")));
 }
 
 QTEST_MAIN(FrmManualTest)

@@ -5,6 +5,7 @@
 #include "core/payroll/Eligibility.h"
 #include "core/payroll/Posting.h"
 #include "core/storage/DataModule.h"
+#include "core/storage/EmployeeWalk.h"
 
 #include <cstdint>
 
@@ -20,14 +21,10 @@ const QString DeleteQuestion =
 const QString RenumberQuestion = QStringLiteral("Would you like to re-adjust the check numbers?");
 
 int CountEligibleEmployees(TDataModule& dm) {
-    TRecordSet& rs = dm.RSEmployee;
     int count = 0;
-    rs.RootRec();
-    for (int i = 0, n = rs.RecordCount(); i < n; ++i) {
-        rs.NextRec();
+    ForEachEmployee(dm, [&](TEmployeeRec&) {
         if (CheckEligibility(dm, false) == elEligible) ++count;
-    }
-    rs.PopRec();
+    });
     return count;
 }
 
@@ -61,17 +58,13 @@ void RenumberChecks(TDataModule& dm) {
     TRecordSet& rs = dm.RSEmployee;
     rs.PostRec();
     company.LastChkNum = company.StartChkNum - 1;
-    rs.RootRec();
-    for (int i = 0, n = rs.RecordCount(); i < n; ++i) {
-        rs.NextRec();
-        TEmployeeRec& e = dm.EmployeeRec;
-        if (e.ToDate(tdGrossWages, iCur) <= 0) continue;
+    ForEachEmployee(dm, [&](TEmployeeRec& e) {
+        if (e.ToDate(tdGrossWages, iCur) <= 0) return;
         // A damaged start may sit anywhere; never step past the largest number.
         if (company.LastChkNum < INT32_MAX) ++company.LastChkNum;
         e.CheckNumber = company.LastChkNum;
         rs.PostRec();
-    }
-    rs.PopRec();
+    });
     dm.RSCompany.PostRec();
 }
 

@@ -106,6 +106,7 @@ TFrmEmployee::TFrmEmployee(TDataModule& dm, int scalingPct, const QString& sampl
     connect(FSections, &TEmployeeSections::NameEdited, this,
             [this] { FDm.EmployeeListDirty = true; });
     connect(FBtnCalculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
+    connect(FBtnFormW4, &QPushButton::clicked, this, [this] { FormW4Click(); });
     connect(FBtnClose, &QPushButton::clicked, this, [this] { CloseClick(); });
     connect(FBtnHelp, &QPushButton::clicked, this, [this] { Q_EMIT HelpRequested(HelpContext); });
     resize(1240, 760);
@@ -114,9 +115,11 @@ TFrmEmployee::TFrmEmployee(TDataModule& dm, int scalingPct, const QString& sampl
 
 void TFrmEmployee::Execute(TDataModule& dm, QWidget* parent, int scalingPct,
                            const QString& sampleFile,
-                           const std::function<void(int context)>& showHelp) {
+                           const std::function<void(int context)>& showHelp,
+                           const TFormW4& formW4) {
     TFrmEmployee window(dm, scalingPct, sampleFile, parent);
     if (showHelp) connect(&window, &TFrmEmployee::HelpRequested, &window, showHelp);
+    if (formW4) window.SetFormW4(formW4);
     window.exec();
 }
 
@@ -295,6 +298,23 @@ bool TFrmEmployee::DiscardNewEmployee(const QString& why) {
     else
         TEmployeeRec::InitNew(FDm.EmployeeRec);
     return true;
+}
+
+void TFrmEmployee::SetFormW4(TFormW4 formW4) {
+    FFormW4 = std::move(formW4);
+    FBtnFormW4->setEnabled(bool(FFormW4));
+    FBtnFormW4->setToolTip(QString());
+}
+
+void TFrmEmployee::FormW4Click() {
+    if (!FFormW4) return;
+    // The certificate works on the entries; the window stores them as always.
+    const auto rec = Entries();
+    if (!FFormW4(*rec)) return;
+    FDm.EmployeeRec = *rec;
+    FSections->Load(FDm.EmployeeRec);
+    UpdateCaption();
+    Highlight();
 }
 
 void TFrmEmployee::CalculateClick() {

@@ -28,8 +28,15 @@ public:
     explicit TFrmEmployee(TDataModule& dm, int scalingPct = 100, const QString& sampleFile = {},
                           QWidget* parent = nullptr);
 
+    // The Form W-4 window over the employee's entries; true when it changed them.
+    using TFormW4 = std::function<bool(TEmployeeRec& entries)>;
+
     static void Execute(TDataModule& dm, QWidget* parent, int scalingPct, const QString& sampleFile,
-                        const std::function<void(int context)>& showHelp = {});
+                        const std::function<void(int context)>& showHelp = {},
+                        const TFormW4& formW4 = {});
+
+    // Enables "Form W-&4".
+    void SetFormW4(TFormW4 formW4);
 
     TRSNavigator* Navigator() const { return FNavigator; }
     TEmployeeSections* Sections() const { return FSections; }
@@ -76,6 +83,7 @@ private:
     void BeforeAction();
     void AfterAction();
     void CalculateClick();
+    void FormW4Click();
     void CloseClick();
     // The file's only record, never filled in and left untouched.
     bool UntouchedEmptyFile();
@@ -101,6 +109,7 @@ private:
     QPushButton* FBtnClose;
     QPushButton* FBtnHelp;
     QLabel* FCalculateNote;
+    TFormW4 FFormW4;
     bool FOpened = false;
     bool FPendingNew = false;
     std::unique_ptr<TEmployeeRec> FBlankNew;

@@ -1,5 +1,6 @@
 #include "gui/data/FrmNewEmployee.h"
 
+#include "core/payroll/W4Certificate.h"
 #include "core/storage/DataModule.h"
 #include "core/storage/EmployeeImport.h"
 #include "core/util/Exceptions.h"
@@ -36,6 +37,8 @@ TFrmNewEmployee::TFrmNewEmployee(TDataModule& dm, int scalingPct, QWidget* paren
     auto* page = new QWidget(FScroll);
     auto* pageLayout = new QVBoxLayout(page);
     FSections = new TEmployeeSections(TEmployeeSections::TWindow::New, page, pageLayout);
+    FEntries = std::make_unique<TEmployeeRec>();
+    TEmployeeRec::InitNew(*FEntries);
     pageLayout->addStretch();
     FScroll->setWidget(page);
     layout->addWidget(FScroll);
@@ -52,9 +55,23 @@ TFrmNewEmployee::TFrmNewEmployee(TDataModule& dm, int scalingPct, QWidget* paren
     connect(FSections, &TEmployeeSections::FieldLeft, this, [this] { Highlight(); });
     connect(FSections, &TEmployeeSections::StatusChanged, this, [this] { Highlight(); });
     connect(FBtnOk, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(FBtnFormW4, &QPushButton::clicked, this, [this] {
+        if (!FFormW4) return;
+        FSections->Store(*FEntries);
+        if (FFormW4(*FEntries)) FSections->Load(*FEntries);
+        Highlight();
+    });
     connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });
     resize(1240, 760);
     ApplyWindowScaling(this, scalingPct);
+}
+
+TFrmNewEmployee::~TFrmNewEmployee() = default;
+
+void TFrmNewEmployee::SetFormW4(std::function<bool(TEmployeeRec&)> formW4) {
+    FFormW4 = std::move(formW4);
+    FBtnFormW4->setEnabled(bool(FFormW4));
+    FBtnFormW4->setToolTip(QString());
 }
 
 bool TFrmNewEmployee::Execute(TDataModule& dm, QWidget* parent, int scalingPct) {
@@ -78,9 +95,7 @@ void TFrmNewEmployee::Open() {
     FSections->SetCityNames(FContext.CityNames);
     FSections->LoadLists(TDataModule::DepartmentFileOf(FDm.CurrentFileName),
                          TDataModule::PositionFileOf(FDm.CurrentFileName));
-    auto blank = std::make_unique<TEmployeeRec>();
-    TEmployeeRec::InitNew(*blank);
-    FSections->Load(*blank);
+    FSections->Load(*FEntries);
     // The payroll in process pays one frequency only.
     const int frequency = FDm.CompanyRec.PayFrequencyFilter;
     if (frequency >= 1 && frequency <= 4) {
@@ -99,8 +114,7 @@ void TFrmNewEmployee::Highlight() {
 }
 
 bool TFrmNewEmployee::CreateEmployee() {
-    auto rec = std::make_unique<TEmployeeRec>();
-    TEmployeeRec::InitNew(*rec);
+    auto rec = std::make_unique<TEmployeeRec>(*FEntries);
     FSections->Store(*rec);
     try {
         EmployeeRules::ValidateNew(*rec, FDm.CompanyRec, FContext);
@@ -116,6 +130,7 @@ bool TFrmNewEmployee::CreateEmployee() {
     rs.NewRec(); // a full file raises: the entries never land on the current employee
     // The creation defaults stay for the fields this window does not have.
     FSections->Store(FDm.EmployeeRec);
+    W4Certificate::CopyEntries(*FEntries, FDm.EmployeeRec);
     EmployeeRules::ApplyDerivedFields(FDm.EmployeeRec, FContext);
     rs.PostRec();
     FDm.EmployeeCount = rs.RecordCount();

@@ -3,6 +3,8 @@
 #include "core/data/EmployeeRules.h"
 
 #include <QDialog>
+#include <functional>
+#include <memory>
 
 class QPushButton;
 class QScrollArea;
@@ -17,6 +19,7 @@ class TFrmNewEmployee : public QDialog {
 
 public:
     explicit TFrmNewEmployee(TDataModule& dm, int scalingPct = 100, QWidget* parent = nullptr);
+    ~TFrmNewEmployee() override;
 
     // True when an employee was added; it is then the current employee.
     static bool Execute(TDataModule& dm, QWidget* parent, int scalingPct);
@@ -27,6 +30,10 @@ public:
     QPushButton* BtnOk() const { return FBtnOk; }
     QPushButton* BtnCancel() const { return FBtnCancel; }
     QPushButton* BtnFormW4() const { return FBtnFormW4; }
+
+    // The Form W-4 window over the entries; true when it changed them.
+    // Enables "Form W-&4".
+    void SetFormW4(std::function<bool(TEmployeeRec& entries)> formW4);
 
 public Q_SLOTS:
     // Esc and the title bar ask as Cancel does.
@@ -51,5 +58,8 @@ private:
     QPushButton* FBtnOk;
     QPushButton* FBtnCancel;
     QPushButton* FBtnFormW4;
+    std::function<bool(TEmployeeRec&)> FFormW4;
+    // What the window has no fields for: the Form W-4 entries.
+    std::unique_ptr<TEmployeeRec> FEntries;
     bool FOpened = false;
 };

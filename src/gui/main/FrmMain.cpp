@@ -5,12 +5,17 @@
 #include "core/payroll/Closing.h"
 #include "core/payroll/Cycle.h"
 #include "core/payroll/Posting.h"
+#include "core/reports/ReportProject.h"
+#include "core/reports/ReportSystem.h"
+#include "core/reports/W4Report.h"
 #include "core/shell/Captions.h"
 #include "core/shell/ClientFileCommands.h"
 #include "core/shell/Commands.h"
 #include "core/shell/Program.h"
 #include "core/shell/StartupRules.h"
+#include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
+#include "core/util/Files.h"
 #include "core/util/MsgBox.h"
 #include "core/util/States.h"
 #include "core/util/Text.h"
@@ -24,6 +29,9 @@
 #include "gui/payroll/FrmManual.h"
 #include "gui/payroll/FrmPayPeriod.h"
 #include "gui/payroll/FrmPostPayrollDlg.h"
+#include "gui/payroll/FrmRecurring.h"
+#include "gui/payroll/FrmW4.h"
+#include "gui/reports/FrmReportPreview.h"
 #include "gui/reports/ReportMenu.h"
 #include "gui/shell/FrmAbout.h"
 #include "gui/shell/FrmHelp.h"
@@ -170,6 +178,7 @@ void TFrmMain::RegisterCommands() {
     Command("MnuCancel", [this] { CancelPayroll(FProgram.Data()); });
     Command("MnuPosting", [this] { CmdPosting(); });
     Command("MnuManualEntry", [this] { CmdManualEntry(); });
+    Command("MnuRecurring", [this] { CmdRecurring(); });
     Command("MnuCloseMonth", [this] { CloseMonth(FProgram.Data()); });
     Command("MnuCloseQuarter",
             [this] { CloseQuarter(FProgram.Data(), FProgram.Paths().QuarterlyFolder()); });
@@ -552,8 +561,44 @@ void TFrmMain::CmdCompany(bool urlSetupMode) {
 }
 
 void TFrmMain::CmdEmployees() {
-    TFrmEmployee::Execute(FProgram.Data(), this, FProgram.Session().ScalingPct,
-                          FProgram.Paths().SampleFile(), [this](int topic) { ShowHelp(topic); });
+    TFrmEmployee::Execute(
+        FProgram.Data(), this, FProgram.Session().ScalingPct, FProgram.Paths().SampleFile(),
+        [this](int topic) { ShowHelp(topic); },
+        [this](TEmployeeRec& entries) { return CmdFormW4(entries); });
+}
+
+bool TFrmMain::CmdFormW4(TEmployeeRec& entries) {
+    return TFrmW4::Execute(
+        entries,
+        [this](const TEmployeeRec& certificate) {
+            TReportProject project(FProgram.Paths().ReportProjectFile());
+            TReportSystem rs;
+            W4Report::Configure(rs, project, certificate, FProgram.Data().CompanyRec,
+                                &FProgram.Settings());
+            PreviewReport(rs);
+        },
+        FProgram.Session().ScalingPct, this);
+}
+
+void TFrmMain::PreviewReport(TReportSystem& rs) {
+    TReportDocument doc;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        doc = rs.Generate();
+    } catch (const ECustomException& e) {
+        QGuiApplication::restoreOverrideCursor();
+        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    TFrmReportPreview::Show(rs, std::move(doc), FProgram.InputFiles(), this);
+}
+
+void TFrmMain::CmdRecurring() {
+    TDataModule& dm = FProgram.Data();
+    const bool restricted = SameFile(dm.CurrentFileName, FProgram.Paths().SampleFile()) ||
+                            IsValidDate(dm.CompanyRec.PayDate);
+    TFrmRecurring::Execute(dm, {true, restricted, [this](int topic) { ShowHelp(topic); }}, this);
 }
 
 void TFrmMain::CmdPayPeriod() {
@@ -572,7 +617,9 @@ void TFrmMain::CmdManualEntry() {
     const bool sample =
         dm.CurrentFileName.compare(FProgram.Paths().SampleFile(), Qt::CaseInsensitive) == 0;
     TFrmManual::Execute(dm, sample,
-                        {[this] { CmdEmployees(); }, [this](int topic) { ShowHelp(topic); }}, this);
+                        {[this] { CmdEmployees(); }, [this](int topic) { ShowHelp(topic); },
+                         [this](TReportSystem& rs) { PreviewReport(rs); }, &FProgram.Settings()},
+                        this);
 }
 
 void TFrmMain::CmdPosting() {

@@ -15,6 +15,8 @@ class QLabel;
 class QMenu;
 class TFrmHelp;
 class TProgram;
+class TReportSystem;
+struct TEmployeeRec;
 class TTaskLink;
 
 // The program's main window: menus, tool bar, task links and the panel that
@@ -79,6 +81,11 @@ private:
     void CmdPayPeriod();
     void CmdPosting();
     void CmdManualEntry();
+    void CmdRecurring();
+    // The Form W-4 window over an employee window's entries.
+    bool CmdFormW4(TEmployeeRec& entries);
+    // Draws a report with the wait cursor into the preview; says why not.
+    void PreviewReport(TReportSystem& rs);
     // After a client is opened: an incomplete company record (and, when
     // asked, a state without an unemployment wage base) sends the user to
     // the company window.

@@ -5,6 +5,8 @@
 #include "core/payroll/Cycle.h"
 #include "core/payroll/Eligibility.h"
 #include "core/payroll/ManualEntry.h"
+#include "core/reports/ReportSystem.h"
+#include "core/reports/YtdReport.h"
 #include "core/storage/DataModule.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
@@ -12,6 +14,7 @@
 #include "gui/controls/DollarEdit.h"
 #include "gui/controls/EnterAsTab.h"
 #include "gui/payroll/FrmClock.h"
+#include "gui/payroll/FrmRecurring.h"
 #include "gui/payroll/ManualFields.h"
 #include "gui/widgets/DialogButtons.h"
 #include "gui/widgets/FrmRecList.h"
@@ -253,12 +256,11 @@ QWidget* TFrmManual::BuildButtons() {
             MsgBox(e.Message(), {}, mb::OK | mb::IconError);
         }
     });
-    // Their windows come with the recurring items, the prior periods and the
-    // report preview; until then they say so.
-    for (QPushButton* b : {buttons[3], buttons[4], buttons[5]}) {
-        b->setEnabled(false);
-        b->setToolTip(QString::fromLatin1(kNotAvailable));
-    }
+    connect(buttons[3], &QPushButton::clicked, this, &TFrmManual::RecurringClick);
+    // The prior periods window comes later; until then the button says so.
+    buttons[4]->setEnabled(false);
+    buttons[4]->setToolTip(QString::fromLatin1(kNotAvailable));
+    connect(buttons[5], &QPushButton::clicked, this, &TFrmManual::YtdClick);
     connect(buttons[6], &QPushButton::clicked, this, &QDialog::accept);
     connect(buttons[7], &QPushButton::clicked, this, [this] {
         if (FHooks.ShowHelp) FHooks.ShowHelp(HelpContext);
@@ -322,6 +324,7 @@ void TFrmManual::ShowEmployee() {
     }
     for (auto it = FClocks.cbegin(); it != FClocks.cend(); ++it)
         it.value()->setEnabled(!e.Salaried && !Field(it.key())->isReadOnly());
+    Button("BtnYTD")->setEnabled(FHooks.Preview && e.ToDate(tdGrossWages, iYtd) != 0);
     LoadFields();
 }
 
@@ -397,6 +400,28 @@ void TFrmManual::DeleteFromPayrollClick() {
     } catch (const ECustomException& e) {
         MsgBox(e.Message(), {}, mb::OK | mb::IconError);
     }
+}
+
+void TFrmManual::RecurringClick() {
+    try {
+        EndCheckNumberEditing();
+        LeaveEmployee();
+        TFrmRecurring::Execute(FDm, {false, false, FHooks.ShowHelp}, this);
+        FDm.RSEmployee.GetRec();
+        Recalculate();
+        ShowEmployee();
+    } catch (const ECustomException& e) {
+        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
+    }
+}
+
+void TFrmManual::YtdClick() {
+    if (!FHooks.Preview) return;
+    EndCheckNumberEditing();
+    StoreFields();
+    TReportSystem rs;
+    YtdReport::Configure(rs, FDm.EmployeeRec, FDm.CompanyRec, FHooks.Settings);
+    FHooks.Preview(rs);
 }
 
 void TFrmManual::BeforeAction() {

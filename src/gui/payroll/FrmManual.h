@@ -14,6 +14,8 @@ class QToolButton;
 class TDataModule;
 class TDollarEdit;
 class TRSNavigator;
+class TReportSystem;
+class TSettings;
 
 // "Employee Manual Entry": the pay period of one eligible employee at a
 // time, to type hours and amounts, override any computed tax, recompute
@@ -29,6 +31,9 @@ public:
     struct THooks {
         std::function<void()> Employees; // the employee maintenance window
         std::function<void(int context)> ShowHelp;
+        // Draws a report and shows it in the preview.
+        std::function<void(TReportSystem& rs)> Preview;
+        TSettings* Settings = nullptr; // the shared printer setting
     };
 
     TFrmManual(TDataModule& dm, bool sampleFile, THooks hooks, QWidget* parent = nullptr);
@@ -49,6 +54,8 @@ public:
     void ProcessClick();
     void CalculateClick();
     void DeleteFromPayrollClick();
+    void RecurringClick();
+    void YtdClick();
     void EditCheckNumber();
 
 protected:
