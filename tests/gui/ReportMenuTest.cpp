@@ -1,11 +1,44 @@
 #include "GuiTestSupport.h"
 #include "ShellFixture.h"
 
+#include "core/reports/ReportSnapshot.h"
+#include "core/util/MsgBox.h"
 #include "gui/controls/DateEdit.h"
 #include "gui/reports/FrmReportPreview.h"
+#include "gui/reports/FrmReportType.h"
 #include "gui/reports/FrmReports.h"
 
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+// Gives the first employee of a closed client file a computed, unposted pay
+// period, so that one earnings statement is waiting to be printed.
+void GiveOneProcessedEmployee(TShellFixture& f, const QString& file) {
+    TDataModule& dm = f.Dm();
+    dm.OpenClientFile(file);
+    dm.RSEmployee.FirstRec();
+    dm.EmployeeRec.ToDate(tdWages, iCur) = 800;
+    dm.EmployeeRec.ToDate(tdGrossWages, iCur) = 800;
+    dm.EmployeeRec.ToDate(tdFederalTax, iCur) = 60;
+    dm.EmployeeRec.ToDate(tdTotalDeduct, iCur) = 60;
+    dm.EmployeeRec.ToDate(tdNetPay, iCur) = 740;
+    dm.RSEmployee.PostRec();
+    dm.CompanyRec.PayrollPosted = false;
+    dm.CompanyRec.GenerateChk = false;
+    dm.RSCompany.PostRec();
+    dm.CloseClientFile();
+}
+
+double TextY(const TReportPage& page, const QString& text) {
+    for (const TReportItem& item : page.Items)
+        if (item.Kind == TReportItemKind::Text && item.Text == text) return item.Y1;
+    return -1;
+}
+
+} // namespace
 
 // The print menu's entries run through the report date dialog into the preview.
 class ReportMenuTest : public QObject {
@@ -57,6 +90,79 @@ private Q_SLOTS:
         f.Action("MnuPrintYtdDetail")->trigger();
         QVERIFY(bad.Ran());
         QVERIFY(f.Boxes().contains("The report date is invalid"));
+    }
+
+    void StandardReportOffersTheMiddleOfThePageForOneStatement() {
+        TShellFixture f;
+        const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
+        GiveOneProcessedEmployee(f, file);
+        f.Open(file);
+        QVERIFY(f.Enabled("MnuReportStandard"));
+        const QString question = QStringLiteral(
+            "Would you like to start printing the report in the middle of the page?");
+        // Yes starts the statement in the lower half; No (the default) at the top.
+        const struct {
+            int Answer;
+            double TitleY;
+        } cases[] = {{id::Yes, 6.0 - 0.125}, {id::No, 0.625 - 0.125}};
+        for (const auto& c : cases) {
+            f.Prompt.Shown.clear();
+            f.Prompt.Answers << c.Answer;
+            bool standardFirst = false;
+            TInModal<TFrmReportType> type([&](TFrmReportType* d) {
+                standardFirst = d->Standard()->isChecked();
+                d->findChild<QPushButton*>(QStringLiteral("BtnOk"))->click();
+            });
+            TReportDocument shown;
+            TInModal<TFrmReportPreview> preview([&](TFrmReportPreview* p) {
+                shown = p->Document();
+                p->reject();
+            });
+            f.Action("BtnReports")->trigger();
+            QVERIFY(type.Ran() && preview.Ran());
+            QVERIFY2(standardFirst, "checks are not generated: standard is preselected");
+            QCOMPARE(f.Boxes(), QStringList{question});
+            QCOMPARE(f.Prompt.Shown[0].Flags & mb::DefButtonMask, unsigned(mb::DefButton2));
+            QVERIFY(!shown.Pages.empty());
+            QCOMPARE(TextY(shown.Pages[0], QStringLiteral("Earnings Statement")), c.TitleY);
+        }
+
+        // The condensed layout asks nothing.
+        f.Prompt.Shown.clear();
+        TInModal<TFrmReportType> condensed([](TFrmReportType* d) {
+            d->Condensed()->setChecked(true);
+            d->findChild<QPushButton*>(QStringLiteral("BtnOk"))->click();
+        });
+        TInModal<TFrmReportPreview> preview([](TFrmReportPreview* p) { p->reject(); });
+        f.Main->RunCommand(QStringLiteral("MnuReportStandard"));
+        QVERIFY(condensed.Ran() && preview.Ran());
+        QVERIFY(!f.Boxes().contains(question));
+    }
+
+    void SavedReportsShowsHowToLoadASnapshotAndLoadsIt() {
+        TShellFixture f;
+        const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
+        f.Open(file);
+        TReportDocument saved;
+        saved.Pages.resize(2);
+        const QString ndr = f.Dir.filePath(QStringLiteral("kept.ndr"));
+        ReportSnapshot::Save(saved, ndr, {});
+        f.Prompt.FileAnswers << ndr;
+        QString caption, before;
+        int pages = 0;
+        TInModal<TFrmReportPreview> preview([&](TFrmReportPreview* p) {
+            caption = p->windowTitle();
+            const TReportPage& page = p->Document().Pages.at(0);
+            if (!page.Items.empty()) before = page.Items.front().Text;
+            p->Button(QStringLiteral("BtnOpen"))->click();
+            pages = p->PageCount();
+            p->reject();
+        });
+        f.Main->RunCommand(QStringLiteral("MnuPrintSaved"));
+        QVERIFY(preview.Ran());
+        QCOMPARE(caption, QString("Saved Reports Preview"));
+        QCOMPARE(before, QString("Click on the file folder icon to load a saved report."));
+        QCOMPARE(pages, 2);
     }
 };
 
