@@ -127,7 +127,9 @@ private Q_SLOTS:
             QCOMPARE(TextY(shown.Pages[0], QStringLiteral("Earnings Statement")), c.TitleY);
         }
 
-        // The condensed layout asks nothing.
+        // The condensed layout asks nothing; its statements come from the report project.
+        QVERIFY(QFile::copy(QStringLiteral(SALVORA_TEST_PROGRAM_FOLDER "/TAXFORMS.RAV"),
+                            f.Paths().ReportProjectFile()));
         f.Prompt.Shown.clear();
         TInModal<TFrmReportType> condensed([](TFrmReportType* d) {
             d->Condensed()->setChecked(true);
@@ -135,7 +137,8 @@ private Q_SLOTS:
         });
         TInModal<TFrmReportPreview> preview([](TFrmReportPreview* p) { p->reject(); });
         f.Main->RunCommand(QStringLiteral("MnuReportStandard"));
-        QVERIFY(condensed.Ran() && preview.Ran());
+        QVERIFY(condensed.Ran());
+        QVERIFY2(preview.Ran(), qPrintable(f.Boxes().join(u'|')));
         QVERIFY(!f.Boxes().contains(question));
     }
 
