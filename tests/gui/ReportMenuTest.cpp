@@ -4,6 +4,7 @@
 #include "core/reports/ReportSnapshot.h"
 #include "core/util/MsgBox.h"
 #include "gui/controls/DateEdit.h"
+#include "gui/data/FrmStateList.h"
 #include "gui/reports/FrmReportPreview.h"
 #include "gui/reports/FrmReportType.h"
 #include "gui/reports/FrmReports.h"
@@ -26,6 +27,9 @@ void GiveOneProcessedEmployee(TShellFixture& f, const QString& file) {
     dm.EmployeeRec.ToDate(tdTotalDeduct, iCur) = 60;
     dm.EmployeeRec.ToDate(tdNetPay, iCur) = 740;
     dm.RSEmployee.PostRec();
+    dm.CompanyRec.PayDateFrom = "03/03/2025";
+    dm.CompanyRec.PayDateTo = "03/16/2025";
+    dm.CompanyRec.PayDate = "03/21/2025";
     dm.CompanyRec.PayrollPosted = false;
     dm.CompanyRec.GenerateChk = false;
     dm.RSCompany.PostRec();
@@ -49,35 +53,57 @@ private Q_SLOTS:
         TShellFixture f;
         const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
         f.GiveToDateTotals(file);
+        GiveOneProcessedEmployee(f, file);
         f.Open(file);
+        // The first employee has month, quarter and year totals and a
+        // computed pay period; the sample's twelve employees all have rates.
         const struct {
             const char* Item;
             const char* Caption;
             int Pages;
+            bool AsksDate; // the report date dialog comes first
         } cases[] = {
-            {"MnuPrintYtdDetail", "Year-to-Date Detailed Report Preview", 1},
-            {"MnuPrintYtdJournal", "Year-to-Date Payroll Journal Preview", 1},
-            {"MnuPrintYtdDept", "Year-to-Date Report by Department Preview", 1},
+            {"MnuPrintRoster", "Employee Roster Preview", 12, true},
+            {"MnuPrintLabels", "Employee Labels Preview (Avery 5160)", 1, false},
+            {"MnuPrintMtdDetail", "Month-to-Date Detailed Report Preview", 1, true},
+            {"MnuPrintMtdJournal", "Month-to-Date Payroll Journal Preview", 1, true},
+            {"MnuPrintQtdDetail", "Quarter-to-Date Detailed Report Preview", 1, true},
+            {"MnuPrintQtdJournal", "Quarter-to-Date Payroll Journal Preview", 1, true},
+            {"MnuPrintYtdDetail", "Year-to-Date Detailed Report Preview", 1, true},
+            {"MnuPrintYtdJournal", "Year-to-Date Payroll Journal Preview", 1, true},
+            {"MnuPrintUnemployment", "State Unemployment and Disability Tax Report Preview", 1,
+             true},
+            {"MnuPrintMtdDept", "Month-to-Date Report by Department Preview", 1, true},
+            {"MnuPrintQtdDept", "Quarter-to-Date Report by Department Preview", 1, true},
+            {"MnuPrintYtdDept", "Year-to-Date Report by Department Preview", 1, true},
+            {"MnuReportJournal", "Employee Payroll Journal Preview", 1, true},
+            {"MnuReportDepartmental", "Current Report by Department Preview", 1, true},
         };
         for (const auto& c : cases) {
             QVERIFY2(f.Enabled(c.Item), c.Item);
             QString caption;
             int pages = 0;
             TInModal<TFrmReports> dialog([](TFrmReports* d) {
-                d->ReportDate()->setText(QStringLiteral("03/31/2025"));
+                if (d->ReportDate()->isEnabled())
+                    d->ReportDate()->setText(QStringLiteral("03/31/2025"));
                 d->BtnOk()->click();
             });
+            TInModal<TFrmStateList> state([](TFrmStateList* d) { d->BtnOk()->click(); });
             TInModal<TFrmReportPreview> preview([&](TFrmReportPreview* p) {
                 caption = p->windowTitle();
                 pages = p->PageCount();
                 p->reject();
             });
             f.Action(c.Item)->trigger();
-            QVERIFY2(dialog.Ran() && preview.Ran(), c.Item);
+            QVERIFY2(dialog.Ran() == c.AsksDate, c.Item);
+            QVERIFY2(preview.Ran(),
+                     qPrintable(QString::fromLatin1(c.Item) + u' ' + f.Boxes().join(u'|')));
             QCOMPARE(caption, QString(c.Caption));
             QCOMPARE(pages, c.Pages);
         }
-        QCOMPARE(TFrmReports::KeptDate, QString("03/31/2025"));
+        // The current payroll's reports, printed last, print its pay date and
+        // leave no kept date behind.
+        QVERIFY(TFrmReports::KeptDate.isEmpty());
 
         // A date that is not one keeps the dialog open with the message.
         f.Prompt.Shown.clear();
