@@ -28,12 +28,13 @@ int PeriodNumber(TCli& cli, const char* option, int fallback) {
 
 // Opens the client and takes --from and --to (first and last posted pay
 // period by default); false after the refusal was shown.
-bool TakeRange(TCli& cli, const QString& file, THistoryRange& range, int from, int to) {
+bool TakeRange(TCli& cli, const QString& file, THistoryRange& range, int from, int to,
+               int maxDescription = 65) {
     if (!cli.OpenClient(file)) return false;
     const TCompanyRec& company = cli.Data().CompanyRec;
     range.From = from > 0 ? from : 1;
     range.To = to > 0 ? to : company.PayPeriodCount;
-    const QString problem = HistoryReports::Validate(company, range);
+    const QString problem = HistoryReports::Validate(company, range, maxDescription);
     if (!problem.isEmpty()) {
         MsgBox(problem, {}, mb::OK | mb::IconError);
         return false;
@@ -56,6 +57,29 @@ int Register(TCli& cli) {
     const TReportData data = TReportData::Read(program.Data());
     TReportSystem rs;
     PeriodReportSystem::ConfigureRegister(rs, data, range, &program.Settings());
+    return WriteReportOutputs(cli, rs.Generate(), out, inputs);
+}
+
+int Custom(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    const int from = PeriodNumber(cli, "--from", 0), to = PeriodNumber(cli, "--to", 0);
+    TCustomPeriodRequest request;
+    request.Journal = cli.TakeFlag(QStringLiteral("--journal"));
+    request.ReportName = cli.TakeOption(QStringLiteral("--name"));
+    request.Range.Description = cli.TakeOption(QStringLiteral("--description"));
+    const TReportOutputs out = TakeReportOutputs(cli);
+    cli.ExpectNoMore();
+    if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html, --snapshot");
+    if (request.ReportName.size() > MaxCustomText)
+        throw ECliUsage(
+            QStringLiteral("--name is longer than %1 characters").arg(MaxCustomText).toStdString());
+    if (!TakeRange(cli, file, request.Range, from, to, MaxCustomText)) return 1;
+    TProgram& program = cli.Program();
+    const QStringList inputs = program.InputFiles();
+    CheckReportOutputs(out, inputs);
+    const TReportData data = TReportData::Read(program.Data());
+    TReportSystem rs;
+    PeriodReportSystem::ConfigureCustomPeriod(rs, data, request, &program.Settings());
     return WriteReportOutputs(cli, rs.Generate(), out, inputs);
 }
 
@@ -116,6 +140,19 @@ const TCliRegistration registrations[] = {
                       {kFrom,
                        kTo,
                        {"--description", "TEXT", "a description of up to 65 characters"},
+                       kPdfOption,
+                       kHtmlOption,
+                       kSnapshotOption}}),
+    TCliRegistration({{"report", "custom"},
+                      "FILE",
+                      "custom period payroll report: the detailed report or journal of the "
+                      "pay periods' sums",
+                      Custom,
+                      {kFrom,
+                       kTo,
+                       {"--journal", {}, "the journal instead of the detailed report"},
+                       {"--name", "TEXT", "the report name, up to 72 characters"},
+                       {"--description", "TEXT", "the period name, up to 72 characters"},
                        kPdfOption,
                        kHtmlOption,
                        kSnapshotOption}}),

@@ -125,6 +125,21 @@ TEST_F(PeriodReportCli, PostedPeriodsGiveTheRegisterAndTheTaxLiabilities) {
     const auto reg = Cli->Run({"report", "register", File, "--from", "2", "--pdf", pdf});
     ASSERT_EQ(reg.Code, 0) << reg.Err.toStdString();
     ExpectGolden(PdfText(pdf), QStringLiteral("period-register.txt"));
+    const struct {
+        const char* Golden;
+        QStringList Args;
+    } custom[] = {
+        {"period-custom.txt", {"--from", "2", "--to", "3"}},
+        {"period-custom-journal.txt", {"--journal", "--name", "January Weeks"}},
+    };
+    for (const auto& c : custom) {
+        const QString out = Cli->Path(QString::fromLatin1(c.Golden) + ".pdf");
+        QStringList args{"report", "custom", File};
+        args << c.Args << "--pdf" << out;
+        const auto r = Cli->Run(args);
+        ASSERT_EQ(r.Code, 0) << c.Golden << ": " << r.Err.toStdString();
+        ExpectGolden(PdfText(out), QString::fromLatin1(c.Golden));
+    }
 
     // The three posted weeks are the whole year to date: the liabilities of
     // periods 1 to 3 are the employees' and employer's year-to-date taxes

@@ -3,7 +3,8 @@
 #include "core/util/Dates.h"
 #include "core/util/Text.h"
 
-QString HistoryReports::Validate(const TCompanyRec& company, const THistoryRange& range) {
+QString HistoryReports::Validate(const TCompanyRec& company, const THistoryRange& range,
+                                 int maxDescription) {
     const int count = company.PayPeriodCount;
     if (count < 1) return QStringLiteral("No pay period has been posted this year.");
     if (range.From < 1 || range.From > count || range.To < 1 || range.To > count)
@@ -12,8 +13,9 @@ QString HistoryReports::Validate(const TCompanyRec& company, const THistoryRange
     const QDate to = ParseMDY(TrimText(company.PPPPayDate[range.To]));
     if (range.From > range.To || (from.isValid() && to.isValid() && from > to))
         return QStringLiteral("The pay date from cannot be~greater than the pay date to.");
-    if (range.Description.size() > 65)
-        return QStringLiteral("The period description is longer than 65 characters");
+    if (range.Description.size() > maxDescription)
+        return QStringLiteral("The period description is longer than %1 characters")
+            .arg(maxDescription);
     return {};
 }
 

@@ -4,8 +4,9 @@
 
 #include <QString>
 
+#include "core/reports/ReportData.h"
+
 class TReportCanvas;
-struct TReportData;
 
 // The reports over a range of posted pay periods, read from the pay period
 // history that posting keeps.
@@ -21,8 +22,10 @@ struct THistoryRange {
 namespace HistoryReports {
 
 // The message that refuses a range, or empty: no period posted, a number
-// outside the stored periods, or a From pay date after the To pay date.
-QString Validate(const TCompanyRec& company, const THistoryRange& range);
+// outside the stored periods, a From pay date after the To pay date, or a
+// description too long.
+// The description may hold maxDescription characters.
+QString Validate(const TCompanyRec& company, const THistoryRange& range, int maxDescription = 65);
 // "For the period %s to %s": the first date of From and the last of To.
 QString PeriodText(const TCompanyRec& company, const THistoryRange& range);
 
@@ -32,6 +35,21 @@ QString PeriodText(const TCompanyRec& company, const THistoryRange& range);
 // landscape, with the column totals at the end.
 void PrintPayrollRegister(TReportCanvas& canvas, const TReportData& data,
                           const THistoryRange& range);
+
+// The custom period payroll report: the detailed report or the journal of
+// the sums over a range of pay periods. The range's description is the
+// period name; both texts may be empty.
+struct TCustomPeriodRequest {
+    THistoryRange Range;
+    QString ReportName;
+    bool Journal = false;
+};
+constexpr int MaxCustomText = 72;
+// Every employee with, in the year-to-date element, each to-date item
+// summed over the pay periods of the range (the other elements zero).
+TReportData RangeSums(const TReportData& data, const THistoryRange& range);
+void PrintCustomPeriodReport(TReportCanvas& canvas, const TReportData& data,
+                             const TCustomPeriodRequest& request);
 
 // The employer's federal and state tax liabilities of a range, each rounded
 // to the cent, so that every total is the sum of its printed lines.

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TReportCanvas;
+struct TReportData;
 
 // The landscape column layout the journals and the payroll register share:
 // four left-aligned heading lines with the legend of the user deductions,
@@ -51,5 +52,15 @@ void PrintHeader(TReportCanvas& canvas, const TLayout& layout, const TCompanyRec
 // "Totals" line with one sum per amount column.
 void PrintTotals(TReportCanvas& canvas, const TLayout& layout, double lastRowY, double size,
                  const std::array<double, AmountCount>& totals);
+
+// A whole journal: one line per employee reported in the element, 48 to a
+// page, then the totals.
+struct TJournal {
+    std::array<QString, 4> Lines; // the heading lines
+    bool CheckNumbers = false;    // the check number column, else the SSN's last digits
+    int Element = 0;
+    double RowSize = 7;
+};
+void PrintJournal(TReportCanvas& canvas, const TReportData& data, const TJournal& journal);
 
 } // namespace JournalColumns

@@ -15,44 +15,34 @@ constexpr int kRowsPerPage = 48;
 
 } // namespace
 
-void PrintJournalReport(TReportCanvas& canvas, const TReportData& data,
-                        const TReportRequest& request) {
+void JournalColumns::PrintJournal(TReportCanvas& canvas, const TReportData& data,
+                                  const TJournal& journal) {
     const TCompanyRec& c = data.Company;
-    const int element = ReportKinds::PeriodElement(request.Kind);
-    const bool current = request.Kind == rkJournal;
-    const double rowSize = current ? 8 : 7;
-    const std::array<QString, 4> lines = {
-        TrimText(c.Name) + u' ' + TrimText(c.TradeName), ReportKinds::ReportName(request.Kind),
-        current ? QStringLiteral("For the Pay Period: ") + TrimText(c.PayDateFrom) +
-                      QStringLiteral(" to ") + TrimText(c.PayDateTo) +
-                      QStringLiteral(", Pay Date: ") + TrimText(c.PayDate)
-                : ReportLayout::PeriodLine(request.Description, request.ReportDate),
-        ReportLayout::PageMacroText()};
     TLayout layout;
     layout.Leads = {{QString(), QStringLiteral("Employee name"), layout.Left, TTextAlign::Left},
-                    {current ? QStringLiteral("Check") : QStringLiteral("Soc. Sec."),
+                    {journal.CheckNumbers ? QStringLiteral("Check") : QStringLiteral("Soc. Sec."),
                      QStringLiteral("number"), 2.3, TTextAlign::Right}};
     std::array<double, AmountCount> totals{};
 
     auto newPage = [&] {
-        PrintHeader(canvas, layout, c, lines);
-        canvas.SetFont(QStringLiteral("Helvetica Narrow"), rowSize);
+        PrintHeader(canvas, layout, c, journal.Lines);
+        canvas.SetFont(QStringLiteral("Helvetica Narrow"), journal.RowSize);
         canvas.SetFontStyle(false);
     };
     newPage();
     int row = 0;
     double y = FirstRowY;
     for (const TEmployeeRec& e : data.Employees) {
-        if (!IsReported(e, element)) continue;
+        if (!IsReported(e, journal.Element)) continue;
         canvas.PrintXY(layout.Left, y, TrimText(e.FullName));
         QString id;
-        if (current)
+        if (journal.CheckNumbers)
             id = e.CheckNumber < 1 ? QStringLiteral("N/A") : QString::number(e.CheckNumber);
         else
             id = QStringLiteral("***") + TrimText(e.SocSecNum).right(4);
         canvas.PrintRight(layout.Leads[1].X, y, id);
         for (std::size_t i = 0; i < AmountCount; ++i) {
-            const double v = e.ToDate(Amounts()[i].Item, element);
+            const double v = e.ToDate(Amounts()[i].Item, journal.Element);
             totals[i] += v;
             canvas.PrintRight(layout.AmountX(i), y, FormatAmount(v));
         }
@@ -63,5 +53,23 @@ void PrintJournalReport(TReportCanvas& canvas, const TReportData& data,
             y = FirstRowY;
         }
     }
-    PrintTotals(canvas, layout, y - RowStep, rowSize, totals);
+    PrintTotals(canvas, layout, y - RowStep, journal.RowSize, totals);
+}
+
+void PrintJournalReport(TReportCanvas& canvas, const TReportData& data,
+                        const TReportRequest& request) {
+    const TCompanyRec& c = data.Company;
+    const bool current = request.Kind == rkJournal;
+    TJournal journal;
+    journal.Lines = {TrimText(c.Name) + u' ' + TrimText(c.TradeName),
+                     ReportKinds::ReportName(request.Kind),
+                     current ? QStringLiteral("For the Pay Period: ") + TrimText(c.PayDateFrom) +
+                                   QStringLiteral(" to ") + TrimText(c.PayDateTo) +
+                                   QStringLiteral(", Pay Date: ") + TrimText(c.PayDate)
+                             : ReportLayout::PeriodLine(request.Description, request.ReportDate),
+                     ReportLayout::PageMacroText()};
+    journal.CheckNumbers = current;
+    journal.Element = ReportKinds::PeriodElement(request.Kind);
+    journal.RowSize = current ? 8 : 7;
+    PrintJournal(canvas, data, journal);
 }

@@ -100,6 +100,22 @@ void PeriodReportSystem::ConfigureRegister(TReportSystem& rs, const TReportData&
     rs.OnPrint = [d, range](TReportCanvas& canvas) { PrintPayrollRegister(canvas, *d, range); };
 }
 
+void PeriodReportSystem::ConfigureCustomPeriod(TReportSystem& rs, const TReportData& data,
+                                               const TCustomPeriodRequest& request,
+                                               TSettings* settings) {
+    rs.TitlePreview = request.Journal
+                          ? QStringLiteral("Custom Period Payroll Report Journal Preview")
+                          : QStringLiteral("Custom Period Payroll Report Preview");
+    rs.PrinterTitle = request.Journal ? QStringLiteral("Custom Period Payroll Report Journal")
+                                      : QStringLiteral("Custom Period Payroll Report");
+    rs.Landscape = request.Journal;
+    BeforePrint(rs, settings, !request.Journal);
+    const TReportData* d = &data;
+    rs.OnPrint = [d, request](TReportCanvas& canvas) {
+        PrintCustomPeriodReport(canvas, *d, request);
+    };
+}
+
 void PeriodReportSystem::ConfigureTaxLiability(TReportSystem& rs, const TReportData& data,
                                                const THistoryRange& range, TSettings* settings) {
     rs.TitlePreview = QStringLiteral("Tax Liability Preview");

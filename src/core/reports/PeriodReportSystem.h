@@ -3,6 +3,7 @@
 #include "core/reports/ReportKinds.h"
 
 class TReportSystem;
+struct TCustomPeriodRequest;
 struct THistoryRange;
 class TSettings;
 struct TReportData;
@@ -21,6 +22,9 @@ void ConfigureLabels(TReportSystem& rs, const TReportData& data, TSettings* sett
 // The payroll register of a range of posted pay periods, landscape.
 void ConfigureRegister(TReportSystem& rs, const TReportData& data, const THistoryRange& range,
                        TSettings* settings);
+// The custom period payroll report, detailed (portrait) or journal (landscape).
+void ConfigureCustomPeriod(TReportSystem& rs, const TReportData& data,
+                           const TCustomPeriodRequest& request, TSettings* settings);
 // The printed employer federal and state tax liabilities of a range.
 void ConfigureTaxLiability(TReportSystem& rs, const TReportData& data, const THistoryRange& range,
                            TSettings* settings);

@@ -33,6 +33,7 @@ struct TPay {
 void Pay(TEmployeeRec& e, const TPay& p) {
     const int k = p.Period;
     e.History[tdGrossWages][k] = p.Gross;
+    e.History[tdWages][k] = p.Gross;
     e.History[tdFederalTax][k] = p.Federal;
     e.History[tdFICATax][k] = p.Fica;
     e.History[tdFICALib][k] = p.Fica;
@@ -158,6 +159,54 @@ TEST(TaxLiabilities, SumsEmployeeAndEmployerSharesOfTheRange) {
          {"Employer Federal and State Tax Liabilities", "For the period 01/13/2025 to 01/26/2025",
           "$663.10", "$16.20", "$185.58", "334.80"})
         EXPECT_TRUE(Has(doc.Pages[0], text)) << text;
+}
+
+TReportDocument Custom(const TReportData& data, int from, int to, bool journal,
+                       const QString& name = {}) {
+    TReportSystem rs;
+    PeriodReportSystem::ConfigureCustomPeriod(rs, data, {{from, to, {}}, name, journal}, nullptr);
+    return rs.Generate();
+}
+
+TEST(CustomPeriodReport, DetailedPagesShowTheSumsOfTheRange) {
+    const TReportData data = TwoEmployees();
+    const TReportDocument doc = Custom(data, 2, 3, false);
+    ASSERT_EQ(doc.Pages.size(), 3u) << "Ann, Bob and the summary";
+    const TReportPage& ann = doc.Pages[0];
+    EXPECT_TRUE(Has(ann, "Custom Period Payroll Report"));
+    EXPECT_TRUE(Has(ann, "For the period 01/13/2025 to 01/26/2025"));
+    EXPECT_TRUE(Has(ann, "Page 1 of 2"));
+    // Ann, periods 2 and 3: earnings 1,000 + 1,200; deductions 230 federal,
+    // 136.40 social security, 31.90 Medicare, 68 state, 8.43 unemployment,
+    // 1.32 disability = 476.05; net 1,723.95.
+    for (const char* text : {"2,200.00", "230.00", "476.05", "1,723.95"})
+        EXPECT_TRUE(Has(ann, text)) << text;
+    EXPECT_TRUE(Has(doc.Pages[1], "Page 2 of 2"));
+    const TReportPage& summary = doc.Pages[2];
+    EXPECT_TRUE(Has(summary, "Custom Period Payroll Report Summary"));
+    EXPECT_TRUE(Has(summary, "Regular wages and salaries"));
+    EXPECT_TRUE(Has(summary, "2,700.01")) << "Ann's 2,200.00 and Bob's 500.01";
+    EXPECT_TRUE(Has(summary, "Total Employees Printed"));
+    EXPECT_TRUE(Has(summary, "2"));
+
+    const TReportDocument single = Custom(data, 1, 1, false, QStringLiteral("January week 1"));
+    ASSERT_EQ(single.Pages.size(), 1u) << "Bob was not paid in period 1: no summary";
+    EXPECT_TRUE(Has(single.Pages[0], "January week 1"));
+    EXPECT_TRUE(Has(single.Pages[0], "For the period 01/06/2025 to 01/12/2025"));
+    EXPECT_TRUE(Has(single.Pages[0], "Page 1 of 1"));
+    EXPECT_TRUE(Has(single.Pages[0], "1,000.00"));
+}
+
+TEST(CustomPeriodReport, JournalListsTheSumsInLandscape) {
+    const TReportDocument doc = Custom(TwoEmployees(), 2, 3, true);
+    ASSERT_EQ(doc.Pages.size(), 1u);
+    const TReportPage& page = doc.Pages[0];
+    EXPECT_EQ(page.Width, 11.0);
+    for (const char* text :
+         {"Custom Period Payroll Journal", "For the Pay Period 01/13/2025 to 01/26/2025",
+          "Soc. Sec.", "2,200.00", "500.01", "2,700.01", "Totals"})
+        EXPECT_TRUE(Has(page, text)) << text;
+    EXPECT_THROW(Custom(Posted(), 1, 3, true), EPrintException);
 }
 
 TEST(HistoryRange, IsCheckedAgainstThePostedPeriods) {
