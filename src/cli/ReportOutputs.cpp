@@ -32,7 +32,10 @@ int WriteReportOutputs(TCli& cli, const TReportDocument& doc, const TReportOutpu
         if (!out.Snapshot.isEmpty()) o.insert(QStringLiteral("snapshot"), out.Snapshot);
         cli.PrintJson(o);
     } else {
-        cli.Out() << QStringLiteral("%1 pages written.").arg(doc.Pages.size()) << Qt::endl;
+        const std::size_t pages = doc.Pages.size();
+        cli.Out() << (pages == 1 ? QStringLiteral("1 page written.")
+                                 : QStringLiteral("%1 pages written.").arg(pages))
+                  << Qt::endl;
     }
     return 0;
 }

@@ -120,4 +120,50 @@ TEST_F(PeriodReportCli, BadInputWritesNothing) {
     }
 }
 
+TEST_F(PeriodReportCli, PostedPeriodsGiveTheRegisterAndTheTaxLiabilities) {
+    const QString pdf = Cli->Path("register.pdf");
+    const auto reg = Cli->Run({"report", "register", File, "--from", "2", "--pdf", pdf});
+    ASSERT_EQ(reg.Code, 0) << reg.Err.toStdString();
+    ExpectGolden(PdfText(pdf), QStringLiteral("period-register.txt"));
+    const struct {
+        const char* Golden;
+        QStringList Args;
+    } custom[] = {
+        {"period-custom.txt", {"--from", "2", "--to", "3"}},
+        {"period-custom-journal.txt", {"--journal", "--name", "January Weeks"}},
+    };
+    for (const auto& c : custom) {
+        const QString out = Cli->Path(QString::fromLatin1(c.Golden) + ".pdf");
+        QStringList args{"report", "custom", File};
+        args << c.Args << "--pdf" << out;
+        const auto r = Cli->Run(args);
+        ASSERT_EQ(r.Code, 0) << c.Golden << ": " << r.Err.toStdString();
+        ExpectGolden(PdfText(out), QString::fromLatin1(c.Golden));
+    }
+
+    // The three posted weeks are the whole year to date: the liabilities of
+    // periods 1 to 3 are the employees' and employer's year-to-date taxes
+    // that the detailed report's summary prints.
+    const auto all = Cli->Run({"report", "liabilities", File});
+    ASSERT_EQ(all.Code, 0) << all.Err.toStdString();
+    ExpectGolden(all.Out, QStringLiteral("period-liabilities.txt"));
+
+    const QString out = Cli->Path("refused.pdf");
+    const struct {
+        QStringList Args;
+        const char* Err;
+    } refused[] = {
+        {{"--from", "3", "--to", "2"}, "The pay date from cannot be"},
+        {{"--to", "4"}, "The pay periods posted are 1 to 3."},
+    };
+    for (const auto& r : refused) {
+        QStringList args{"report", "register", File};
+        args << r.Args << "--pdf" << out;
+        const auto result = Cli->Run(args);
+        EXPECT_EQ(result.Code, 1);
+        EXPECT_TRUE(result.Err.contains(r.Err)) << result.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
 } // namespace

@@ -5,12 +5,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace {
+
+class TNoPrinters : public TPrinterCatalog {
+public:
+    QStringList Printers() const override { return {}; }
+    QStringList Papers(const QString&) const override { return {}; }
+    QStringList Bins(const QString&) const override { return {}; }
+};
 
 class TFakeCatalog : public TPrinterCatalog {
 public:
@@ -98,6 +106,20 @@ private Q_SLOTS:
         QCOMPARE(w.PaperSize()->count(), 0);
         QVERIFY(w.DuplexButton(0)->isChecked());
         QVERIFY(!w.Landscape()->isChecked());
+        QVERIFY(w.NoPrinterNote()->isHidden());
+    }
+
+    void WithoutPrintersTheWindowSaysSoAndStoresNothing() {
+        TSetup s;
+        TNoPrinters none;
+        TFrmPrinterSetup w(s.Settings, none);
+        w.show();
+        QVERIFY(w.NoPrinterNote()->isVisible());
+        w.BtnOk()->click();
+        QCOMPARE(s.Prompt.Shown.size(), 1);
+        QCOMPARE(s.Prompt.Shown[0].Text, QString("Printer has not been selected"));
+        QVERIFY(w.isVisible());
+        QVERIFY(!s.Settings.KeyExists("Printer"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -103,6 +104,21 @@ private Q_SLOTS:
         p.Key(Qt::Key_Minus);
         p.Key(Qt::Key_Minus);
         QCOMPARE(p.Window.Zoom(), 75);
+
+        // The wheel scrolls; with Ctrl held it zooms.
+        auto wheel = [&](int delta, Qt::KeyboardModifiers mods) {
+            QWidget* view = p.Window.ScrollBox()->viewport();
+            const QPointF at(view->width() / 2.0, view->height() / 2.0);
+            QWheelEvent event(at, view->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, mods,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &event);
+        };
+        wheel(120, Qt::ControlModifier);
+        QCOMPARE(p.Window.Zoom(), 85);
+        const int top = p.Bar()->value();
+        wheel(-120, Qt::NoModifier);
+        QCOMPARE(p.Window.Zoom(), 85);
+        QVERIFY(p.Bar()->value() > top);
     }
 
     void OnePageReportHasNoPageButtons() {

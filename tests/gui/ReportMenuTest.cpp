@@ -1,11 +1,48 @@
 #include "GuiTestSupport.h"
 #include "ShellFixture.h"
 
+#include "core/reports/ReportSnapshot.h"
+#include "core/util/MsgBox.h"
 #include "gui/controls/DateEdit.h"
+#include "gui/data/FrmStateList.h"
 #include "gui/reports/FrmReportPreview.h"
+#include "gui/reports/FrmReportType.h"
 #include "gui/reports/FrmReports.h"
 
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+// Gives the first employee of a closed client file a computed, unposted pay
+// period, so that one earnings statement is waiting to be printed.
+void GiveOneProcessedEmployee(TShellFixture& f, const QString& file) {
+    TDataModule& dm = f.Dm();
+    dm.OpenClientFile(file);
+    dm.RSEmployee.FirstRec();
+    dm.EmployeeRec.ToDate(tdWages, iCur) = 800;
+    dm.EmployeeRec.ToDate(tdGrossWages, iCur) = 800;
+    dm.EmployeeRec.ToDate(tdFederalTax, iCur) = 60;
+    dm.EmployeeRec.ToDate(tdTotalDeduct, iCur) = 60;
+    dm.EmployeeRec.ToDate(tdNetPay, iCur) = 740;
+    dm.RSEmployee.PostRec();
+    dm.CompanyRec.PayDateFrom = "03/03/2025";
+    dm.CompanyRec.PayDateTo = "03/16/2025";
+    dm.CompanyRec.PayDate = "03/21/2025";
+    dm.CompanyRec.PayrollPosted = false;
+    dm.CompanyRec.GenerateChk = false;
+    dm.RSCompany.PostRec();
+    dm.CloseClientFile();
+}
+
+double TextY(const TReportPage& page, const QString& text) {
+    for (const TReportItem& item : page.Items)
+        if (item.Kind == TReportItemKind::Text && item.Text == text) return item.Y1;
+    return -1;
+}
+
+} // namespace
 
 // The print menu's entries run through the report date dialog into the preview.
 class ReportMenuTest : public QObject {
@@ -16,35 +53,57 @@ private Q_SLOTS:
         TShellFixture f;
         const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
         f.GiveToDateTotals(file);
+        GiveOneProcessedEmployee(f, file);
         f.Open(file);
+        // The first employee has month, quarter and year totals and a
+        // computed pay period; the sample's twelve employees all have rates.
         const struct {
             const char* Item;
             const char* Caption;
             int Pages;
+            bool AsksDate; // the report date dialog comes first
         } cases[] = {
-            {"MnuPrintYtdDetail", "Year-to-Date Detailed Report Preview", 1},
-            {"MnuPrintYtdJournal", "Year-to-Date Payroll Journal Preview", 1},
-            {"MnuPrintYtdDept", "Year-to-Date Report by Department Preview", 1},
+            {"MnuPrintRoster", "Employee Roster Preview", 12, true},
+            {"MnuPrintLabels", "Employee Labels Preview (Avery 5160)", 1, false},
+            {"MnuPrintMtdDetail", "Month-to-Date Detailed Report Preview", 1, true},
+            {"MnuPrintMtdJournal", "Month-to-Date Payroll Journal Preview", 1, true},
+            {"MnuPrintQtdDetail", "Quarter-to-Date Detailed Report Preview", 1, true},
+            {"MnuPrintQtdJournal", "Quarter-to-Date Payroll Journal Preview", 1, true},
+            {"MnuPrintYtdDetail", "Year-to-Date Detailed Report Preview", 1, true},
+            {"MnuPrintYtdJournal", "Year-to-Date Payroll Journal Preview", 1, true},
+            {"MnuPrintUnemployment", "State Unemployment and Disability Tax Report Preview", 1,
+             true},
+            {"MnuPrintMtdDept", "Month-to-Date Report by Department Preview", 1, true},
+            {"MnuPrintQtdDept", "Quarter-to-Date Report by Department Preview", 1, true},
+            {"MnuPrintYtdDept", "Year-to-Date Report by Department Preview", 1, true},
+            {"MnuReportJournal", "Employee Payroll Journal Preview", 1, true},
+            {"MnuReportDepartmental", "Current Report by Department Preview", 1, true},
         };
         for (const auto& c : cases) {
             QVERIFY2(f.Enabled(c.Item), c.Item);
             QString caption;
             int pages = 0;
             TInModal<TFrmReports> dialog([](TFrmReports* d) {
-                d->ReportDate()->setText(QStringLiteral("03/31/2025"));
+                if (d->ReportDate()->isEnabled())
+                    d->ReportDate()->setText(QStringLiteral("03/31/2025"));
                 d->BtnOk()->click();
             });
+            TInModal<TFrmStateList> state([](TFrmStateList* d) { d->BtnOk()->click(); });
             TInModal<TFrmReportPreview> preview([&](TFrmReportPreview* p) {
                 caption = p->windowTitle();
                 pages = p->PageCount();
                 p->reject();
             });
             f.Action(c.Item)->trigger();
-            QVERIFY2(dialog.Ran() && preview.Ran(), c.Item);
+            QVERIFY2(dialog.Ran() == c.AsksDate, c.Item);
+            QVERIFY2(preview.Ran(),
+                     qPrintable(QString::fromLatin1(c.Item) + u' ' + f.Boxes().join(u'|')));
             QCOMPARE(caption, QString(c.Caption));
             QCOMPARE(pages, c.Pages);
         }
-        QCOMPARE(TFrmReports::KeptDate, QString("03/31/2025"));
+        // The current payroll's reports, printed last, print its pay date and
+        // leave no kept date behind.
+        QVERIFY(TFrmReports::KeptDate.isEmpty());
 
         // A date that is not one keeps the dialog open with the message.
         f.Prompt.Shown.clear();
@@ -57,6 +116,82 @@ private Q_SLOTS:
         f.Action("MnuPrintYtdDetail")->trigger();
         QVERIFY(bad.Ran());
         QVERIFY(f.Boxes().contains("The report date is invalid"));
+    }
+
+    void StandardReportOffersTheMiddleOfThePageForOneStatement() {
+        TShellFixture f;
+        const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
+        GiveOneProcessedEmployee(f, file);
+        f.Open(file);
+        QVERIFY(f.Enabled("MnuReportStandard"));
+        const QString question = QStringLiteral(
+            "Would you like to start printing the report in the middle of the page?");
+        // Yes starts the statement in the lower half; No (the default) at the top.
+        const struct {
+            int Answer;
+            double TitleY;
+        } cases[] = {{id::Yes, 6.0 - 0.125}, {id::No, 0.625 - 0.125}};
+        for (const auto& c : cases) {
+            f.Prompt.Shown.clear();
+            f.Prompt.Answers << c.Answer;
+            bool standardFirst = false;
+            TInModal<TFrmReportType> type([&](TFrmReportType* d) {
+                standardFirst = d->Standard()->isChecked();
+                d->findChild<QPushButton*>(QStringLiteral("BtnOk"))->click();
+            });
+            TReportDocument shown;
+            TInModal<TFrmReportPreview> preview([&](TFrmReportPreview* p) {
+                shown = p->Document();
+                p->reject();
+            });
+            f.Action("BtnReports")->trigger();
+            QVERIFY(type.Ran() && preview.Ran());
+            QVERIFY2(standardFirst, "checks are not generated: standard is preselected");
+            QCOMPARE(f.Boxes(), QStringList{question});
+            QCOMPARE(f.Prompt.Shown[0].Flags & mb::DefButtonMask, unsigned(mb::DefButton2));
+            QVERIFY(!shown.Pages.empty());
+            QCOMPARE(TextY(shown.Pages[0], QStringLiteral("Earnings Statement")), c.TitleY);
+        }
+
+        // The condensed layout asks nothing; its statements come from the report project.
+        QVERIFY(QFile::copy(QStringLiteral(SALVORA_TEST_PROGRAM_FOLDER "/TAXFORMS.RAV"),
+                            f.Paths().ReportProjectFile()));
+        f.Prompt.Shown.clear();
+        TInModal<TFrmReportType> condensed([](TFrmReportType* d) {
+            d->Condensed()->setChecked(true);
+            d->findChild<QPushButton*>(QStringLiteral("BtnOk"))->click();
+        });
+        TInModal<TFrmReportPreview> preview([](TFrmReportPreview* p) { p->reject(); });
+        f.Main->RunCommand(QStringLiteral("MnuReportStandard"));
+        QVERIFY(condensed.Ran());
+        QVERIFY2(preview.Ran(), qPrintable(f.Boxes().join(u'|')));
+        QVERIFY(!f.Boxes().contains(question));
+    }
+
+    void SavedReportsShowsHowToLoadASnapshotAndLoadsIt() {
+        TShellFixture f;
+        const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
+        f.Open(file);
+        TReportDocument saved;
+        saved.Pages.resize(2);
+        const QString ndr = f.Dir.filePath(QStringLiteral("kept.ndr"));
+        ReportSnapshot::Save(saved, ndr, {});
+        f.Prompt.FileAnswers << ndr;
+        QString caption, before;
+        int pages = 0;
+        TInModal<TFrmReportPreview> preview([&](TFrmReportPreview* p) {
+            caption = p->windowTitle();
+            const TReportPage& page = p->Document().Pages.at(0);
+            if (!page.Items.empty()) before = page.Items.front().Text;
+            p->Button(QStringLiteral("BtnOpen"))->click();
+            pages = p->PageCount();
+            p->reject();
+        });
+        f.Main->RunCommand(QStringLiteral("MnuPrintSaved"));
+        QVERIFY(preview.Ran());
+        QCOMPARE(caption, QString("Saved Reports Preview"));
+        QCOMPARE(before, QString("Click on the file folder icon to load a saved report."));
+        QCOMPARE(pages, 2);
     }
 };
 

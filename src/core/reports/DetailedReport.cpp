@@ -1,7 +1,7 @@
+#include "core/reports/DetailedPages.h"
 #include "core/reports/PeriodReports.h"
 #include "core/reports/ReportCanvas.h"
 #include "core/reports/ReportData.h"
-#include "core/reports/ToDateSections.h"
 #include "core/util/Text.h"
 #include "core/util/Validators.h"
 
@@ -15,36 +15,30 @@ QString CompanyLine(const TCompanyRec& c) {
 
 } // namespace
 
-void PrintDetailedReport(TReportCanvas& canvas, const TReportData& data,
-                         const TReportRequest& request) {
-    const int element = ReportKinds::PeriodElement(request.Kind);
-    const bool ytd = element == iYtd;
-    const QString name = ReportKinds::ReportName(request.Kind);
-    const QString period = PeriodLine(request.Description, request.ReportDate);
-    std::vector<const TEmployeeRec*> reported;
-    for (const TEmployeeRec& e : data.Employees)
-        if (IsReported(e, element)) reported.push_back(&e);
-    const int n = int(reported.size());
-
-    for (int k = 1; k <= n; ++k) {
-        if (k > 1) canvas.NewPage();
-        const TEmployeeRec& e = *reported[std::size_t(k - 1)];
+void PrintDetailedPages(TReportCanvas& canvas, const TReportData& data,
+                        const TDetailedPages& spec) {
+    const int n = int(spec.Counted.size());
+    int k = 0;
+    for (const TEmployeeRec* e : spec.Counted) {
+        if (spec.Printed && !spec.Printed(*e)) continue;
+        if (++k > 1) canvas.NewPage();
         const double y = PrintCentredHeader(
             canvas,
             {{CompanyLine(data.Company), 14},
-             {name, 12},
-             {period, 10},
+             {spec.Title, 12},
+             {spec.Period, 10},
              {n == 1 ? QStringLiteral("Page 1 of 1") : QString::asprintf("Page %d of %d", k, n),
               10}});
         canvas.SetFont(QStringLiteral("Arial"), 10);
         const double line = y + 0.4;
-        canvas.PrintXY(0.75, line, QStringLiteral("Employee name: ") + FirstNameFirst(e));
+        canvas.PrintXY(0.75, line, QStringLiteral("Employee name: ") + FirstNameFirst(*e));
         canvas.PrintRight(7.75, line,
-                          QStringLiteral("Social security number: ") + MaskSSN(e.SocSecNum));
+                          QStringLiteral("Social security number: ") + MaskSSN(e->SocSecNum));
         canvas.PenWidth = 0.01;
         canvas.Line(0.75, line + 0.08, 7.75, line + 0.08);
-        PrintSections(canvas, line + 0.35,
-                      ToDateSections({&e}, data.Company, element, TSectionStyle::Employee, ytd));
+        PrintSections(
+            canvas, line + 0.35,
+            ToDateSections({e}, data.Company, spec.Element, spec.EmployeeStyle, spec.YearToDate));
     }
     if (n <= 1) return;
 
@@ -53,10 +47,10 @@ void PrintDetailedReport(TReportCanvas& canvas, const TReportData& data,
     for (const TEmployeeRec& e : data.Employees)
         all.push_back(&e);
     const double y = PrintCentredHeader(
-        canvas,
-        {{CompanyLine(data.Company), 14}, {name + QStringLiteral(" Summary"), 12}, {period, 10}});
-    PrintSections(canvas, y + 0.45,
-                  ToDateSections(all, data.Company, element, TSectionStyle::Summary, ytd));
+        canvas, {{CompanyLine(data.Company), 14}, {spec.SummaryTitle, 12}, {spec.Period, 10}});
+    PrintSections(
+        canvas, y + 0.45,
+        ToDateSections(all, data.Company, spec.Element, spec.SummaryStyle, spec.YearToDate));
     // The count is a whole number, not an amount: it follows the sections.
     double last = 0;
     for (const TReportItem& item : canvas.CurrentPage().Items)
@@ -68,6 +62,20 @@ void PrintDetailedReport(TReportCanvas& canvas, const TReportData& data,
     }
     canvas.SetFont(QStringLiteral("Arial"), 10);
     canvas.SetFontStyle(true);
-    canvas.PrintXY(1.25, at, QStringLiteral("Total employees printed"));
+    canvas.PrintXY(1.25, at, spec.CountCaption);
     canvas.PrintRight(6.75, at, QString::asprintf("%d", n));
+}
+
+void PrintDetailedReport(TReportCanvas& canvas, const TReportData& data,
+                         const TReportRequest& request) {
+    TDetailedPages spec;
+    spec.Element = ReportKinds::PeriodElement(request.Kind);
+    spec.YearToDate = spec.Element == iYtd;
+    spec.Title = ReportKinds::ReportName(request.Kind);
+    spec.SummaryTitle = spec.Title + QStringLiteral(" Summary");
+    spec.Period = PeriodLine(request.Description, request.ReportDate);
+    spec.CountCaption = QStringLiteral("Total employees printed");
+    for (const TEmployeeRec& e : data.Employees)
+        if (IsReported(e, spec.Element)) spec.Counted.push_back(&e);
+    PrintDetailedPages(canvas, data, spec);
 }

@@ -1,5 +1,6 @@
 #include "core/reports/PeriodReportSystem.h"
 
+#include "core/reports/HistoryReports.h"
 #include "core/reports/LabelsReport.h"
 #include "core/reports/PeriodReports.h"
 #include "core/reports/PrinterSetup.h"
@@ -87,6 +88,42 @@ void PeriodReportSystem::ConfigureLabels(TReportSystem& rs, const TReportData& d
             throw EPrintException(
                 QStringLiteral("The client file has no employees.~Nothing was printed."));
     };
+}
+
+void PeriodReportSystem::ConfigureRegister(TReportSystem& rs, const TReportData& data,
+                                           const THistoryRange& range, TSettings* settings) {
+    rs.TitlePreview = QStringLiteral("Payroll Register Report Preview");
+    rs.PrinterTitle = QStringLiteral("Payroll Reconciliation Report");
+    rs.Landscape = true;
+    BeforePrint(rs, settings, false);
+    const TReportData* d = &data;
+    rs.OnPrint = [d, range](TReportCanvas& canvas) { PrintPayrollRegister(canvas, *d, range); };
+}
+
+void PeriodReportSystem::ConfigureCustomPeriod(TReportSystem& rs, const TReportData& data,
+                                               const TCustomPeriodRequest& request,
+                                               TSettings* settings) {
+    rs.TitlePreview = request.Journal
+                          ? QStringLiteral("Custom Period Payroll Report Journal Preview")
+                          : QStringLiteral("Custom Period Payroll Report Preview");
+    rs.PrinterTitle = request.Journal ? QStringLiteral("Custom Period Payroll Report Journal")
+                                      : QStringLiteral("Custom Period Payroll Report");
+    rs.Landscape = request.Journal;
+    BeforePrint(rs, settings, !request.Journal);
+    const TReportData* d = &data;
+    rs.OnPrint = [d, request](TReportCanvas& canvas) {
+        PrintCustomPeriodReport(canvas, *d, request);
+    };
+}
+
+void PeriodReportSystem::ConfigureTaxLiability(TReportSystem& rs, const TReportData& data,
+                                               const THistoryRange& range, TSettings* settings) {
+    rs.TitlePreview = QStringLiteral("Tax Liability Preview");
+    rs.PrinterTitle = QStringLiteral("Tax Liability Report");
+    rs.Landscape = false;
+    BeforePrint(rs, settings, true);
+    const TReportData* d = &data;
+    rs.OnPrint = [d, range](TReportCanvas& canvas) { PrintTaxLiabilityReport(canvas, *d, range); };
 }
 
 void PeriodReportSystem::ConfigureSavedReports(TReportSystem& rs) {

@@ -3,6 +3,8 @@
 #include "core/reports/ReportKinds.h"
 
 class TReportSystem;
+struct TCustomPeriodRequest;
+struct THistoryRange;
 class TSettings;
 struct TReportData;
 
@@ -17,6 +19,15 @@ void Configure(TReportSystem& rs, const TReportData& data, const TReportRequest&
                TSettings* settings);
 // The employee mailing labels.
 void ConfigureLabels(TReportSystem& rs, const TReportData& data, TSettings* settings);
+// The payroll register of a range of posted pay periods, landscape.
+void ConfigureRegister(TReportSystem& rs, const TReportData& data, const THistoryRange& range,
+                       TSettings* settings);
+// The custom period payroll report, detailed (portrait) or journal (landscape).
+void ConfigureCustomPeriod(TReportSystem& rs, const TReportData& data,
+                           const TCustomPeriodRequest& request, TSettings* settings);
+// The printed employer federal and state tax liabilities of a range.
+void ConfigureTaxLiability(TReportSystem& rs, const TReportData& data, const THistoryRange& range,
+                           TSettings* settings);
 // "Saved Reports": a page that tells how to load a snapshot.
 void ConfigureSavedReports(TReportSystem& rs);
 

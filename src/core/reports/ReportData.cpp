@@ -1,28 +1,21 @@
 #include "core/reports/ReportData.h"
 
-#include "core/shell/EmployeeList.h"
+#include "core/data/EmployeeNames.h"
 #include "core/storage/DataModule.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/Text.h"
 
-TReportData TReportData::Read(TDataModule& dm) {
+TReportData TReportData::Read(const TDataModule& dm) {
     TReportData data;
     data.Company = dm.CompanyRec;
     data.CompanyCityLine = dm.CompanyCityLine;
-    TRecordSet& rs = dm.RSEmployee;
-    if (!rs.Active()) return data;
-    const int count = rs.RecordCount();
-    data.Employees.reserve(std::size_t(std::max(count, 0)));
-    rs.RootRec();
-    for (int i = 0; i < count; ++i) {
-        rs.NextRec();
-        data.Employees.push_back(dm.EmployeeRec);
-    }
-    rs.PopRec();
-    BuildEmployeeList(dm);
-    for (int i = 0; i < EmployeeListCount && i < int(EmployeeNameList.size()); ++i) {
-        const int rec = EmployeeNameList[std::size_t(i)].RecIndex;
-        if (rec >= 0 && rec < count) data.NameOrder.push_back(rec);
-    }
+    data.Employees = EmployeeSnapshot(dm);
+    QStringList lines;
+    lines.reserve(qsizetype(data.Employees.size()));
+    for (const TEmployeeRec& e : data.Employees)
+        lines.append(EmployeeListText(e, true));
+    for (std::size_t i : ::NameOrder(lines))
+        data.NameOrder.push_back(int(i));
     return data;
 }
 

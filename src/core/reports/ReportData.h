@@ -18,7 +18,7 @@ struct TReportData {
     std::vector<TEmployeeRec> Employees; // file order
     std::vector<int> NameOrder;          // indices into Employees, sorted by name
 
-    static TReportData Read(TDataModule& dm);
+    static TReportData Read(const TDataModule& dm);
 };
 
 // "First Middle Last Suffix", blanks left out: the whole name, never cut.

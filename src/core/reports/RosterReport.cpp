@@ -122,7 +122,7 @@ void PrintRosterReport(TReportCanvas& canvas, const TReportData& data,
                     canvas.SetFontStyle(true);
                     canvas.PrintXY(x, y, line[p].first);
                     canvas.SetFontStyle(false);
-                    canvas.PrintXY(x + (p == 0 ? 1.85 : 2.15), y, line[p].second);
+                    canvas.PrintXY(x + (p == 0 ? 1.85 : 2.3), y, line[p].second);
                 }
                 y += kStep;
             }

@@ -13,7 +13,10 @@ bool IsReported(const TEmployeeRec& e, int element) {
 std::vector<TSection> ToDateSections(const std::vector<const TEmployeeRec*>& employees,
                                      const TCompanyRec& c, int element, TSectionStyle style,
                                      bool yearToDate) {
-    const bool own = style == TSectionStyle::Employee;
+    const bool own = style == TSectionStyle::Employee || style == TSectionStyle::CustomEmployee;
+    const bool custom = style == TSectionStyle::CustomSummary;
+    // Totals from the rows rather than the stored gross, deductions and net.
+    const bool rowTotals = !own || style == TSectionStyle::CustomEmployee;
     const TEmployeeRec* first = employees.empty() ? nullptr : employees.front();
     const QString st = own && first ? TrimText(first->WorkState) + u' ' : QString();
     auto sum = [&](int item) {
@@ -42,6 +45,7 @@ std::vector<TSection> ToDateSections(const std::vector<const TEmployeeRec*>& emp
     earnings.Rows.push_back(
         {own ? (salaried ? QStringLiteral("Regular salary") : QStringLiteral("Regular wages"))
          : style == TSectionStyle::Summary ? QStringLiteral("Regular Wages and Salaries")
+         : custom                          ? QStringLiteral("Regular wages and salaries")
                                            : QStringLiteral("Regular Wages and salaries"),
          sum(tdWages)});
     const struct {
@@ -55,7 +59,7 @@ std::vector<TSection> ToDateSections(const std::vector<const TEmployeeRec*>& emp
                {"Bonuses", tdBonus},
                {"Tips", tdTips},
                {"Dependent care benefits", tdDepCareBen},
-               {"Fringe benefits", tdFringeBen}};
+               {custom ? "Fringe Benefits" : "Fringe benefits", tdFringeBen}};
     for (const auto& p : pay) {
         QString text = p.Caption ? QString::fromLatin1(p.Caption)
                        : own     ? TrimText(first ? QString(first->OtherRateDesc) : QString())
@@ -65,7 +69,7 @@ std::vector<TSection> ToDateSections(const std::vector<const TEmployeeRec*>& emp
     for (int k = 0; k < 5; ++k)
         earnings.Rows.push_back({TrimText(c.UserEarnings[k + 1]), sum(tdUserPay1 + k)});
     double totalEarnings = sum(tdGrossWages);
-    if (!own) {
+    if (rowTotals) {
         // The summary adds up its own rows; tips count only where gross pay holds them.
         totalEarnings = 0;
         for (const TRow& r : earnings.Rows)
@@ -103,14 +107,14 @@ std::vector<TSection> ToDateSections(const std::vector<const TEmployeeRec*>& emp
     for (int k = 0; k < 5; ++k)
         deductions.Rows.push_back({TrimText(c.UserDeduct[k + 1]), sum(tdUserDeduct1 + k)});
     double totalDeductions = sum(tdTotalDeduct);
-    if (!own) {
+    if (rowTotals) {
         totalDeductions = 0;
         for (const TRow& r : deductions.Rows)
             totalDeductions += r.Amount;
     }
     deductions.Rows.push_back({QStringLiteral("Total deductions"), totalDeductions, true});
     deductions.Rows.push_back({QStringLiteral("Net amount paid"),
-                               own ? sum(tdNetPay) : totalEarnings - totalDeductions, true});
+                               rowTotals ? totalEarnings - totalDeductions : sum(tdNetPay), true});
 
     TSection liabilities{QStringLiteral("Employer tax liabilities:"), {}, false};
     liabilities.Rows.push_back({QStringLiteral("F.I.C.A. Tax"), sum(tdFICALib)});
@@ -146,7 +150,8 @@ std::vector<TSection> ToDateSections(const std::vector<const TEmployeeRec*>& emp
                  {"Holiday time paid", &TEmployeeRec::HolidayTime, tdHolidayPaid, -1},
                  {"Vacation time paid", &TEmployeeRec::VacationTime, tdVacationPaid, -1},
                  {"Sick time paid", &TEmployeeRec::SickTime, tdSickTimePaid, -1},
-                 {"Other time paid", &TEmployeeRec::OtherTime, tdOtherTimePaid, -1}};
+                 {custom ? "Other Time Paid" : "Other time paid", &TEmployeeRec::OtherTime,
+                  tdOtherTimePaid, -1}};
     for (const auto& t : times)
         other.Rows.push_back(
             {QString::fromLatin1(t.Caption), hours(t.Field, t.Item, t.Salaried), false, true});
@@ -158,7 +163,8 @@ std::vector<TSection> ToDateSections(const std::vector<const TEmployeeRec*>& emp
         {"Cost of life insurance in excess of $50,000", nullptr, tdGTLIAmount},
         {"Contributions to 401(k) plan", nullptr, tdPlan401k},
         {"Contributions to 403(b) plan", nullptr, tdPlan403b},
-        {"Contributions to 408(k)(6) Plan", nullptr, tdPlan408k6},
+        {custom ? "Contributions to 408(k)(6) plan" : "Contributions to 408(k)(6) Plan", nullptr,
+         tdPlan408k6},
         {"Contributions to 457(b) plan", nullptr, tdPlan457b},
         {"Contributions to IRA simple", nullptr, tdIRASimple},
         {"Contributions to non-qualified plan", nullptr, tdNonQualPlan},

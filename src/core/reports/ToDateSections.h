@@ -13,6 +13,10 @@ enum class TSectionStyle {
     Employee,   // the employee's own captions (work state, other-pay description)
     Summary,    // the detailed report's summary page
     Department, // the departmental report: summary rows, no credit reduction
+    // The custom period report over posted pay periods: an employee's page
+    // and the summary, both with totals added up from their rows.
+    CustomEmployee,
+    CustomSummary,
 };
 
 std::vector<ReportLayout::TSection>

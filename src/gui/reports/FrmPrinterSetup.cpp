@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +44,13 @@ TFrmPrinterSetup::TFrmPrinterSetup(TSettings& settings, const TPrinterCatalog& c
     form->addRow(QStringLiteral("Paper size"), FPaper);
     form->addRow(QStringLiteral("Paper source"), FBin);
     layout->addLayout(form);
+    FNoPrinter = new QLabel(QStringLiteral("No printer is installed on this computer. Reports can "
+                                           "still be previewed and saved as PDF documents."),
+                            this);
+    FNoPrinter->setObjectName(QStringLiteral("LblNoPrinter"));
+    FNoPrinter->setWordWrap(true);
+    FNoPrinter->hide();
+    layout->addWidget(FNoPrinter);
 
     auto* row = new QHBoxLayout;
     auto* orientation = new QGroupBox(QStringLiteral("Orientation"), this);
@@ -105,6 +113,7 @@ void TFrmPrinterSetup::showEvent(QShowEvent* event) {
     FLoading = true;
     FPrinter->clear();
     FPrinter->addItems(FCatalog.Printers());
+    FNoPrinter->setVisible(FPrinter->count() == 0);
     PrinterSetup::LoadFromRegistry(FSettings, rec);
     SelectText(FPrinter, rec.Name);
     FLoading = false;

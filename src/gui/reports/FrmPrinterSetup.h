@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -35,6 +36,8 @@ public:
     QPushButton* BtnOk() const { return FBtnOk; }
     QPushButton* BtnCancel() const { return FBtnCancel; }
     QPushButton* BtnHelp() const { return FBtnHelp; }
+    // Shown when the system lists no printer at all.
+    QLabel* NoPrinterNote() const { return FNoPrinter; }
 
     // Controls to the record, checked; EFieldException with the message
     // and the control focused when one is missing.
@@ -63,5 +66,6 @@ private:
     QPushButton* FBtnOk;
     QPushButton* FBtnCancel;
     QPushButton* FBtnHelp;
+    QLabel* FNoPrinter;
     bool FLoading = false;
 };

@@ -317,7 +317,11 @@ void TFrmReportPreview::keyPressEvent(QKeyEvent* event) {
 bool TFrmReportPreview::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FScroll->viewport() && event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        if (wheel->angleDelta().y() != 0) ScrollLines(wheel->angleDelta().y() > 0 ? -1 : 1);
+        const int delta = wheel->angleDelta().y();
+        if (delta != 0 && wheel->modifiers() & Qt::ControlModifier)
+            SetZoom(FZoom + (delta > 0 ? kZoomStep : -kZoomStep)); // as other viewers do
+        else if (delta != 0)
+            ScrollLines(delta > 0 ? -1 : 1);
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -1,0 +1,167 @@
+// Reports over a range of posted pay periods: the payroll register and the
+// employer's federal and state tax liabilities.
+#include "cli/CliCommand.h"
+#include "cli/ReportOutputs.h"
+
+#include "core/reports/CurPayrollReport.h"
+#include "core/reports/HistoryReports.h"
+#include "core/reports/PeriodReportSystem.h"
+#include "core/reports/ReportData.h"
+#include "core/reports/ReportSystem.h"
+#include "core/shell/Program.h"
+#include "core/storage/DataModule.h"
+#include "core/util/MsgBox.h"
+
+#include <QJsonObject>
+
+namespace {
+
+int PeriodNumber(TCli& cli, const char* option, int fallback) {
+    const QString text = cli.TakeOption(QString::fromLatin1(option));
+    if (text.isEmpty()) return fallback;
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok)
+        throw ECliUsage(QStringLiteral("%1 needs a pay period number").arg(option).toStdString());
+    return n;
+}
+
+// Opens the client and takes --from and --to (first and last posted pay
+// period by default); false after the refusal was shown.
+bool TakeRange(TCli& cli, const QString& file, THistoryRange& range, int from, int to,
+               int maxDescription = 65) {
+    if (!cli.OpenClient(file)) return false;
+    const TCompanyRec& company = cli.Data().CompanyRec;
+    range.From = from > 0 ? from : 1;
+    range.To = to > 0 ? to : company.PayPeriodCount;
+    const QString problem = HistoryReports::Validate(company, range, maxDescription);
+    if (!problem.isEmpty()) {
+        MsgBox(problem, {}, mb::OK | mb::IconError);
+        return false;
+    }
+    return true;
+}
+
+int Register(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    const int from = PeriodNumber(cli, "--from", 0), to = PeriodNumber(cli, "--to", 0);
+    THistoryRange range;
+    range.Description = cli.TakeOption(QStringLiteral("--description"));
+    const TReportOutputs out = TakeReportOutputs(cli);
+    cli.ExpectNoMore();
+    if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html, --snapshot");
+    if (!TakeRange(cli, file, range, from, to)) return 1;
+    TProgram& program = cli.Program();
+    const QStringList inputs = program.InputFiles();
+    CheckReportOutputs(out, inputs);
+    const TReportData data = TReportData::Read(program.Data());
+    TReportSystem rs;
+    PeriodReportSystem::ConfigureRegister(rs, data, range, &program.Settings());
+    return WriteReportOutputs(cli, rs.Generate(), out, inputs);
+}
+
+int Custom(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    const int from = PeriodNumber(cli, "--from", 0), to = PeriodNumber(cli, "--to", 0);
+    TCustomPeriodRequest request;
+    request.Journal = cli.TakeFlag(QStringLiteral("--journal"));
+    request.ReportName = cli.TakeOption(QStringLiteral("--name"));
+    request.Range.Description = cli.TakeOption(QStringLiteral("--description"));
+    const TReportOutputs out = TakeReportOutputs(cli);
+    cli.ExpectNoMore();
+    if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html, --snapshot");
+    if (request.ReportName.size() > MaxCustomText)
+        throw ECliUsage(
+            QStringLiteral("--name is longer than %1 characters").arg(MaxCustomText).toStdString());
+    if (!TakeRange(cli, file, request.Range, from, to, MaxCustomText)) return 1;
+    TProgram& program = cli.Program();
+    const QStringList inputs = program.InputFiles();
+    CheckReportOutputs(out, inputs);
+    const TReportData data = TReportData::Read(program.Data());
+    TReportSystem rs;
+    PeriodReportSystem::ConfigureCustomPeriod(rs, data, request, &program.Settings());
+    return WriteReportOutputs(cli, rs.Generate(), out, inputs);
+}
+
+int Liabilities(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    const int from = PeriodNumber(cli, "--from", 0), to = PeriodNumber(cli, "--to", 0);
+    const TReportOutputs out = TakeReportOutputs(cli);
+    cli.ExpectNoMore();
+    THistoryRange range;
+    if (!TakeRange(cli, file, range, from, to)) return 1;
+    TProgram& program = cli.Program();
+    const QStringList inputs = program.InputFiles();
+    CheckReportOutputs(out, inputs);
+    const TReportData data = TReportData::Read(program.Data());
+    const TTaxLiabilities t = TaxLiabilities(data, range);
+    const struct {
+        const char* Caption;
+        const char* Key;
+        double Amount;
+    } lines[] = {
+        {"Social Security", "socialSecurity", t.SocialSecurity},
+        {"Medicare", "medicare", t.Medicare},
+        {"Tax Withholding", "taxWithholding", t.Withholding},
+        {"Total Form 941 Liability", "total941", t.Total941},
+        {"Form 940 Liability", "form940", t.Futa940},
+        {"State Withholding Tax", "stateWithholding", t.StateWithholding},
+        {"State Unemployment Tax", "stateUnemployment", t.StateUnemployment},
+        {"State Disability Tax", "stateDisability", t.StateDisability},
+        {"Total State Tax Liability (includes all states)", "totalState", t.TotalState},
+    };
+    if (!out.Any() && cli.Options().Json) {
+        QJsonObject json{{QStringLiteral("from"), range.From}, {QStringLiteral("to"), range.To}};
+        for (const auto& l : lines)
+            json.insert(QString::fromLatin1(l.Key), l.Amount);
+        cli.PrintJson(json);
+        return 0;
+    }
+    if (!out.Any()) {
+        cli.Out() << HistoryReports::PeriodText(data.Company, range) << Qt::endl;
+        for (const auto& l : lines)
+            cli.Out() << QString::fromLatin1(l.Caption).leftJustified(50)
+                      << FormatAmount(l.Amount).rightJustified(14) << Qt::endl;
+        return 0;
+    }
+    TReportSystem rs;
+    PeriodReportSystem::ConfigureTaxLiability(rs, data, range, &program.Settings());
+    return WriteReportOutputs(cli, rs.Generate(), out, inputs);
+}
+
+const TOptionSpec kFrom{"--from", "N", "the first pay period (default: 1)"};
+const TOptionSpec kTo{"--to", "N", "the last pay period (default: the last posted)"};
+
+const TCliRegistration registrations[] = {
+    TCliRegistration({{"report", "register"},
+                      "FILE",
+                      "payroll register: every payment of the pay periods, landscape",
+                      Register,
+                      {kFrom,
+                       kTo,
+                       {"--description", "TEXT", "a description of up to 65 characters"},
+                       kPdfOption,
+                       kHtmlOption,
+                       kSnapshotOption}}),
+    TCliRegistration({{"report", "custom"},
+                      "FILE",
+                      "custom period payroll report: the detailed report or journal of the "
+                      "pay periods' sums",
+                      Custom,
+                      {kFrom,
+                       kTo,
+                       {"--journal", {}, "the journal instead of the detailed report"},
+                       {"--name", "TEXT", "the report name, up to 72 characters"},
+                       {"--description", "TEXT", "the period name, up to 72 characters"},
+                       kPdfOption,
+                       kHtmlOption,
+                       kSnapshotOption}}),
+    TCliRegistration({{"report", "liabilities"},
+                      "FILE",
+                      "employer federal and state tax liabilities of the pay periods "
+                      "(printed, or written with --pdf, --html, --snapshot)",
+                      Liabilities,
+                      {kFrom, kTo, kPdfOption, kHtmlOption, kSnapshotOption}}),
+};
+
+} // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/data/CompanyRec.h"
+
+#include <QString>
+
+#include "core/reports/ReportData.h"
+
+class TReportCanvas;
+
+// The reports over a range of posted pay periods, read from the pay period
+// history that posting keeps.
+
+// A range of stored pay periods, 1-based, with the optional period
+// description of the register.
+struct THistoryRange {
+    int From = 1;
+    int To = 1;
+    QString Description;
+};
+
+namespace HistoryReports {
+
+// The message that refuses a range, or empty: no period posted, a number
+// outside the stored periods, a From pay date after the To pay date, or a
+// description too long.
+// The description may hold maxDescription characters.
+QString Validate(const TCompanyRec& company, const THistoryRange& range, int maxDescription = 65);
+// "For the period %s to %s": the first date of From and the last of To.
+QString PeriodText(const TCompanyRec& company, const THistoryRange& range);
+
+} // namespace HistoryReports
+
+// Every payment of the range, one line per employee paid in a pay period,
+// landscape, with the column totals at the end.
+void PrintPayrollRegister(TReportCanvas& canvas, const TReportData& data,
+                          const THistoryRange& range);
+
+// The custom period payroll report: the detailed report or the journal of
+// the sums over a range of pay periods. The range's description is the
+// period name; both texts may be empty.
+struct TCustomPeriodRequest {
+    THistoryRange Range;
+    QString ReportName;
+    bool Journal = false;
+};
+constexpr int MaxCustomText = 72;
+// Every employee with, in the year-to-date element, each to-date item
+// summed over the pay periods of the range (the other elements zero).
+TReportData RangeSums(const TReportData& data, const THistoryRange& range);
+void PrintCustomPeriodReport(TReportCanvas& canvas, const TReportData& data,
+                             const TCustomPeriodRequest& request);
+
+// The employer's federal and state tax liabilities of a range, each rounded
+// to the cent, so that every total is the sum of its printed lines.
+struct TTaxLiabilities {
+    double SocialSecurity = 0; // employees' and employer's social security tax
+    double Medicare = 0;       // employees' and employer's Medicare tax
+    double Withholding = 0;    // federal income tax withheld
+    double Total941 = 0;
+    double Futa940 = 0;
+    double StateWithholding = 0;
+    double StateUnemployment = 0; // employees' and employer's
+    double StateDisability = 0;   // employees' and employer's
+    double TotalState = 0;        // all states together
+};
+TTaxLiabilities TaxLiabilities(const TReportData& data, const THistoryRange& range);
+void PrintTaxLiabilityReport(TReportCanvas& canvas, const TReportData& data,
+                             const THistoryRange& range);
