@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QPolygonF>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -29,13 +31,15 @@ enum class TReportItemKind : std::uint8_t {
     FillRect = 4,  // filled, no outline
     Ellipse = 5,   // outline, filled when FillColor is not transparent
     Postnet = 6,   // bar pattern in Text: '1' full bar, '0' half bar
+    Polygon = 7,   // filled outlines (even-odd rule), no pen: MICR glyphs
 };
 
 struct TReportItem {
     TReportItemKind Kind = TReportItemKind::Text;
     // Text: X, Y = anchor on the baseline (left end, centre or right end by
     // Align). Shapes: the corners (X1, Y1) and (X2, Y2). Postnet: X, Y = the
-    // left end of the bars' common bottom line.
+    // left end of the bars' common bottom line. Polygon: the corners of its
+    // bounding box, and the closed outlines in Contours.
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     TTextAlign Align = TTextAlign::Left;
     QString Text;
@@ -43,6 +47,7 @@ struct TReportItem {
     double PenWidth = 0.01; // inches
     QRgb PenColor = 0xFF000000;
     QRgb FillColor = 0x00000000; // transparent: no fill
+    QList<QPolygonF> Contours;
 
     bool operator==(const TReportItem&) const = default;
 };

@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <cmath>
 
@@ -137,6 +138,19 @@ void RenderPage(QPainter& painter, const TReportPage& page, double dpiX, double 
                                  ColorOf(item.FillColor));
             }
             break;
+        case TReportItemKind::Polygon: {
+            QPainterPath path;
+            path.setFillRule(Qt::OddEvenFill);
+            for (const QPolygonF& contour : item.Contours) {
+                QPolygonF scaled;
+                for (const QPointF& p : contour)
+                    scaled << QPointF(p.x() * dpiX, p.y() * dpiY);
+                path.addPolygon(scaled);
+                path.closeSubpath();
+            }
+            painter.fillPath(path, ColorOf(item.FillColor));
+            break;
+        }
         }
     }
     painter.restore();
@@ -324,6 +338,20 @@ QByteArray HtmlOf(const TReportDocument& doc) {
                 }
                 html += QStringLiteral("</g>\n");
                 break;
+            case TReportItemKind::Polygon: {
+                QString d;
+                for (const QPolygonF& contour : item.Contours) {
+                    for (qsizetype i = 0; i < contour.size(); ++i)
+                        d += QStringLiteral("%1%2 %3 ")
+                                 .arg(QLatin1Char(i == 0 ? 'M' : 'L'))
+                                 .arg(Num(contour[i].x()), Num(contour[i].y()));
+                    d += QStringLiteral("Z ");
+                }
+                html += QStringLiteral("<path d=\"%1\" fill=\"%2\"%3 fill-rule=\"evenodd\"/>\n")
+                            .arg(d.trimmed(), SvgColor(item.FillColor),
+                                 SvgOpacity("fill-opacity", item.FillColor));
+                break;
+            }
             }
         }
         html += QStringLiteral("</svg>\n");

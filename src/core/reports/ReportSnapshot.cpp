@@ -17,6 +17,8 @@ constexpr char kMagic[8] = {'S', 'V', 'N', 'D', 'R', '\r', '\n', '\x1A'};
 constexpr int kHeaderSize = 20;
 constexpr double kMaxCoordinate = 1000.0;
 constexpr int kMaxBars = 64;
+constexpr quint32 kMaxContours = 64;
+constexpr quint32 kMaxContourPoints = 4096;
 
 quint32 Crc32(const char* data, qsizetype size) {
     static const std::array<quint32, 256> table = [] {
@@ -130,6 +132,19 @@ QByteArray Encode(const TReportDocument& doc) {
                 w.Put<quint32>(item.FillColor);
                 w.PutString(item.Text);
                 break;
+            case TReportItemKind::Polygon:
+                w.Put<double>(item.X2);
+                w.Put<double>(item.Y2);
+                w.Put<quint32>(item.FillColor);
+                w.Put<quint32>(quint32(item.Contours.size()));
+                for (const QPolygonF& contour : item.Contours) {
+                    w.Put<quint32>(quint32(contour.size()));
+                    for (const QPointF& p : contour) {
+                        w.Put<double>(p.x());
+                        w.Put<double>(p.y());
+                    }
+                }
+                break;
             default:
                 w.Put<double>(item.X2);
                 w.Put<double>(item.Y2);
@@ -192,7 +207,7 @@ TReportDocument Decode(const QByteArray& bytes, const QString& fileName) {
         for (quint32 i = 0; i < items; ++i) {
             TReportItem item;
             const quint8 kind = r.Get<quint8>();
-            if (kind < quint8(TReportItemKind::Text) || kind > quint8(TReportItemKind::Postnet))
+            if (kind < quint8(TReportItemKind::Text) || kind > quint8(TReportItemKind::Polygon))
                 r.Fail(QStringLiteral("an item of unknown kind %1").arg(kind));
             item.Kind = TReportItemKind(kind);
             item.X1 = r.GetCoordinate();
@@ -224,6 +239,23 @@ TReportDocument Decode(const QByteArray& bytes, const QString& fileName) {
                                 [](QChar c) { return c != u'0' && c != u'1'; }))
                     r.Fail(QStringLiteral("a bar code is not a bar pattern"));
                 break;
+            case TReportItemKind::Polygon: {
+                item.X2 = r.GetCoordinate();
+                item.Y2 = r.GetCoordinate();
+                item.FillColor = r.Get<quint32>();
+                const quint32 contours = r.GetCount(kMaxContours, 4, "outline");
+                for (quint32 c = 0; c < contours; ++c) {
+                    const quint32 points = r.GetCount(kMaxContourPoints, 16, "point");
+                    QPolygonF contour;
+                    contour.reserve(points);
+                    for (quint32 k = 0; k < points; ++k) {
+                        const double x = r.GetCoordinate();
+                        contour << QPointF(x, r.GetCoordinate());
+                    }
+                    item.Contours << contour;
+                }
+                break;
+            }
             default:
                 item.X2 = r.GetCoordinate();
                 item.Y2 = r.GetCoordinate();

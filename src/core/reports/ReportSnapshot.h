@@ -28,6 +28,9 @@
 //                           f64 x1, f64 y1, f64 x2, f64 y2, f64 pen width,
 //                           u32 pen colour, u32 fill colour (ARGB)
 //              6 POSTNET:   f64 x, f64 y, u32 bar colour, string bars ("0"/"1")
+//              7 polygon:   f64 x1, f64 y1, f64 x2, f64 y2 (bounding box),
+//                           u32 fill colour, u32 outline count, outline * count
+//   outline  = u32 point count, (f64 x, f64 y) * count; filled even-odd
 //   font     = string family, f64 size (points), u8 style (1 bold, 2 italic,
 //              4 underline), u32 colour (ARGB)
 //   string   = u32 length in bytes, UTF-8 bytes

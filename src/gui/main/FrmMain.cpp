@@ -19,6 +19,8 @@
 #include "core/util/MsgBox.h"
 #include "core/util/States.h"
 #include "core/util/Text.h"
+#include "gui/checks/FrmCheck.h"
+#include "gui/checks/FrmPayCheckGen.h"
 #include "gui/data/FrmCity.h"
 #include "gui/data/FrmCompany.h"
 #include "gui/data/FrmEmployee.h"
@@ -62,6 +64,8 @@
 #include <exception>
 
 const QString TFrmMain::NotAvailableHint = QStringLiteral("not available yet");
+const QString TFrmMain::ExpressNothingProcessed =
+    QStringLiteral("No employees have been processed.~Express Processing terminated.");
 
 namespace {
 
@@ -179,6 +183,9 @@ void TFrmMain::RegisterCommands() {
     Command("MnuPosting", [this] { CmdPosting(); });
     Command("MnuManualEntry", [this] { CmdManualEntry(); });
     Command("MnuRecurring", [this] { CmdRecurring(); });
+    Command("MnuExpress", [this] { MnuExpressClick(); });
+    Command("MnuChecks", [this] { TFrmCheck::Execute(CheckContext(), this); });
+    Command("MnuCheckGenerator", [this] { TFrmPayCheckGen::Execute(CheckContext(), this); });
     Command("MnuCloseMonth", [this] { CloseMonth(FProgram.Data()); });
     Command("MnuCloseQuarter",
             [this] { CloseQuarter(FProgram.Data(), FProgram.Paths().QuarterlyFolder()); });
@@ -601,14 +608,41 @@ void TFrmMain::CmdRecurring() {
     TFrmRecurring::Execute(dm, {true, restricted, [this](int topic) { ShowHelp(topic); }}, this);
 }
 
-void TFrmMain::CmdPayPeriod() {
+bool TFrmMain::CmdPayPeriod() {
     TDataModule& dm = FProgram.Data();
     dm.CheckNotBrowseMode();
-    TFrmPayPeriod::Execute(
+    return TFrmPayPeriod::Execute(
         dm,
         {[this](const QString& command) { RunCommand(command); },
          [this](const QString& command) { return Action(command)->isEnabled(); }},
         this);
+}
+
+TCheckWindowContext TFrmMain::CheckContext() {
+    return {FProgram.Data(), &FProgram.Settings(), FProgram.Paths().ReportProjectFile(),
+            FProgram.InputFiles(), [this](int topic) { ShowHelp(topic); }};
+}
+
+void TFrmMain::MnuExpressClick() {
+    TDataModule& dm = FProgram.Data();
+    // Each step is the menu command itself; a failure stops the run where it
+    // happened and what was done stays done.
+    const auto step = [this](TCommandId id) {
+        FCommands.value(NameOf(id))();
+        RefreshWindow();
+    };
+    const bool stored = CmdPayPeriod();
+    RefreshWindow();
+    if (!stored || !IsValidDate(dm.CompanyRec.PayDate)) return;
+    step(TCommandId::Automatic);
+    step(TCommandId::ManualEntry);
+    if (CountProcessedEmployees(dm) == 0) {
+        MsgBox(ExpressNothingProcessed, {}, mb::OK | mb::IconError);
+        return;
+    }
+    for (TCommandId id : {TCommandId::ReportStandard, TCommandId::ReportJournal,
+                          TCommandId::ReportDepartmental, TCommandId::Checks, TCommandId::Posting})
+        step(id);
 }
 
 void TFrmMain::CmdManualEntry() {

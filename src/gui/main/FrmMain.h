@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shell/Commands.h"
+#include "gui/checks/CheckWindowContext.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -28,6 +29,8 @@ class TFrmMain : public QMainWindow {
 public:
     // The hint of every command whose window does not exist yet.
     static const QString NotAvailableHint;
+    // The express run's stop when no employee was processed.
+    static const QString ExpressNothingProcessed;
 
     explicit TFrmMain(TProgram& program, QWidget* parent = nullptr);
     ~TFrmMain() override;
@@ -78,7 +81,12 @@ private:
     void CmdRecent(int n);
     void CmdCompany(bool urlSetupMode);
     void CmdEmployees();
-    void CmdPayPeriod();
+    // True when the dialog stored a pay period.
+    bool CmdPayPeriod();
+    // The express run: pay period, automatic run, manual entry, the current
+    // payroll's reports, checks and posting, one after the other.
+    void MnuExpressClick();
+    TCheckWindowContext CheckContext();
     void CmdPosting();
     void CmdManualEntry();
     void CmdRecurring();

@@ -21,6 +21,14 @@ TReportDocument EveryKind() {
     c.FillRect(0.5, 3.38, 8, 10.5, 0xFFD9D9D9);
     c.Ellipse(1, 1, 2, 1.5, 0x80FF0000);
     c.PostnetBars(1, 5, QStringLiteral("07102-1234"));
+    TReportItem outline;
+    outline.Kind = TReportItemKind::Polygon;
+    outline.X1 = outline.Y1 = 1;
+    outline.X2 = outline.Y2 = 2;
+    outline.FillColor = 0xFF000000;
+    outline.Contours = {QPolygonF({{1, 1}, {2, 1}, {2, 2}, {1, 2}}),
+                        QPolygonF({{1.25, 1.25}, {1.5, 1.25}, {1.5, 1.5}})};
+    c.AddItem(outline);
     c.SetPageSize(11, 8.5);
     c.NewPage();
     c.PrintCenter(5.5, 4, QStringLiteral("landscape"));
