@@ -404,13 +404,13 @@ void FrmMainTest::CloseMonthAndQuarterRefreshTheMenus() {
 void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
     TShellFixture f;
     f.Open(f.CopySample(f.Data(), QStringLiteral("Acme")));
-    for (const char* name : {"MnuPrintRegister", "MnuForm941", "MnuWebUpdate", "BtnExpress"}) {
+    for (const char* name : {"MnuPrintRegister", "MnuForm941", "MnuWebUpdate", "MnuTransfer"}) {
         QVERIFY2(!f.Enabled(name), name);
         QVERIFY2(f.Action(name)->toolTip().contains(TFrmMain::NotAvailableHint), name);
     }
     QVERIFY(!f.Action("MnuSaveAs")->toolTip().contains(TFrmMain::NotAvailableHint));
     QCOMPARE(f.Action("BtnSaveAs")->toolTip(), QStringLiteral("Save File As"));
-    QCOMPARE(f.Main->Link(125)->toolTip(), TFrmMain::NotAvailableHint);
+    QCOMPARE(f.Main->Link(127)->toolTip(), TFrmMain::NotAvailableHint);
 
     // The tool bar holds every button of the table, in its order.
     QStringList buttons;
@@ -430,7 +430,7 @@ void FrmMainTest::GuardedLinksActOnlyWhileTheirItemIsEnabled() {
     QVERIFY(!f.Enabled("MnuCancel"));
     QVERIFY(f.Enabled("MnuCloseMonth"));
     const QPointF at(2, 2);
-    for (int tag : {114, 125, 108}) {
+    for (int tag : {114, 127, 108}) {
         TTaskLink* link = f.Main->Link(tag);
         QEnterEvent enter(at, at, at);
         QApplication::sendEvent(link, &enter);

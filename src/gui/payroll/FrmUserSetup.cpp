@@ -114,7 +114,7 @@ TFrmUserSetup::TFrmUserSetup(TDataModule& dm, int item, std::function<void(int)>
 
     const QList<QPushButton*> row =
         AddFormButtonRow(layout, this,
-                         {{"BtnOk", "&Ok"},
+                         {{"BtnOk", "&OK"},
                           {"BtnCancel", "&Cancel"},
                           {"BtnApplyAll", "&Apply these settings to all employees"},
                           {"BtnHelp", "&Help"}});
