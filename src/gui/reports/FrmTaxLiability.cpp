@@ -69,6 +69,7 @@ TFrmTaxLiability::TFrmTaxLiability(const TReportData& data, TPrint print, QWidge
     }
     layout->addLayout(grid);
 
+    layout->addSpacing(8);
     FRange = new TPayDateRange(QStringLiteral("Pay Dates:"), c, this);
     layout->addWidget(FRange);
     const QList<QPushButton*> buttons =
