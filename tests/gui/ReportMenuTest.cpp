@@ -3,12 +3,18 @@
 
 #include "core/reports/ReportSnapshot.h"
 #include "core/util/MsgBox.h"
+#include "core/util/Text.h"
 #include "gui/controls/DateEdit.h"
 #include "gui/data/FrmStateList.h"
+#include "gui/reports/FrmCustomPayRpt.h"
+#include "gui/reports/FrmReconcileRpt.h"
 #include "gui/reports/FrmReportPreview.h"
 #include "gui/reports/FrmReportType.h"
 #include "gui/reports/FrmReports.h"
+#include "gui/reports/FrmTaxLiability.h"
+#include "gui/reports/PayDateRange.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -32,6 +38,33 @@ void GiveOneProcessedEmployee(TShellFixture& f, const QString& file) {
     dm.CompanyRec.PayDate = "03/21/2025";
     dm.CompanyRec.PayrollPosted = false;
     dm.CompanyRec.GenerateChk = false;
+    dm.RSCompany.PostRec();
+    dm.CloseClientFile();
+}
+
+// Gives a closed client file two posted pay periods in which its first
+// employee was paid, the second time without a check number.
+void GiveHistory(TShellFixture& f, const QString& file) {
+    TDataModule& dm = f.Dm();
+    dm.OpenClientFile(file);
+    dm.RSEmployee.FirstRec();
+    const double gross[] = {1000, 500}, fica[] = {62, 31};
+    for (int k = 1; k <= 2; ++k) {
+        dm.EmployeeRec.History[tdGrossWages][k] = gross[k - 1];
+        dm.EmployeeRec.History[tdNetPay][k] = gross[k - 1] - fica[k - 1];
+        dm.EmployeeRec.History[tdFICATax][k] = fica[k - 1];
+        dm.EmployeeRec.History[tdFICALib][k] = fica[k - 1];
+    }
+    dm.EmployeeRec.PPPCheckNumber[1] = 1001;
+    dm.RSEmployee.PostRec();
+    dm.CompanyRec.PayPeriodCount = 2;
+    const char* dates[][3] = {{"01/06/2025", "01/12/2025", "01/17/2025"},
+                              {"01/13/2025", "01/19/2025", "01/24/2025"}};
+    for (int k = 1; k <= 2; ++k) {
+        dm.CompanyRec.PPPDateFrom[k] = dates[k - 1][0];
+        dm.CompanyRec.PPPDateTo[k] = dates[k - 1][1];
+        dm.CompanyRec.PPPPayDate[k] = dates[k - 1][2];
+    }
     dm.RSCompany.PostRec();
     dm.CloseClientFile();
 }
@@ -166,6 +199,65 @@ private Q_SLOTS:
         QVERIFY(condensed.Ran());
         QVERIFY2(preview.Ran(), qPrintable(f.Boxes().join(u'|')));
         QVERIFY(!f.Boxes().contains(question));
+    }
+
+    void PostedPeriodReportsRefuseAReversedRangeAndPreview() {
+        TShellFixture f;
+        const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
+        GiveHistory(f, file);
+        f.Open(file);
+        const QString reversed = TildeToLineBreak(
+            QStringLiteral("The pay date from cannot be~greater than the pay date to."));
+
+        QString caption;
+        TInModal<TFrmReconcileRpt> reg([&](TFrmReconcileRpt* d) {
+            QCOMPARE(d->Range()->From(), 1);
+            QCOMPARE(d->Range()->To(), 2);
+            d->Range()->FromList()->setCurrentIndex(1);
+            d->Range()->ToList()->setCurrentIndex(0);
+            d->BtnOk()->click();
+            QVERIFY(d->isVisible());
+            QVERIFY(f.Boxes().contains(reversed));
+            d->Range()->ToList()->setCurrentIndex(1);
+            d->BtnOk()->click();
+        });
+        TInModal<TFrmReportPreview> preview([&](TFrmReportPreview* p) {
+            caption = p->windowTitle();
+            p->reject();
+        });
+        f.Action("MnuPrintRegister")->trigger();
+        QVERIFY(reg.Ran() && preview.Ran());
+        QCOMPARE(caption, QString("Payroll Register Report Preview"));
+
+        TInModal<TFrmCustomPayRpt> custom([](TFrmCustomPayRpt* d) {
+            d->Journal()->setChecked(true);
+            d->BtnOk()->click();
+        });
+        TInModal<TFrmReportPreview> journal([&](TFrmReportPreview* p) {
+            caption = p->windowTitle();
+            p->reject();
+        });
+        f.Action("MnuPrintCustomPeriod")->trigger();
+        QVERIFY(custom.Ran() && journal.Ran());
+        QCOMPARE(caption, QString("Custom Period Payroll Report Journal Preview"));
+
+        // Social security is the employee's and the employer's share.
+        f.Prompt.Shown.clear();
+        TInModal<TFrmTaxLiability> window([&](TFrmTaxLiability* w) {
+            QCOMPARE(w->Amount("Social Security"), QString("186.00"));
+            QCOMPARE(w->Amount("Total Form 941 Liability"), QString("$186.00"));
+            QCOMPARE(w->PeriodText(), QString("For the period 01/06/2025 to 01/19/2025"));
+            w->Range()->FromList()->setCurrentIndex(1);
+            QCOMPARE(w->Amount("Social Security"), QString("62.00"));
+            w->Range()->ToList()->setCurrentIndex(0); // before From: refused
+            QVERIFY(f.Boxes().contains(reversed));
+            QCOMPARE(w->Amount("Social Security"), QString("62.00"));
+            QCOMPARE(w->Range()->From(), 2);
+            QCOMPARE(w->Range()->To(), 2);
+            w->reject();
+        });
+        f.Action("MnuTaxLiabilities")->trigger();
+        QVERIFY(window.Ran());
     }
 
     void SavedReportsShowsHowToLoadASnapshotAndLoadsIt() {

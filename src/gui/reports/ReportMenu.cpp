@@ -1,6 +1,7 @@
 #include "gui/reports/ReportMenu.h"
 
 #include "core/reports/CurPayrollReport.h"
+#include "core/reports/HistoryReports.h"
 #include "core/reports/PeriodReportSystem.h"
 #include "core/reports/ReportData.h"
 #include "core/reports/ReportKinds.h"
@@ -13,10 +14,13 @@
 #include "core/util/States.h"
 #include "core/util/Text.h"
 #include "gui/data/FrmStateList.h"
+#include "gui/reports/FrmCustomPayRpt.h"
 #include "gui/reports/FrmPrinterSetup.h"
+#include "gui/reports/FrmReconcileRpt.h"
 #include "gui/reports/FrmReportPreview.h"
 #include "gui/reports/FrmReportType.h"
 #include "gui/reports/FrmReports.h"
+#include "gui/reports/FrmTaxLiability.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -87,6 +91,46 @@ void RunSavedReports(TProgram& program, QWidget* parent) {
     Preview(rs, program, parent);
 }
 
+// The reports over posted pay periods read the file when they run.
+void RunRegister(TProgram& program, QWidget* parent) {
+    TFrmReconcileRpt dialog(
+        program.Data().CompanyRec,
+        [&](const THistoryRange& range) {
+            const TReportData data = TReportData::Read(program.Data());
+            TReportSystem rs;
+            PeriodReportSystem::ConfigureRegister(rs, data, range, &program.Settings());
+            Preview(rs, program, parent);
+        },
+        parent);
+    dialog.exec();
+}
+
+void RunCustomPeriod(TProgram& program, QWidget* parent) {
+    TFrmCustomPayRpt dialog(
+        program.Data().CompanyRec,
+        [&](const TCustomPeriodRequest& request) {
+            const TReportData data = TReportData::Read(program.Data());
+            TReportSystem rs;
+            PeriodReportSystem::ConfigureCustomPeriod(rs, data, request, &program.Settings());
+            Preview(rs, program, parent);
+        },
+        parent);
+    dialog.exec();
+}
+
+void RunTaxLiabilities(TProgram& program, QWidget* parent) {
+    const TReportData data = TReportData::Read(program.Data());
+    TFrmTaxLiability window(
+        data,
+        [&](const THistoryRange& range) {
+            TReportSystem rs;
+            PeriodReportSystem::ConfigureTaxLiability(rs, data, range, &program.Settings());
+            Preview(rs, program, parent);
+        },
+        parent);
+    window.exec();
+}
+
 // The earnings statements in the layout the report type dialog gives.
 void RunStandard(TProgram& program, QWidget* parent) {
     TDataModule& dm = program.Data();
@@ -117,6 +161,9 @@ std::vector<TReportMenuCommand> ReportMenuCommands(TProgram& program, QWidget* p
         {"MnuPrintLabels", [&program, parent] { RunLabels(program, parent); }},
         {"MnuPrintSaved", [&program, parent] { RunSavedReports(program, parent); }},
         {"MnuReportStandard", [&program, parent] { RunStandard(program, parent); }},
+        {"MnuPrintRegister", [&program, parent] { RunRegister(program, parent); }},
+        {"MnuPrintCustomPeriod", [&program, parent] { RunCustomPeriod(program, parent); }},
+        {"MnuTaxLiabilities", [&program, parent] { RunTaxLiabilities(program, parent); }},
     };
     const struct {
         const char* Name;
