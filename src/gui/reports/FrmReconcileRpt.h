@@ -23,7 +23,7 @@ public:
     QLineEdit* Description() const { return FDescription; }
     QPushButton* BtnOk() const { return FBtnOk; }
 
-    // "&Ok": a range whose From pay date lies after its To is refused with
+    // OK: a range whose From pay date lies after its To is refused with
     // the message and the window stays; otherwise the register runs.
     void Ok();
 
