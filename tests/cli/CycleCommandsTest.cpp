@@ -165,7 +165,7 @@ TEST_F(CliCycle, ClosingsAfterAPostingAndTheNewMonthQuestion) {
     // The period command asks the month's question; declined, nothing more is asked.
     QString question = NewMonthQuestion;
     EXPECT_TRUE(april.Err.contains(question.replace(u'~', u'\n'))) << april.Err.toStdString();
-    EXPECT_TRUE(april.Err.contains("The  pay date  you have entered  starts a new month and"))
+    EXPECT_TRUE(april.Err.contains("The pay date you have entered starts a new month\nand there"))
         << april.Err.toStdString();
     EXPECT_FALSE(april.Err.contains("starts a new quarter"));
     EXPECT_EQ(Digest(file), march);

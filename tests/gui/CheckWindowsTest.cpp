@@ -123,7 +123,7 @@ void CheckWindowsTest::CheckWindowButtonsFollowStockAndLayout() {
     QVERIFY(window.BtnPrintOne()->isEnabled());
     QVERIFY(!window.BtnSetup()->isEnabled());
     QVERIFY(window.ChkAdvice() && window.ChkAdvice()->isChecked());
-    QCOMPARE(window.LblRange()->text(), QStringLiteral("Check #:  1001  to  1000"));
+    QCOMPARE(window.LblRange()->text(), QStringLiteral("Check #: 1001 to 1000"));
     SaveShot(&window, QStringLiteral("FrmCheck"));
 }
 
@@ -187,7 +187,7 @@ void CheckWindowsTest::ExpressRunStopsWhereItMust() {
     QVERIFY(manual.Ran());
     QCOMPARE(CountProcessedEmployees(f.Dm()), 0);
     QCOMPARE(f.Prompt.Shown.size(), 2);
-    QVERIFY(f.Prompt.Shown[0].Text.startsWith(QStringLiteral("This  procedure")));
+    QVERIFY(f.Prompt.Shown[0].Text.startsWith(QStringLiteral("This procedure")));
     QCOMPARE(f.Prompt.Shown[1].Text, TildeToLineBreak(TFrmMain::ExpressNothingProcessed));
     QCOMPARE(f.Prompt.Shown[1].Flags & mb::IconMask, unsigned(mb::IconError));
 }

@@ -304,7 +304,7 @@ void FrmEmployeeTest::ListStoresFirstAndDeleteStoresNothing() {
     QCOMPARE(client.Boxes().size(), 2);
     QCOMPARE(client.Boxes()[0],
              TildeToLineBreak("Confirm request.~Delete current employee from database?"));
-    QVERIFY(client.Boxes()[1].startsWith("Unable  to  delete  the  current  employee"));
+    QVERIFY(client.Boxes()[1].startsWith("Unable to delete the current employee"));
     QCOMPARE(client.StoredCount(), 3);
 
     Edit(w, "FirstName")->setText("WorkerC");

@@ -79,7 +79,7 @@ void FrmPayPeriodTest::RefusalFocusesTheFieldKeepsTheDialogAndStoresNothing() {
         {"12/22/2025", "12/28/2025", "01/02/2026", "1", false, "PayDate",
          "The pay date must be within calendar year 2025"},
         {"01/06/2025", "01/19/2025", "01/24/2025", "0", true, "StartChkNum",
-         "The  starting check number cannot be  \"0\"~when generate checks has been selected."},
+         "The starting check number cannot be \"0\"~when generate checks has been selected."},
     };
     for (const auto& c : cases) {
         TPayPeriodFixture f;

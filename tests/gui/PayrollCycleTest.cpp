@@ -59,7 +59,7 @@ void PayrollCycleTest::PeriodThroughTheWindowsEqualsTheCommandLine() {
     const int shown = f.Prompt.Shown.size();
     f.Action("BtnAutomatic")->trigger();
     QVERIFY(f.Prompt.Shown.value(shown).Text.startsWith(
-        QStringLiteral("This  procedure  will  automatically process")));
+        QStringLiteral("This procedure will automatically process")));
     const int processed = CountProcessedEmployees(f.Dm());
     QVERIFY(processed > 0);
     QVERIFY(f.Enabled("MnuPosting"));

@@ -1,5 +1,6 @@
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 // What a user reads (captions, menus, messages, help pages) is spelled right.
@@ -28,8 +29,18 @@ void ShippedTextsTest::NoKnownMisspellings() {
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
             ++files;
             const QString text = QString::fromUtf8(file.readAll());
+            const QString name = file.fileName().mid(root.size() + 1);
             for (const QString& w : wrong)
-                if (text.contains(w)) found << file.fileName().mid(root.size() + 1) + ": " + w;
+                if (text.contains(w)) found << name + ": " + w;
+            // Messages are laid out by the box, not by padding words with blanks.
+            if (!name.endsWith(QStringLiteral(".html"))) {
+                static const QRegularExpression literal(QStringLiteral("\"(?:[^\"\\\\\\n]|\\\\.)*\""));
+                static const QRegularExpression padded(QStringLiteral("[A-Za-z,.;:]  +[A-Za-z]"));
+                for (auto m = literal.globalMatch(text); m.hasNext();) {
+                    const QString lit = m.next().captured();
+                    if (lit.contains(padded)) found << name + ": " + lit;
+                }
+            }
         }
     }
     QVERIFY(files > 100); // the folders were found

@@ -8,21 +8,21 @@
 
 // clang-format off
 const QString StateTable::kRequirementsMessage = QStringLiteral(
-    "You are not required to complete the tax tables.  However,  if  you  are  going  to~"
+    "You are not required to complete the tax tables. However, if you are going to~"
     "complete the tax tables, then there are some requirements that must be adhered~"
     "to and they are as follows:~"
     "~"
     "A. This ONLY applies to the FIRST ROW. If you make an entry in the \"But Not~"
-    "Over\" field,  then an entry is required in the \"Tax Rate\" field.  Likewise,  if  you~"
-    "make an entry in the \"Tax Rate\" field,  then an  entry  will  be  required  in  the~"
+    "Over\" field, then an entry is required in the \"Tax Rate\" field. Likewise, if you~"
+    "make an entry in the \"Tax Rate\" field, then an entry will be required in the~"
     "\"But Not Over\" field.~"
     "~"
-    "B. This ONLY applies to the SECOND ROW and BEYOND.  If  you  make an~"
+    "B. This ONLY applies to the SECOND ROW and BEYOND. If you make an~"
     "entry the \"Wages Over\", \"But Not Over\", \"Tax Amount\" or \"Tax Rate\" fields,~"
     "then an entry will be required in all four fields.~"
     "~"
-    "C. If you make an entry in the Tax Rate imposed on the State  Unemployment~"
-    "or  Disability Wages fields,  then  you  must  also  make  an  entry in Maximum~"
+    "C. If you make an entry in the Tax Rate imposed on the State Unemployment~"
+    "or Disability Wages fields, then you must also make an entry in Maximum~"
     "Wages subject to the State Unemployment or Disability Tax fields.");
 // clang-format on
 

@@ -60,8 +60,8 @@ double PeriodHours(double weeklyHours, int frequency) {
 TAutoRunResult RunAutomatic(TDataModule& dm) {
     TAutoRunResult result;
     dm.CheckNotBrowseMode();
-    if (MsgBox(QStringLiteral("This  procedure  will  automatically process  the~payroll based on "
-                              "the number of standard regular~and over time hours or days,  "
+    if (MsgBox(QStringLiteral("This procedure will automatically process the~payroll based on "
+                              "the number of standard regular~and over time hours or days, "
                               "employees' marital~status, and frequency of pay."),
                QString(), mb::OKCancel | mb::IconQuestion) != id::OK)
         return result;

@@ -20,8 +20,8 @@ bool Confirm(const char* text) {
 
 bool CloseMonth(TDataModule& dm) {
     dm.CheckNotBrowseMode();
-    if (!Confirm("Confirm request.~~You are about to close all MONTH-TO-DATE totals.~Be  sure  "
-                 "you  have backed-up your data in case of~any incomplete termination of the "
+    if (!Confirm("Confirm request.~~You are about to close all MONTH-TO-DATE totals.~Be sure "
+                 "you have backed-up your data in case of~any incomplete termination of the "
                  "payroll process."))
         return false;
     ResetPayroll(dm, rpMonth);
@@ -64,7 +64,7 @@ void ClearQuarterData(TCompanyRec& c) {
 
 bool CloseQuarter(TDataModule& dm, const QString& quarterlyFolder) {
     dm.CheckNotBrowseMode();
-    if (!Confirm("Confirm request.~~You are about to close all  QUARTER-TO-DATE totals~as well as "
+    if (!Confirm("Confirm request.~~You are about to close all QUARTER-TO-DATE totals~as well as "
                  "all MONTH-TO-DATE totals, and FORM 941~data.~~Be sure you have backed-up your "
                  "data in case of~any incomplete termination of the payroll process."))
         return false;

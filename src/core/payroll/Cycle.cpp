@@ -79,13 +79,13 @@ QString ReminderText(int month, int day) {
         (month == 2 && day > 21) || ((month == 4 || month == 11) && day > 23);
     const bool quarterEnd = (month == 3 && day > 24) || ((month == 6 || month == 9) && day > 23);
     if (monthEnd)
-        return QStringLiteral("The payroll which has just been posted may have~been  the  final  "
-                              "pay  period  of  the month. Check~your  records  and  if this is "
-                              "the case,  don't forget~to execute the \"Close Month\" command.");
+        return QStringLiteral("The payroll which has just been posted may have~been the final "
+                              "pay period of the month. Check~your records and if this is "
+                              "the case, don't forget~to execute the \"Close Month\" command.");
     if (quarterEnd)
-        return QStringLiteral("The payroll which has just been posted may have~been  the  final  "
-                              "pay  period of the quarter.  Check~your records  and  if  this  is "
-                              "the case,  don't forget~to execute the \"Close Quarter\" command.");
+        return QStringLiteral("The payroll which has just been posted may have~been the final "
+                              "pay period of the quarter. Check~your records and if this is "
+                              "the case, don't forget~to execute the \"Close Quarter\" command.");
     return {};
 }
 

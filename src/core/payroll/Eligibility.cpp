@@ -32,7 +32,7 @@ QString EligibilityMessage(int code, const TEmployeeRec& employee) {
     QString reason;
     switch (code) {
     case elHiredLater:
-        reason = QStringLiteral("This  employee's  hired  date in not consitent with~the current"
+        reason = QStringLiteral("This employee's hired date is not consistent with~the current"
                                 " payroll period that is being processed.");
         break;
     case elSuspended:

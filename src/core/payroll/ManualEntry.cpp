@@ -14,7 +14,7 @@ namespace ManualEntry {
 const QString NoEligibleMessage = QStringLiteral(
     "Unable to display manual entry form~There are no valid employees for processing");
 const QString ReprocessQuestion =
-    QStringLiteral("You  have  modified  a field which requires that the~payroll be "
+    QStringLiteral("You have modified a field which requires that the~payroll be "
                    "re-processed. Do you wish to re-process~this employee's payroll now?");
 const QString DeleteQuestion =
     QStringLiteral("Confirm request.~Delete current employee from payroll process?");

@@ -23,11 +23,11 @@ void Store(TCompanyRec& c, const TPayPeriodEntry& entry) {
 } // namespace
 
 const QString NewMonthQuestion = QStringLiteral(
-    "The  pay date  you have entered  starts a new month and~and there are employees with "
+    "The pay date you have entered starts a new month~and there are employees with "
     "accumulated month-to-date~totals from a previous month.~~Do you want to process this "
     "payroll anyway?~~");
 const QString NewQuarterQuestion = QStringLiteral(
-    "The  pay date  you have entered  starts a new quarter and~and there are employees with "
+    "The pay date you have entered starts a new quarter~and there are employees with "
     "accumulated quarter-to-date~totals from a previous quarter.~~Do you want to process this "
     "payroll anyway?~~");
 
@@ -55,7 +55,7 @@ void ValidatePayPeriod(const TPayPeriodEntry& entry, bool generateChk) {
     if (pay.year() != 2025) Refuse("The pay date must be within calendar year 2025", "PayDate");
     if (pay < to) Refuse("The pay date cannot be before~the ending pay period date.", "PayDate");
     if (generateChk && StartCheckNumberOf(entry.StartChkNum) == 0)
-        Refuse("The  starting check number cannot be  \"0\"~when generate checks has been "
+        Refuse("The starting check number cannot be \"0\"~when generate checks has been "
                "selected.",
                "StartChkNum");
 }

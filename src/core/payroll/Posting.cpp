@@ -36,17 +36,17 @@ const TPostPayrollText& PostPayrollText() {
         {
             QStringLiteral("This routine will post the current payroll totals to the "
                            "employee's month, "),
-            QStringLiteral("quarter and year-to-date accumulation;  resets the current payroll "
+            QStringLiteral("quarter and year-to-date accumulation; resets the current payroll "
                            "totals"),
             QStringLiteral("and sets up the program to process a new payroll period."),
-            QStringLiteral("Make  sure that you have printed the current payroll reports and "
+            QStringLiteral("Make sure that you have printed the current payroll reports and "
                            "checks "),
-            QStringLiteral("and  that  you  have  backed-up  your  data  in  case  of any "
+            QStringLiteral("and that you have backed-up your data in case of any "
                            "incomplete"),
             QStringLiteral("termination of the payroll process."),
-            QStringLiteral("It  is  recommended  that you create a backup on an external drive "
+            QStringLiteral("It is recommended that you create a backup on an external drive "
                            "prior"),
-            QStringLiteral("to posting the current payroll.  The  program will create a backup "
+            QStringLiteral("to posting the current payroll. The program will create a backup "
                            "on the"),
             QStringLiteral("local drive. If you later discover an error in the processed "
                            "payroll, use the"),

@@ -69,7 +69,7 @@ bool ReportKinds::IsCurrentPayroll(int kind) {
 
 QString ReportKinds::UnpostedWarning(int kind) {
     const QString lines =
-        QStringLiteral("There is currently an un-posted payroll period.~This  will  "
+        QStringLiteral("There is currently an un-posted payroll period.~This will "
                        "cause the report to reflect incorrect~");
     if (kind == rkState) return lines + QStringLiteral("state wages and tax liability.");
     if (kind == rkRoster || IsCurrentPayroll(kind) || !Info(kind)) return {};

@@ -110,7 +110,7 @@ TDataModule::TDataModule() {
     RSEmployee.OnBeforeDelete = [this](TRecordSet&) {
         if (EmployeeRec.ToDate(tdNetPay, iYtd) != 0)
             throw ERecordSetException(
-                TildeToLineBreak(QStringLiteral("Unable  to  delete  the  current  employee  "
+                TildeToLineBreak(QStringLiteral("Unable to delete the current employee "
                                                 "record!~~You cannot delete an employee with "
                                                 "accumulated~year-to-date totals.")));
     };

@@ -34,7 +34,7 @@ TFrmCheck::TFrmCheck(TCheckWindowContext context, QWidget* parent)
     const int count = CountProcessedEmployees(FContext.Dm);
     FLblTotal = new QLabel(QString::asprintf("Total Checks: %d", count), info);
     FLblRange =
-        new QLabel(c.StartChkNum > 0 ? QString::asprintf("Check #:  %d  to  %d", int(c.StartChkNum),
+        new QLabel(c.StartChkNum > 0 ? QString::asprintf("Check #: %d to %d", int(c.StartChkNum),
                                                          c.StartChkNum + count - 1)
                                      : QString(),
                    info);

@@ -20,7 +20,7 @@ const QString TFrmCheckSetup::IncompleteMessage = QStringLiteral(
     "Unable to process. One or more of the~required data entry fields is incomplete.");
 const QString TFrmCheckSetup::GridMessage = QStringLiteral(
     "This procedure will print a grid on your blank check complete with~vertical and horizontal "
-    "print positions.  This will make it easier to~complete the Check Printing setup form.");
+    "print positions. This will make it easier to~complete the Check Printing setup form.");
 
 namespace {
 

@@ -102,7 +102,7 @@ const QString kFileFilter = QStringLiteral("Salvora Files (*.P25)");
 
 const QString kStylesNote = QStringLiteral(
     "Start the program and click Tools/Styles prior to opening a Client file. If there is an "
-    "open Client file then click File/Close Employer File to close it.  Once a Style has been "
+    "open Client file then click File/Close Employer File to close it. Once a Style has been "
     "selected click File/Preparer and examine the Preparer window, if you like the Style, you "
     "are all done, if not, repeat the process.~~Note: Opening a Client file and then setting "
     "styles, will cause the Client file to be closed and re-opened each time you set a Style, "

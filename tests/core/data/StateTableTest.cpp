@@ -125,7 +125,7 @@ TEST(StateTable, RefusalCarriesTheRequirementsText) {
     } catch (const EFieldException& e) {
         EXPECT_EQ(e.Message(), StateTable::kRequirementsMessage);
         EXPECT_TRUE(e.Message().contains("~C. If you make an entry in the Tax Rate imposed on the "
-                                         "State  Unemployment~"));
+                                         "State Unemployment~"));
     }
 }
 

@@ -10,8 +10,8 @@
 namespace {
 
 const QString kQuestion = TildeToLineBreak(
-    "This  procedure  will  automatically process  the~payroll based on the number of standard "
-    "regular~and over time hours or days,  employees' marital~status, and frequency of pay.");
+    "This procedure will automatically process the~payroll based on the number of standard "
+    "regular~and over time hours or days, employees' marital~status, and frequency of pay.");
 const QString kNoneEligible = "Unable to find any valid employees for processing";
 
 TEST(AutoRun, PeriodHoursFromWeeklyHoursByFrequency) {

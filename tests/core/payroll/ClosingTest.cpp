@@ -17,10 +17,10 @@
 namespace {
 
 const char* const kCloseMonthQuestion =
-    "Confirm request.~~You are about to close all MONTH-TO-DATE totals.~Be  sure  you  have "
+    "Confirm request.~~You are about to close all MONTH-TO-DATE totals.~Be sure you have "
     "backed-up your data in case of~any incomplete termination of the payroll process.";
 const char* const kCloseQuarterQuestion =
-    "Confirm request.~~You are about to close all  QUARTER-TO-DATE totals~as well as all "
+    "Confirm request.~~You are about to close all QUARTER-TO-DATE totals~as well as all "
     "MONTH-TO-DATE totals, and FORM 941~data.~~Be sure you have backed-up your data in case "
     "of~any incomplete termination of the payroll process.";
 const char* const kMonthClosed =

@@ -65,7 +65,7 @@ TEST(Eligibility, MessagesNameTheTrimmedEmployee) {
     const QString head = "Ana Reyes cannot be selected.~";
     EXPECT_EQ(EligibilityMessage(elEligible, e), "");
     EXPECT_EQ(EligibilityMessage(elHiredLater, e),
-              head + "This  employee's  hired  date in not consitent with~the current payroll "
+              head + "This employee's hired date is not consistent with~the current payroll "
                      "period that is being processed.");
     EXPECT_EQ(EligibilityMessage(elSuspended, e),
               head + "This employee is suspended from 02/01/2025 to 04/30/2025");
@@ -92,12 +92,12 @@ TEST(CycleState, StateFollowsPostedFlagPayDateAndProcessedEmployees) {
 }
 
 TEST(CycleState, ReminderNearTheEndOfAMonthOrQuarter) {
-    const QString month = "The payroll which has just been posted may have~been  the  final  "
-                          "pay  period  of  the month. Check~your  records  and  if this is the "
-                          "case,  don't forget~to execute the \"Close Month\" command.";
-    const QString quarter = "The payroll which has just been posted may have~been  the  final  "
-                            "pay  period of the quarter.  Check~your records  and  if  this  is "
-                            "the case,  don't forget~to execute the \"Close Quarter\" command.";
+    const QString month = "The payroll which has just been posted may have~been the final "
+                          "pay period of the month. Check~your records and if this is the "
+                          "case, don't forget~to execute the \"Close Month\" command.";
+    const QString quarter = "The payroll which has just been posted may have~been the final "
+                            "pay period of the quarter. Check~your records and if this is "
+                            "the case, don't forget~to execute the \"Close Quarter\" command.";
     const struct {
         int month, day;
         const QString* text; // nullptr: no reminder

@@ -7,11 +7,11 @@
 namespace {
 
 const char* const kNewMonth =
-    "The  pay date  you have entered  starts a new month and~and there are employees with "
+    "The pay date you have entered starts a new month~and there are employees with "
     "accumulated month-to-date~totals from a previous month.~~Do you want to process this "
     "payroll anyway?~~";
 const char* const kNewQuarter =
-    "The  pay date  you have entered  starts a new quarter and~and there are employees with "
+    "The pay date you have entered starts a new quarter~and there are employees with "
     "accumulated quarter-to-date~totals from a previous quarter.~~Do you want to process this "
     "payroll anyway?~~";
 
@@ -41,9 +41,9 @@ TEST(PayPeriod, ValidationRefusesTheFirstFaultyFieldWithItsMessage) {
         {"01/06/2025", "01/12/2025", "01/11/2025", "0", false, "PayDate",
          "The pay date cannot be before~the ending pay period date."},
         {"01/06/2025", "01/12/2025", "01/17/2025", "0", true, "StartChkNum",
-         "The  starting check number cannot be  \"0\"~when generate checks has been selected."},
+         "The starting check number cannot be \"0\"~when generate checks has been selected."},
         {"01/06/2025", "01/12/2025", "01/17/2025", "12x", true, "StartChkNum",
-         "The  starting check number cannot be  \"0\"~when generate checks has been selected."},
+         "The starting check number cannot be \"0\"~when generate checks has been selected."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " " + c.to + " " + c.pay + " " + c.start);

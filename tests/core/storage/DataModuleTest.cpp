@@ -151,7 +151,7 @@ TEST_F(DataModuleTest, EmployeesWithYearToDateNetPayCannotBeDeleted) {
         dm->RSEmployee.DeleteRec();
         FAIL() << "deleted an employee with year-to-date totals";
     } catch (const ERecordSetException& e) {
-        EXPECT_EQ(e.Message(), "Unable  to  delete  the  current  employee  record!\r\rYou cannot "
+        EXPECT_EQ(e.Message(), "Unable to delete the current employee record!\r\rYou cannot "
                                "delete an employee with accumulated\ryear-to-date totals.");
     }
     EXPECT_EQ(dm->RSEmployee.RecordCount(), 2);
