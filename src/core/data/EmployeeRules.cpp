@@ -9,6 +9,7 @@
 #include "core/util/Text.h"
 #include "core/util/Validators.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -224,10 +225,21 @@ double NumberOf(const TEmployeeRec& rec, const TFieldInfo& f) {
     return v;
 }
 
+// Every employee read is checked, so the range fields are looked up by name
+// once rather than on each read.
+const TFieldInfo& FieldOf(const TRange& r) {
+    static const auto fields = [] {
+        std::array<const TFieldInfo*, std::size(Ranges)> found{};
+        for (std::size_t i = 0; i < found.size(); ++i)
+            found[i] = FindField(EmployeeFieldTable(), QString::fromLatin1(Ranges[i].Field));
+        return found;
+    }();
+    return *fields[&r - Ranges];
+}
+
 const TRange* OutOfRange(const TEmployeeRec& rec) {
     for (const TRange& r : Ranges) {
-        const TFieldInfo* f = FindField(EmployeeFieldTable(), QString::fromLatin1(r.Field));
-        const double v = NumberOf(rec, *f);
+        const double v = NumberOf(rec, FieldOf(r));
         if (!(v >= r.Lo && v <= r.Hi)) return &r;
     }
     return nullptr;
@@ -250,7 +262,7 @@ QStringList Failing(const TArgs& args) {
     }
     for (const TRange& r : Ranges) {
         const QString field = QString::fromLatin1(r.Field);
-        const double v = NumberOf(args.Rec, *FindField(EmployeeFieldTable(), field));
+        const double v = NumberOf(args.Rec, FieldOf(r));
         if (!fields.contains(field) && !(v >= r.Lo && v <= r.Hi)) fields << field;
     }
     return fields;
@@ -288,11 +300,10 @@ QString ImplausibleField(const TEmployeeRec& rec) {
 
 void CheckPlausible(const TEmployeeRec& rec) {
     if (const TRange* r = OutOfRange(rec)) {
-        const TFieldInfo* f = FindField(EmployeeFieldTable(), QString::fromLatin1(r->Field));
         throw EFieldException(QStringLiteral("Employee's %1 must be from %2 to %3, not %4")
                                   .arg(QLatin1String(r->What), QString::number(r->Lo, 'g', 12),
                                        QString::number(r->Hi, 'g', 12),
-                                       QString::number(NumberOf(rec, *f), 'g', 12)),
+                                       QString::number(NumberOf(rec, FieldOf(*r)), 'g', 12)),
                               QString::fromLatin1(r->Field));
     }
     const QString field = ImplausibleField(rec);
