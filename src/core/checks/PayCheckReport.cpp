@@ -4,7 +4,6 @@
 #include "core/checks/MicrFont.h"
 #include "core/payroll/Cycle.h"
 #include "core/reports/CurPayrollReport.h"
-#include "core/reports/PrinterSetup.h"
 #include "core/reports/ReportCanvas.h"
 #include "core/reports/ReportProject.h"
 #include "core/reports/ReportSystem.h"
@@ -35,10 +34,7 @@ void TPayCheckReport::Configure(TReportSystem& rs) {
     rs.PrinterTitle = QStringLiteral("Payroll Check Report");
     rs.TitlePreview = QStringLiteral("Payroll Check Preview");
     rs.Landscape = false;
-    rs.OnBeforePrint = [this](TReportCanvas& canvas) {
-        if (canvas.Printer() && Settings)
-            PrinterSetup::SetPrinterSetup(*canvas.Printer(), true, *Settings);
-    };
+    rs.ApplySharedPrinterSetup(Settings);
     rs.OnPrint = [this](TReportCanvas& canvas) { Print(canvas); };
 }
 

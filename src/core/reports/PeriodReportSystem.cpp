@@ -3,7 +3,6 @@
 #include "core/reports/HistoryReports.h"
 #include "core/reports/LabelsReport.h"
 #include "core/reports/PeriodReports.h"
-#include "core/reports/PrinterSetup.h"
 #include "core/reports/ReportCanvas.h"
 #include "core/reports/ReportData.h"
 #include "core/reports/ReportSystem.h"
@@ -17,17 +16,6 @@ bool Blank(const TReportCanvas& canvas) {
     for (const TReportPage& page : canvas.Document().Pages)
         if (!page.Items.empty()) return false;
     return true;
-}
-
-// Journals always print landscape and labels portrait, whatever the shared
-// setting says; the other reports take its orientation.
-void BeforePrint(TReportSystem& rs, TSettings* settings, bool applyOrientation) {
-    const int own = rs.Landscape ? 1 : 0;
-    rs.OnBeforePrint = [settings, applyOrientation, own](TReportCanvas& canvas) {
-        if (!canvas.Printer()) return;
-        if (settings) PrinterSetup::SetPrinterSetup(*canvas.Printer(), applyOrientation, *settings);
-        if (!applyOrientation) canvas.Printer()->SetOrientation(own);
-    };
 }
 
 } // namespace
@@ -51,7 +39,7 @@ void PeriodReportSystem::Configure(TReportSystem& rs, const TReportData& data,
     }
     const bool journal = ReportKinds::IsJournal(kind);
     rs.Landscape = journal;
-    BeforePrint(rs, settings, !journal);
+    rs.ApplySharedPrinterSetup(settings, !journal);
     const TReportData* d = &data;
     rs.OnPrint = [d, request](TReportCanvas& canvas) {
         const int k = request.Kind;
@@ -80,7 +68,7 @@ void PeriodReportSystem::ConfigureLabels(TReportSystem& rs, const TReportData& d
     rs.TitlePreview = QStringLiteral("Employee Labels Preview (Avery 5160)");
     rs.PrinterTitle = QStringLiteral("Employee Labels");
     rs.Landscape = false;
-    BeforePrint(rs, settings, false);
+    rs.ApplySharedPrinterSetup(settings, false);
     const TReportData* d = &data;
     rs.OnPrint = [d](TReportCanvas& canvas) {
         PrintEmployeeLabels(canvas, *d);
@@ -95,7 +83,7 @@ void PeriodReportSystem::ConfigureRegister(TReportSystem& rs, const TReportData&
     rs.TitlePreview = QStringLiteral("Payroll Register Report Preview");
     rs.PrinterTitle = QStringLiteral("Payroll Reconciliation Report");
     rs.Landscape = true;
-    BeforePrint(rs, settings, false);
+    rs.ApplySharedPrinterSetup(settings, false);
     const TReportData* d = &data;
     rs.OnPrint = [d, range](TReportCanvas& canvas) { PrintPayrollRegister(canvas, *d, range); };
 }
@@ -109,7 +97,7 @@ void PeriodReportSystem::ConfigureCustomPeriod(TReportSystem& rs, const TReportD
     rs.PrinterTitle = request.Journal ? QStringLiteral("Custom Period Payroll Report Journal")
                                       : QStringLiteral("Custom Period Payroll Report");
     rs.Landscape = request.Journal;
-    BeforePrint(rs, settings, !request.Journal);
+    rs.ApplySharedPrinterSetup(settings, !request.Journal);
     const TReportData* d = &data;
     rs.OnPrint = [d, request](TReportCanvas& canvas) {
         PrintCustomPeriodReport(canvas, *d, request);
@@ -121,7 +109,7 @@ void PeriodReportSystem::ConfigureTaxLiability(TReportSystem& rs, const TReportD
     rs.TitlePreview = QStringLiteral("Tax Liability Preview");
     rs.PrinterTitle = QStringLiteral("Tax Liability Report");
     rs.Landscape = false;
-    BeforePrint(rs, settings, true);
+    rs.ApplySharedPrinterSetup(settings, true);
     const TReportData* d = &data;
     rs.OnPrint = [d, range](TReportCanvas& canvas) { PrintTaxLiabilityReport(canvas, *d, range); };
 }

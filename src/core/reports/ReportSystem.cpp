@@ -1,8 +1,18 @@
 #include "core/reports/ReportSystem.h"
 
+#include "core/reports/PrinterSetup.h"
 #include "core/reports/ReportLayout.h"
 
 TReportSystem::TReportSystem() = default;
+
+void TReportSystem::ApplySharedPrinterSetup(TSettings* settings, bool applyOrientation) {
+    const int own = Landscape ? 1 : 0;
+    OnBeforePrint = [settings, applyOrientation, own](TReportCanvas& canvas) {
+        if (!canvas.Printer()) return;
+        if (settings) PrinterSetup::SetPrinterSetup(*canvas.Printer(), applyOrientation, *settings);
+        if (!applyOrientation) canvas.Printer()->SetOrientation(own);
+    };
+}
 
 TReportDocument TReportSystem::Generate(TReportPrinterTarget* printer) {
     TReportCanvas canvas;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class TSettings;
+
 // The print job settings and events of one report. The window that offers
 // the output owns it; its handlers draw the pages; the pages then go to the
 // preview, the printer or a file.
@@ -26,6 +28,11 @@ public:
     std::function<void(TReportCanvas&)> OnBeforePrint;
     std::function<void(TReportCanvas&)> OnPrint;
     std::function<void(TReportCanvas&)> OnAfterPrint;
+
+    // Makes before-print apply the shared printer setting of `settings` (none
+    // when null). Without applyOrientation the report keeps its own
+    // orientation (journals landscape, labels and checks portrait).
+    void ApplySharedPrinterSetup(TSettings* settings, bool applyOrientation = true);
 
     // Draws the report: before-print, print, after-print. printer is the
     // print job's printer, or nullptr for preview and file output. The pages

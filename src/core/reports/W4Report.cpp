@@ -2,7 +2,6 @@
 
 #include "core/data/CompanyRules.h"
 #include "core/reports/CurPayrollReport.h"
-#include "core/reports/PrinterSetup.h"
 #include "core/reports/ReportCanvas.h"
 #include "core/reports/ReportProject.h"
 #include "core/reports/ReportSystem.h"
@@ -83,10 +82,7 @@ void Configure(TReportSystem& rs, TReportProject& project, const TEmployeeRec& e
     rs.Landscape = false;
     auto e = std::make_shared<TEmployeeRec>(employee);
     auto c = std::make_shared<TCompanyRec>(company);
-    rs.OnBeforePrint = [settings](TReportCanvas& canvas) {
-        if (canvas.Printer() && settings)
-            PrinterSetup::SetPrinterSetup(*canvas.Printer(), true, *settings);
-    };
+    rs.ApplySharedPrinterSetup(settings);
     TReportProject* p = &project;
     rs.OnPrint = [p, e, c](TReportCanvas& canvas) { Print(canvas, *p, *e, *c); };
 }

@@ -1,7 +1,6 @@
 #include "core/reports/YtdReport.h"
 
 #include "core/data/EmployeeRules.h"
-#include "core/reports/PrinterSetup.h"
 #include "core/reports/ReportCanvas.h"
 #include "core/reports/ReportSystem.h"
 #include "core/reports/ToDateSections.h"
@@ -48,9 +47,6 @@ void YtdReport::Configure(TReportSystem& rs, const TEmployeeRec& employee,
     auto e = std::make_shared<TEmployeeRec>(employee);
     EmployeeRules::RecalcToDateTotals(*e, iMtd, company.IncludeTips);
     auto c = std::make_shared<TCompanyRec>(company);
-    rs.OnBeforePrint = [settings](TReportCanvas& canvas) {
-        if (canvas.Printer() && settings)
-            PrinterSetup::SetPrinterSetup(*canvas.Printer(), true, *settings);
-    };
+    rs.ApplySharedPrinterSetup(settings);
     rs.OnPrint = [e, c](TReportCanvas& canvas) { Print(canvas, *e, *c); };
 }

@@ -167,6 +167,7 @@ void TFrmCheckSetup::TestClick() {
     CheckLayout::StorePositions(c, Positions());
     TReportProject project(FContext.ProjectFile);
     TReportSystem rs;
+    rs.ApplySharedPrinterSetup(FContext.Settings);
     rs.PrinterTitle = QStringLiteral("Check Printing Setup");
     rs.OnPrint = [&](TReportCanvas& canvas) { CheckSamples::PrintLayoutTest(canvas, project, c); };
     PreviewOutput(rs, FContext.Inputs, this);
@@ -176,6 +177,7 @@ void TFrmCheckSetup::GridClick() {
     MsgBox(GridMessage, {}, mb::OK | mb::IconInformation);
     TReportProject project(FContext.ProjectFile);
     TReportSystem rs;
+    rs.ApplySharedPrinterSetup(FContext.Settings);
     rs.PrinterTitle = QStringLiteral("Check Printing Grid");
     rs.OnPrint = [&](TReportCanvas& canvas) { CheckSamples::PrintGrid(canvas, project); };
     PreviewOutput(rs, FContext.Inputs, this);

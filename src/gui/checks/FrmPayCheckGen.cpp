@@ -247,6 +247,7 @@ void TFrmPayCheckGen::TestClick() {
     const QString cityLine = FContext.Dm.CompanyCityLine;
     TReportProject project(FContext.ProjectFile);
     TReportSystem rs;
+    rs.ApplySharedPrinterSetup(FContext.Settings);
     rs.PrinterTitle = QStringLiteral("Payroll Check Generator Test");
     rs.OnPrint = [&](TReportCanvas& canvas) {
         CheckSamples::PrintGeneratorTest(canvas, project, company, cityLine);

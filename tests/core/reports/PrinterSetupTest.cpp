@@ -1,4 +1,5 @@
 #include "core/reports/PrinterSetup.h"
+#include "core/reports/ReportSystem.h"
 #include "core/shell/Settings.h"
 
 #include <QTemporaryDir>
@@ -76,6 +77,27 @@ TEST_F(PrinterSetupTest, AppliedOnlyWithAPrinterNameAndWhatThePrinterSupports) {
     PrinterSetup::SetPrinterSetup(full, true, Settings);
     EXPECT_EQ(full.Calls, (QStringList{"printer Laser", "paper Legal", "bin Manual",
                                        "orientation 1", "collate 1", "duplex 2", "copies 3"}));
+}
+
+TEST_F(PrinterSetupTest, ReportsApplyTheSettingAndKeepTheirOwnOrientationWhenAsked) {
+    PrinterSetup::SaveToRegistry(Settings,
+                                 TPrinterSetupRec{"Laser", "Letter", "Tray 1", 0, false, 0, 1});
+    TReportSystem journal;
+    journal.Landscape = true;
+    journal.ApplySharedPrinterSetup(&Settings, false);
+    TFakePrinter printer;
+    journal.Generate(&printer);
+    EXPECT_EQ(printer.Calls, (QStringList{"printer Laser", "paper Letter", "bin Tray 1", "copies 1",
+                                          "orientation 1"}))
+        << "a journal stays landscape whatever the setting says";
+
+    TReportSystem check;
+    check.ApplySharedPrinterSetup(&Settings);
+    TFakePrinter checkPrinter;
+    check.Generate(&checkPrinter);
+    EXPECT_EQ(checkPrinter.Calls, (QStringList{"printer Laser", "paper Letter", "bin Tray 1",
+                                               "orientation 0", "copies 1"}));
+    EXPECT_NO_THROW(check.Generate(nullptr)) << "preview and files have no printer to set";
 }
 
 } // namespace
