@@ -43,6 +43,15 @@ TEST(CliClient, CreateImportAndListEmployees) {
                                      "employee with the same social security number"))
         << refused.Err.toStdString();
 
+    // A value the field cannot hold names the field once.
+    WriteFile(cli.Path("bad.csv"),
+              kHeader + "Ana,Reyes,1 Oak St,Newark,NJ,07102,1,NJ,973-555-0001,F,219-09-9991,"
+                        "Kitchen,Cook,1,1,0,sixteen,24,40\n");
+    auto bad = cli.Run({"employees", "import", file, cli.Path("bad.csv")});
+    EXPECT_EQ(bad.Code, 1);
+    EXPECT_TRUE(bad.Err.contains("bad.csv, line 2, RegularRate: ")) << bad.Err.toStdString();
+    EXPECT_FALSE(bad.Err.contains("RegularRate: RegularRate")) << bad.Err.toStdString();
+
     auto empty = cli.Run({"employees", "list", file, "--json"});
     ASSERT_EQ(empty.Code, 0);
     EXPECT_EQ(QJsonDocument::fromJson(empty.Out.toUtf8()).array().size(), 1)

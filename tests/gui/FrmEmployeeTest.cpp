@@ -474,7 +474,7 @@ void FrmEmployeeTest::DeletingTheOnlyEmployeeSaysWhyNot() {
     w.Navigator()->Click(nbDelete);
     QCOMPARE(client.Boxes(),
              QStringList({TildeToLineBreak("Unable to delete current employee.~You cannot delete "
-                                           "the first employee when~its the only record in the "
+                                           "the first employee when~it's the only record in the "
                                            "database.")}));
     QCOMPARE(client.StoredCount(), 1);
 }

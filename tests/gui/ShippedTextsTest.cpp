@@ -13,9 +13,9 @@ private Q_SLOTS:
 
 void ShippedTextsTest::NoKnownMisspellings() {
     const QStringList wrong = {
-        "Empoyee",  "Jounal",  "Processig", "EmployeeTax Rate", "your's",
-        "occured",  "Pasword", "connnect",  "Click on Ok",      "clicking Ok",
-        "click Ok", "\"&Ok\"", "<b>Ok</b>", "Salvora\\2025",
+        "Empoyee",     "Jounal",   "Processig",    "EmployeeTax Rate", "your's",
+        "occured",     "Pasword",  "its the only", "connnect",         "Click on Ok",
+        "clicking Ok", "click Ok", "\"&Ok\"",      "<b>Ok</b>",        "Salvora\\2025",
     };
     const QString root = QStringLiteral(SALVORA_SOURCE_DIR);
     QStringList found;
@@ -34,7 +34,8 @@ void ShippedTextsTest::NoKnownMisspellings() {
                 if (text.contains(w)) found << name + ": " + w;
             // Messages are laid out by the box, not by padding words with blanks.
             if (!name.endsWith(QStringLiteral(".html"))) {
-                static const QRegularExpression literal(QStringLiteral("\"(?:[^\"\\\\\\n]|\\\\.)*\""));
+                static const QRegularExpression literal(
+                    QStringLiteral("\"(?:[^\"\\\\\\n]|\\\\.)*\""));
                 static const QRegularExpression padded(QStringLiteral("[A-Za-z,.;:]  +[A-Za-z]"));
                 for (auto m = literal.globalMatch(text); m.hasNext();) {
                     const QString lit = m.next().captured();

@@ -44,7 +44,7 @@ QString WithExtension(const QString& fileName, const char* extension) {
 const char* kNewErr = "Unable to create new record.~You have reached the maximum number of "
                       "records that~can be created with this version of the program.";
 const char* kDelErr = "Unable to delete current record~you cannot delete the first record "
-                      "when~its the only record in the database.";
+                      "when~it's the only record in the database.";
 const char* kDelMsg = "Confirm request~Delete current record from database?";
 
 } // namespace
@@ -60,14 +60,14 @@ TDataModule::TDataModule() {
     Configure(RSEmployee, sizeof(TEmployeeRec), 250, true,
               "Unable to create new employee.~You have reached the maximum number of records "
               "that~can be created with this version of the program.",
-              "Unable to delete current employee.~You cannot delete the first employee when~its "
+              "Unable to delete current employee.~You cannot delete the first employee when~it's "
               "the only record in the database.",
               "Confirm request.~Delete current employee from database?");
     Configure(RSState, sizeof(TStateRec), 54, false, kNewErr, kDelErr, kDelMsg);
     Configure(RSCity, sizeof(TCityRec), 32, false,
               "Unable to create new City record.~You have reached the maximum number of cities "
               "that can be created.",
-              "Unable to delete current city~you cannot delete the first city when~its the only "
+              "Unable to delete current city~you cannot delete the first city when~it's the only "
               "record in the database.",
               "Confirm request.~Delete current city from database?");
 

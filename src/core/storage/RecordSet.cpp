@@ -57,7 +57,7 @@ TRecordSet::TRecordSet()
                                 "number of records that~can be created with this version of "
                                 "the program.")),
       DelErrText(QStringLiteral("Unable to delete current record~you cannot delete the first "
-                                "record when~its the only record in the database.")),
+                                "record when~it's the only record in the database.")),
       DelMsgText(QStringLiteral("Confirm request~Delete current record from database?")),
       FBuffer(32, 0) {}
 

@@ -253,11 +253,12 @@ TEST_F(DataModuleTest, DamagedFilesAreNamedAndNothingIsWritten) {
     struct Case {
         const char* file;
         int size;
+        const char* kind;
     } cases[] = {
-        {"Acme Co.C25", 100},
-        {"Acme Co.C25", 0},
-        {"Acme Co.P25", 44920 + 7},
-        {"SALVORA.ST", 920 * 3 + 1},
+        {"Acme Co.C25", 100, "a company"},
+        {"Acme Co.C25", 0, "a company"},
+        {"Acme Co.P25", 44920 + 7, "an employee"},
+        {"SALVORA.ST", 920 * 3 + 1, "a state tax table"},
     };
     for (const Case& c : cases) {
         QTemporaryDir fresh;
@@ -272,7 +273,9 @@ TEST_F(DataModuleTest, DamagedFilesAreNamedAndNothingIsWritten) {
             dm->NewClientFile(fresh.filePath("Acme Co.P25"));
             ADD_FAILURE() << "opened the damaged " << c.file;
         } catch (const ERecordSetException& e) {
-            EXPECT_TRUE(e.Message().startsWith("The file " + damaged + " is damaged")) << c.file;
+            EXPECT_TRUE(e.Message().startsWith("The file " + damaged + " is damaged or is not " +
+                                               c.kind + " file"))
+                << c.file << ": " << e.Message().toStdString();
         }
         EXPECT_FALSE(dm->ClientFileOpen);
         EXPECT_EQ(QDir(fresh.path()).entryList(QDir::Files), QStringList{c.file});
