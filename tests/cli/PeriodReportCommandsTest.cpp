@@ -20,6 +20,8 @@ protected:
         File = data + "Tovik Copy.P25";
         QFile::copy(data + "Tovik PAYROLL.P25", File);
         QFile::copy(data + "Tovik PAYROLL.C25", data + "Tovik Copy.C25");
+        QFile::copy(QStringLiteral(SALVORA_TEST_PROGRAM_FOLDER "/TAXFORMS.RAV"),
+                    Cli->Program() + "/TAXFORMS.RAV"); // the condensed layout's template
         const char* periods[][3] = {{"01/06/2025", "01/12/2025", "01/17/2025"},
                                     {"01/13/2025", "01/19/2025", "01/24/2025"},
                                     {"01/20/2025", "01/26/2025", "01/31/2025"},
@@ -172,13 +174,18 @@ TEST_F(PeriodReportCli, PostedPeriodsGiveTheRegisterAndTheTaxLiabilities) {
 }
 
 // The labels of a statement's status line and of the summary's count differ
-// between the processed and the reprinted pay period; the figures do not.
-QString WithoutLabels(QString text) {
+// between the processed and the reprinted pay period, and so may a rate: the
+// history keeps no rates, only the pay and the hours it is derived from.
+QString WithoutLabelsAndRates(QString text) {
     static const QRegularExpression status(
         QStringLiteral("(Withholding Tax Status:|Marital Status:) +"));
     static const QRegularExpression count(QStringLiteral("Total employees processed +"),
                                           QRegularExpression::CaseInsensitiveOption);
-    return text.replace(status, QStringLiteral("STATUS ")).replace(count, QStringLiteral("COUNT "));
+    static const QRegularExpression rate(
+        QStringLiteral("[0-9,]+\\.[0-9]{6}(?= +[0-9,]+\\.[0-9]{6})"));
+    return text.replace(status, QStringLiteral("STATUS "))
+        .replace(count, QStringLiteral("COUNT "))
+        .replace(rate, QStringLiteral("RATE"));
 }
 
 TEST_F(PeriodReportCli, PriorStatementsReprintWhatWasPrintedBeforePosting) {
@@ -192,7 +199,8 @@ TEST_F(PeriodReportCli, PriorStatementsReprintWhatWasPrintedBeforePosting) {
     EXPECT_TRUE(reprint.contains("Total employees processed"));
     // Printed while period 3 was not yet posted, its year to date is that of
     // pay periods 1 and 2, as the reprint's must be now that period 3 exists.
-    EXPECT_EQ(WithoutLabels(reprint).toStdString(), WithoutLabels(before).toStdString());
+    EXPECT_EQ(WithoutLabelsAndRates(reprint).toStdString(),
+              WithoutLabelsAndRates(before).toStdString());
 }
 
 TEST_F(PeriodReportCli, PriorAndIndividualReportsMatchTheirReferences) {
@@ -203,9 +211,9 @@ TEST_F(PeriodReportCli, PriorAndIndividualReportsMatchTheirReferences) {
         {"period-prior.txt", {"prior", "--pay-date", "01/17/2025"}},
         {"period-prior-condensed.txt", {"prior", "--pay-date", "01/31/2025", "--condensed"}},
         {"period-prior-journal.txt", {"prior", "--pay-date", "01/24/2025", "--journal"}},
-        {"period-individual.txt", {"individual", "--employee", "1", "--to-period", "3"}},
+        {"period-individual.txt", {"individual", "--employee", "101", "--to-period", "3"}},
         {"period-individual-journal.txt",
-         {"individual", "--employee", "1", "--from-period", "2", "--journal"}},
+         {"individual", "--employee", "101", "--from-period", "2", "--journal"}},
     };
     for (const auto& c : reports) {
         const QString out = Cli->Path(QString::fromLatin1(c.Golden) + ".pdf");
@@ -232,13 +240,13 @@ TEST_F(PeriodReportCli, PriorAndIndividualBadInputWritesNothing) {
         {{"prior", "--pay-date", "01/17/2025", "--condensed", "--journal"}, 2, "not both"},
         {{"individual", "--employee", "999"}, 1, "There is no employee number 999."},
         {{"individual", "--employee", "one"}, 2, "--employee needs an employee number"},
-        {{"individual", "--employee", "1", "--from-period", "3", "--to-period", "2", "--journal"},
+        {{"individual", "--employee", "101", "--from-period", "3", "--to-period", "2", "--journal"},
          1,
          "The pay date from cannot be"},
-        {{"individual", "--employee", "1", "--to-period", "4"},
+        {{"individual", "--employee", "101", "--to-period", "4"},
          1,
          "The pay periods posted are 1 to 3."},
-        {{"individual", "--employee", "1", "--from-period", "2"}, 2, "start at pay period 1"},
+        {{"individual", "--employee", "101", "--from-period", "2"}, 2, "start at pay period 1"},
     };
     for (const auto& c : cases) {
         QStringList args{"report", c.Args.front(), File};
