@@ -46,7 +46,9 @@ void JournalColumns::PrintHeader(TReportCanvas& canvas, const TLayout& layout,
         canvas.PrintXY(7.6, 0.4 + (k - 1) * 0.14,
                        QStringLiteral("Other (%1) = ").arg(k) + TrimText(company.UserDeduct[k]));
 
-    canvas.SetFont(kNarrow, 8);
+    // The reprint's longer captions ("deductions", "State disb.") would touch
+    // their neighbours half an inch away at the usual size.
+    canvas.SetFont(kNarrow, layout.PriorCaptions ? 7 : 8);
     canvas.SetFontStyle(true);
     for (const TLeadColumn& c : layout.Leads) {
         if (!c.Line1.isEmpty()) canvas.TextAt(c.X, kCaptionY, c.Line1, c.Align);
