@@ -501,7 +501,8 @@ void TCurPayrollReport::PrintSummary(TReportCanvas& canvas) {
     row(QStringLiteral("State Disability Wages"), total(tdDisbEarnings));
 
     y = nextRowY(kSection);
-    canvas.PrintXY(2.0, y, FSource.IsHistory() ? QStringLiteral("Total employees processed")
-                                               : QStringLiteral("Total Employees Processed"));
+    canvas.PrintXY(2.0, y,
+                   FSource.IsHistory() ? QStringLiteral("Total employees processed")
+                                       : QStringLiteral("Total Employees Processed"));
     canvas.PrintRight(6.5, y, QString::asprintf("%d", int(FItems.size())));
 }

@@ -70,7 +70,7 @@ private:
 
     const TDataModule* FDm = nullptr;
     const TReportData* FData = nullptr;
-    TReportData FOwnData;      // read from FDm when printing
+    TReportData FOwnData;       // read from FDm when printing
     Statement::TSource FSource; // the period of the statements and the summary
     int FEmployee = -1;         // the one employee of the individual statements
     std::vector<TItem> FItems;

@@ -48,12 +48,12 @@ void JournalColumns::PrintJournal(TReportCanvas& canvas, const TReportData& data
                                   const TJournal& journal) {
     TLayout layout;
     layout.PriorCaptions = journal.PriorCaptions;
-    layout.Leads = {{QString(),
-                     journal.PriorCaptions ? QStringLiteral("Employee Name")
-                                           : QStringLiteral("Employee name"),
-                     layout.Left, TTextAlign::Left},
-                    {journal.CheckNumbers ? QStringLiteral("Check") : QStringLiteral("Soc. Sec."),
-                     QStringLiteral("number"), 2.3, TTextAlign::Right}};
+    layout.Leads = {
+        {QString(),
+         journal.PriorCaptions ? QStringLiteral("Employee Name") : QStringLiteral("Employee name"),
+         layout.Left, TTextAlign::Left},
+        {journal.CheckNumbers ? QStringLiteral("Check") : QStringLiteral("Soc. Sec."),
+         QStringLiteral("number"), 2.3, TTextAlign::Right}};
     std::vector<TLine> lines;
     for (const TEmployeeRec& e : data.Employees) {
         if (!IsReported(e, journal.Element)) continue;

@@ -54,8 +54,9 @@ void PrintIndividualJournal(TReportCanvas& canvas, const TReportData& data,
     const TCompanyRec& c = data.Company;
     const TEmployeeRec& e = data.Employees.at(request.Employee);
     TLayout layout;
-    layout.Leads = {{QStringLiteral("Pay"), QStringLiteral("Period"), layout.Left, TTextAlign::Left},
-                    {QStringLiteral("Pay"), QStringLiteral("Date"), 2.2, TTextAlign::Right}};
+    layout.Leads = {
+        {QStringLiteral("Pay"), QStringLiteral("Period"), layout.Left, TTextAlign::Left},
+        {QStringLiteral("Pay"), QStringLiteral("Date"), 2.2, TTextAlign::Right}};
     std::vector<TLine> lines;
     for (int k = request.Range.From; k <= request.Range.To; ++k) {
         const Statement::TSource source(k);
@@ -70,9 +71,8 @@ void PrintIndividualJournal(TReportCanvas& canvas, const TReportData& data,
     if (lines.empty())
         throw EPrintException(
             QStringLiteral("There is no payroll data available for the period selected."));
-    const std::array<QString, 4> heading = {CompanyLine(c),
-                                            QStringLiteral("Employee Payroll Journal"),
-                                            QStringLiteral("Employee: ") + TrimText(e.FullName),
-                                            ReportLayout::PageMacroText()};
+    const std::array<QString, 4> heading = {
+        CompanyLine(c), QStringLiteral("Employee Payroll Journal"),
+        QStringLiteral("Employee: ") + TrimText(e.FullName), ReportLayout::PageMacroText()};
     PrintLines(canvas, layout, c, heading, lines, 8);
 }

@@ -52,8 +52,8 @@ TFrmPriorPayDatesRpt::TFrmPriorPayDatesRpt(const TCompanyRec& company, TRun run,
 void TFrmPriorPayDatesRpt::Ok() {
     TPriorRequest request;
     request.PayPeriod = FPayDates->currentIndex() + 1;
-    const QString problem = HistoryReports::Validate(
-        FCompany, THistoryRange{request.PayPeriod, request.PayPeriod, {}});
+    const QString problem =
+        HistoryReports::Validate(FCompany, THistoryRange{request.PayPeriod, request.PayPeriod, {}});
     if (!problem.isEmpty()) {
         MsgBox(problem, {}, mb::OK | mb::IconError);
         return;

@@ -77,8 +77,8 @@ TEST(PriorStatements, ShowThePayPeriodAndTheYearToDateUpToIt) {
     const TReportDocument doc = Prior(data, 2, TPriorLayout::Standard);
     ASSERT_EQ(doc.Pages.size(), 2u) << "Ann and Bob, then the summary";
     const QStringList page = Texts(doc.Pages[0]);
-    for (const char* text : {"01/13/2025 to 01/19/2025", "01/24/2025", "102", "Marital Status:",
-                             "2,000.00", "500.01"})
+    for (const char* text :
+         {"01/13/2025 to 01/19/2025", "01/24/2025", "102", "Marital Status:", "2,000.00", "500.01"})
         EXPECT_TRUE(page.contains(text)) << text;
     EXPECT_FALSE(page.contains("Withholding Tax Status:"));
     EXPECT_FALSE(page.contains("3,200.00")) << "period 3 is later than the one reprinted";
@@ -134,8 +134,8 @@ TEST(IndividualReport, JournalHasALinePerPayPeriodAndNoDataIsRefused) {
     const TReportDocument doc = Individual(data, 0, 2, 3, true);
     ASSERT_EQ(doc.Pages.size(), 1u);
     const QStringList page = Texts(doc.Pages[0]);
-    for (const char* text : {"Employee: Ann Able", "01/13/2025  to  01/19/2025", "01/31/2025",
-                             "Totals", "2,250.00"})
+    for (const char* text :
+         {"Employee: Ann Able", "01/13/2025  to  01/19/2025", "01/31/2025", "Totals", "2,250.00"})
         EXPECT_TRUE(page.contains(text)) << text;
     EXPECT_FALSE(page.contains("01/17/2025")) << "period 1 is outside the range";
 
