@@ -12,6 +12,7 @@
 #include "core/reports/ReportSystem.h"
 #include "core/shell/Program.h"
 #include "core/storage/DataModule.h"
+#include "core/util/Dates.h"
 #include "core/util/MsgBox.h"
 
 #include <QJsonObject>
@@ -95,6 +96,7 @@ int Prior(TCli& cli) {
     const TReportOutputs out = TakeReportOutputs(cli);
     cli.ExpectNoMore();
     if (payDate.isEmpty()) throw ECliUsage("--pay-date is required");
+    if (!IsValidDate(payDate)) throw ECliUsage("--pay-date needs a date MM/DD/YYYY");
     if (condensed && journal) throw ECliUsage("give --condensed or --journal, not both");
     if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html, --snapshot");
     if (!cli.OpenClient(file)) return 1;

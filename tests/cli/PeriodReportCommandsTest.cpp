@@ -237,6 +237,7 @@ TEST_F(PeriodReportCli, PriorAndIndividualBadInputWritesNothing) {
          1,
          "No pay period with the pay date 02/07/2025 has been posted."},
         {{"prior"}, 2, "--pay-date is required"},
+        {{"prior", "--pay-date", "1/24/2025"}, 2, "--pay-date needs a date MM/DD/YYYY"},
         {{"prior", "--pay-date", "01/17/2025", "--condensed", "--journal"}, 2, "not both"},
         {{"individual", "--employee", "999"}, 1, "There is no employee number 999."},
         {{"individual", "--employee", "one"}, 2, "--employee needs an employee number"},

@@ -4,6 +4,7 @@
 #include "core/reports/ReportCanvas.h"
 #include "core/reports/ReportLayout.h"
 #include "core/reports/StatementRows.h"
+#include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Text.h"
 
@@ -18,9 +19,10 @@ QString CompanyLine(const TCompanyRec& c) {
 } // namespace
 
 int PayPeriodOfDate(const TCompanyRec& company, const QString& payDate) {
-    const QString wanted = payDate.trimmed();
+    const QDate wanted = ParseMDY(payDate.trimmed());
+    if (!wanted.isValid()) return 0;
     for (int k = 1; k <= company.PayPeriodCount && k <= MaxPayPeriods; ++k)
-        if (TrimText(company.PPPPayDate[k]) == wanted) return k;
+        if (ParseMDY(TrimText(company.PPPPayDate[k])) == wanted) return k;
     return 0;
 }
 

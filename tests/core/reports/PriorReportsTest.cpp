@@ -72,7 +72,9 @@ QStringList Texts(const TReportPage& page) {
 TEST(PriorStatements, ShowThePayPeriodAndTheYearToDateUpToIt) {
     const TReportData data = ThreeWeeks();
     EXPECT_EQ(PayPeriodOfDate(data.Company, "01/24/2025"), 2);
+    EXPECT_EQ(PayPeriodOfDate(data.Company, " 01/24/2025 "), 2);
     EXPECT_EQ(PayPeriodOfDate(data.Company, "01/25/2025"), 0);
+    EXPECT_EQ(PayPeriodOfDate(data.Company, "01/24"), 0);
 
     const TReportDocument doc = Prior(data, 2, TPriorLayout::Standard);
     ASSERT_EQ(doc.Pages.size(), 2u) << "Ann and Bob, then the summary";
