@@ -6,7 +6,6 @@
 #include "core/reports/ReportProject.h"
 #include "core/reports/ReportSystem.h"
 #include "core/reports/StatementRows.h"
-#include "core/storage/EmployeeWalk.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Numbers.h"
 #include "core/util/Text.h"
