@@ -1,5 +1,6 @@
-// Reports over a range of posted pay periods: the payroll register and the
-// employer's federal and state tax liabilities.
+// Reports over posted pay periods: the payroll register, the custom period
+// report, the employer's federal and state tax liabilities, and the earnings
+// statements reprinted for a pay date or for one employee.
 #include "cli/CliCommand.h"
 #include "cli/ReportOutputs.h"
 
@@ -7,12 +8,15 @@
 #include "core/reports/HistoryReports.h"
 #include "core/reports/PeriodReportSystem.h"
 #include "core/reports/ReportData.h"
+#include "core/reports/ReportProject.h"
 #include "core/reports/ReportSystem.h"
 #include "core/shell/Program.h"
 #include "core/storage/DataModule.h"
+#include "core/util/Dates.h"
 #include "core/util/MsgBox.h"
 
 #include <QJsonObject>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +30,11 @@ int PeriodNumber(TCli& cli, const char* option, int fallback) {
     return n;
 }
 
+bool Refuse(const QString& message) {
+    MsgBox(message, {}, mb::OK | mb::IconError);
+    return false;
+}
+
 // Opens the client and takes --from and --to (first and last posted pay
 // period by default); false after the refusal was shown.
 bool TakeRange(TCli& cli, const QString& file, THistoryRange& range, int from, int to,
@@ -35,11 +44,7 @@ bool TakeRange(TCli& cli, const QString& file, THistoryRange& range, int from, i
     range.From = from > 0 ? from : 1;
     range.To = to > 0 ? to : company.PayPeriodCount;
     const QString problem = HistoryReports::Validate(company, range, maxDescription);
-    if (!problem.isEmpty()) {
-        MsgBox(problem, {}, mb::OK | mb::IconError);
-        return false;
-    }
-    return true;
+    return problem.isEmpty() || Refuse(problem);
 }
 
 int Register(TCli& cli) {
@@ -80,6 +85,76 @@ int Custom(TCli& cli) {
     const TReportData data = TReportData::Read(program.Data());
     TReportSystem rs;
     PeriodReportSystem::ConfigureCustomPeriod(rs, data, request, &program.Settings());
+    return WriteReportOutputs(cli, rs.Generate(), out, inputs);
+}
+
+int Prior(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    const QString payDate = cli.TakeOption(QStringLiteral("--pay-date"));
+    const bool condensed = cli.TakeFlag(QStringLiteral("--condensed"));
+    const bool journal = cli.TakeFlag(QStringLiteral("--journal"));
+    const TReportOutputs out = TakeReportOutputs(cli);
+    cli.ExpectNoMore();
+    if (payDate.isEmpty()) throw ECliUsage("--pay-date is required");
+    if (!IsValidDate(payDate)) throw ECliUsage("--pay-date needs a date MM/DD/YYYY");
+    if (condensed && journal) throw ECliUsage("give --condensed or --journal, not both");
+    if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html, --snapshot");
+    if (!cli.OpenClient(file)) return 1;
+    TProgram& program = cli.Program();
+    TPriorRequest request;
+    request.PayPeriod = PayPeriodOfDate(program.Data().CompanyRec, payDate);
+    if (request.PayPeriod == 0) {
+        Refuse(QStringLiteral("No pay period with the pay date %1 has been posted.").arg(payDate));
+        return 1;
+    }
+    request.Layout = condensed ? TPriorLayout::Condensed
+                     : journal ? TPriorLayout::Journal
+                               : TPriorLayout::Standard;
+    const QStringList inputs = program.InputFiles();
+    CheckReportOutputs(out, inputs);
+    const TReportData data = TReportData::Read(program.Data());
+    TReportProject project(program.Paths().ReportProjectFile());
+    TReportSystem rs;
+    PeriodReportSystem::ConfigurePrior(rs, data, request, &project, &program.Settings());
+    return WriteReportOutputs(cli, rs.Generate(), out, inputs);
+}
+
+int Individual(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    const QString number = cli.TakeOption(QStringLiteral("--employee"));
+    const int from = PeriodNumber(cli, "--from-period", 0);
+    const int to = PeriodNumber(cli, "--to-period", 0);
+    TIndividualRequest request;
+    request.Journal = cli.TakeFlag(QStringLiteral("--journal"));
+    const TReportOutputs out = TakeReportOutputs(cli);
+    cli.ExpectNoMore();
+    bool ok = false;
+    const int employeeNum = number.toInt(&ok);
+    if (!ok) throw ECliUsage("--employee needs an employee number");
+    if (!request.Journal && from > 1)
+        throw ECliUsage("the earnings statements start at pay period 1; --from-period applies "
+                        "to the journal");
+    if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html, --snapshot");
+    if (!TakeRange(cli, file, request.Range, from, to)) return 1;
+    TProgram& program = cli.Program();
+    const TReportData data = TReportData::Read(program.Data());
+    const auto found =
+        std::find_if(data.Employees.begin(), data.Employees.end(),
+                     [&](const TEmployeeRec& e) { return int(e.EmployeeNum) == employeeNum; });
+    if (found == data.Employees.end()) {
+        Refuse(QStringLiteral("There is no employee number %1.").arg(employeeNum));
+        return 1;
+    }
+    request.Employee = std::size_t(found - data.Employees.begin());
+    const QString refusal = IndividualRefusal(data, request);
+    if (!refusal.isEmpty()) {
+        Refuse(refusal);
+        return 1;
+    }
+    const QStringList inputs = program.InputFiles();
+    CheckReportOutputs(out, inputs);
+    TReportSystem rs;
+    PeriodReportSystem::ConfigureIndividual(rs, data, request, &program.Settings());
     return WriteReportOutputs(cli, rs.Generate(), out, inputs);
 }
 
@@ -153,6 +228,29 @@ const TCliRegistration registrations[] = {
                        {"--journal", {}, "the journal instead of the detailed report"},
                        {"--name", "TEXT", "the report name, up to 72 characters"},
                        {"--description", "TEXT", "the period name, up to 72 characters"},
+                       kPdfOption,
+                       kHtmlOption,
+                       kSnapshotOption}}),
+    TCliRegistration({{"report", "prior"},
+                      "FILE",
+                      "earnings statements and payroll summary of a posted pay period, or "
+                      "its journal",
+                      Prior,
+                      {{"--pay-date", "MM/DD/YYYY", "the pay date of the posted pay period"},
+                       {"--condensed", {}, "the condensed layout, five statements a page"},
+                       {"--journal", {}, "the employee payroll journal, landscape"},
+                       kPdfOption,
+                       kHtmlOption,
+                       kSnapshotOption}}),
+    TCliRegistration({{"report", "individual"},
+                      "FILE",
+                      "one employee's earnings statements (running year to date) or journal "
+                      "over posted pay periods",
+                      Individual,
+                      {{"--employee", "N", "the employee number"},
+                       {"--from-period", "P", "the first pay period of the journal (default: 1)"},
+                       {"--to-period", "Q", "the last pay period (default: the last posted)"},
+                       {"--journal", {}, "the journal instead of the earnings statements"},
                        kPdfOption,
                        kHtmlOption,
                        kSnapshotOption}}),

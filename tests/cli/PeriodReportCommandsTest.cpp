@@ -1,6 +1,7 @@
 #include "CliTestSupport.h"
 #include "GoldenText.h"
 
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,6 +20,8 @@ protected:
         File = data + "Tovik Copy.P25";
         QFile::copy(data + "Tovik PAYROLL.P25", File);
         QFile::copy(data + "Tovik PAYROLL.C25", data + "Tovik Copy.C25");
+        QFile::copy(QStringLiteral(SALVORA_TEST_PROGRAM_FOLDER "/TAXFORMS.RAV"),
+                    Cli->Program() + "/TAXFORMS.RAV"); // the condensed layout's template
         const char* periods[][3] = {{"01/06/2025", "01/12/2025", "01/17/2025"},
                                     {"01/13/2025", "01/19/2025", "01/24/2025"},
                                     {"01/20/2025", "01/26/2025", "01/31/2025"},
@@ -28,6 +31,10 @@ protected:
             Step({"period", File, "--from", periods[i][0], "--to", periods[i][1], "--pay-date",
                   periods[i][2], "--frequency", "all"});
             Step({"run", File, "--yes"});
+            // The second week's statements as printed before posting, to
+            // compare with their reprint from the history.
+            if (i == 1)
+                Step({"report", "earnings", File, "--pdf", Cli->Path("before-posting-2.pdf")});
             if (i < 3) Step({"post", File, "--yes"});
         }
     }
@@ -163,6 +170,92 @@ TEST_F(PeriodReportCli, PostedPeriodsGiveTheRegisterAndTheTaxLiabilities) {
         EXPECT_EQ(result.Code, 1);
         EXPECT_TRUE(result.Err.contains(r.Err)) << result.Err.toStdString();
         EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+// The labels of a statement's status line and of the summary's count differ
+// between the processed and the reprinted pay period, and so may a rate: the
+// history keeps no rates, only the pay and the hours it is derived from.
+QString WithoutLabelsAndRates(QString text) {
+    static const QRegularExpression status(
+        QStringLiteral("(Withholding Tax Status:|Marital Status:) +"));
+    static const QRegularExpression count(QStringLiteral("Total employees processed +"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression rate(
+        QStringLiteral("[0-9,]+\\.[0-9]{6}(?= +[0-9,]+\\.[0-9]{6})"));
+    return text.replace(status, QStringLiteral("STATUS "))
+        .replace(count, QStringLiteral("COUNT "))
+        .replace(rate, QStringLiteral("RATE"));
+}
+
+TEST_F(PeriodReportCli, PriorStatementsReprintWhatWasPrintedBeforePosting) {
+    const QString before = PdfText(Cli->Path("before-posting-2.pdf"));
+    ASSERT_FALSE(before.isEmpty());
+    const QString pdf = Cli->Path("prior-2.pdf");
+    const auto r = Cli->Run({"report", "prior", File, "--pay-date", "01/24/2025", "--pdf", pdf});
+    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    const QString reprint = PdfText(pdf);
+    EXPECT_TRUE(reprint.contains("Marital Status:"));
+    EXPECT_TRUE(reprint.contains("Total employees processed"));
+    // Printed while period 3 was not yet posted, its year to date is that of
+    // pay periods 1 and 2, as the reprint's must be now that period 3 exists.
+    EXPECT_EQ(WithoutLabelsAndRates(reprint).toStdString(),
+              WithoutLabelsAndRates(before).toStdString());
+}
+
+TEST_F(PeriodReportCli, PriorAndIndividualReportsMatchTheirReferences) {
+    const struct {
+        const char* Golden;
+        QStringList Args;
+    } reports[] = {
+        {"period-prior.txt", {"prior", "--pay-date", "01/17/2025"}},
+        {"period-prior-condensed.txt", {"prior", "--pay-date", "01/31/2025", "--condensed"}},
+        {"period-prior-journal.txt", {"prior", "--pay-date", "01/24/2025", "--journal"}},
+        {"period-individual.txt", {"individual", "--employee", "101", "--to-period", "3"}},
+        {"period-individual-journal.txt",
+         {"individual", "--employee", "101", "--from-period", "2", "--journal"}},
+    };
+    for (const auto& c : reports) {
+        const QString out = Cli->Path(QString::fromLatin1(c.Golden) + ".pdf");
+        QStringList args{"report", c.Args.front(), File};
+        args << c.Args.mid(1) << "--pdf" << out;
+        const auto r = Cli->Run(args);
+        ASSERT_EQ(r.Code, 0) << c.Golden << ": " << r.Err.toStdString();
+        SCOPED_TRACE(c.Golden);
+        ExpectGolden(PdfText(out), QString::fromLatin1(c.Golden));
+    }
+}
+
+TEST_F(PeriodReportCli, PriorAndIndividualBadInputWritesNothing) {
+    const QString out = Cli->Path("refused-prior.pdf");
+    const struct {
+        QStringList Args;
+        int Code;
+        const char* Err;
+    } cases[] = {
+        {{"prior", "--pay-date", "02/07/2025"},
+         1,
+         "No pay period with the pay date 02/07/2025 has been posted."},
+        {{"prior"}, 2, "--pay-date is required"},
+        {{"prior", "--pay-date", "1/24/2025"}, 2, "--pay-date needs a date MM/DD/YYYY"},
+        {{"prior", "--pay-date", "01/17/2025", "--condensed", "--journal"}, 2, "not both"},
+        {{"individual", "--employee", "999"}, 1, "There is no employee number 999."},
+        {{"individual", "--employee", "one"}, 2, "--employee needs an employee number"},
+        {{"individual", "--employee", "101", "--from-period", "3", "--to-period", "2", "--journal"},
+         1,
+         "The pay date from cannot be"},
+        {{"individual", "--employee", "101", "--to-period", "4"},
+         1,
+         "The pay periods posted are 1 to 3."},
+        {{"individual", "--employee", "101", "--from-period", "2"}, 2, "start at pay period 1"},
+    };
+    for (const auto& c : cases) {
+        QStringList args{"report", c.Args.front(), File};
+        args << c.Args.mid(1) << "--pdf" << out;
+        const auto r = Cli->Run(args);
+        EXPECT_EQ(r.Code, c.Code) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.Err.contains(c.Err)) << r.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << args.join(' ').toStdString();
     }
 }
 

@@ -404,7 +404,7 @@ void FrmMainTest::CloseMonthAndQuarterRefreshTheMenus() {
 void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
     TShellFixture f;
     f.Open(f.CopySample(f.Data(), QStringLiteral("Acme")));
-    for (const char* name : {"MnuPrintIndividual", "MnuForm941", "MnuWebUpdate", "MnuTransfer"}) {
+    for (const char* name : {"MnuForm940", "MnuForm941", "MnuWebUpdate", "MnuTransfer"}) {
         QVERIFY2(!f.Enabled(name), name);
         QVERIFY2(f.Action(name)->toolTip().contains(TFrmMain::NotAvailableHint), name);
     }

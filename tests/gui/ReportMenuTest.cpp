@@ -7,6 +7,8 @@
 #include "gui/controls/DateEdit.h"
 #include "gui/data/FrmStateList.h"
 #include "gui/reports/FrmCustomPayRpt.h"
+#include "gui/reports/FrmIndEmpPayRpt.h"
+#include "gui/reports/FrmPriorPayDatesRpt.h"
 #include "gui/reports/FrmReconcileRpt.h"
 #include "gui/reports/FrmReportPreview.h"
 #include "gui/reports/FrmReportType.h"
@@ -258,6 +260,64 @@ private Q_SLOTS:
         });
         f.Action("MnuTaxLiabilities")->trigger();
         QVERIFY(window.Ran());
+    }
+
+    void PriorStatementAndIndividualWindowsKeepTheirRangeRules() {
+        TShellFixture f;
+        const QString file = f.CopySample(f.Data(), QStringLiteral("Acme"));
+        GiveHistory(f, file);
+        f.Open(file);
+
+        QString caption;
+        auto closePreview = [&](TFrmReportPreview* p) {
+            caption = p->windowTitle();
+            p->reject();
+        };
+        TInModal<TFrmPriorPayDatesRpt> prior([](TFrmPriorPayDatesRpt* d) {
+            QVERIFY(d->Standard()->isChecked());
+            QCOMPARE(d->PayDates()->count(), 2);
+            QCOMPARE(d->PayDates()->currentText(), QString("01/24/2025 (2)"));
+            d->Journal()->setChecked(true);
+            d->BtnOk()->click();
+        });
+        TInModal<TFrmReportPreview> journal(closePreview);
+        f.Action("MnuPrintPriorStatements")->trigger();
+        QVERIFY(prior.Ran() && journal.Ran());
+        QCOMPARE(caption, QString("Employee Payroll Journal Preview"));
+
+        const QString reversed = TildeToLineBreak(
+            QStringLiteral("The pay date from cannot be~greater than the pay date to."));
+        const QString noData =
+            QStringLiteral("There is no payroll data available for the period selected.");
+        TInModal<TFrmIndEmpPayRpt> individual([&](TFrmIndEmpPayRpt* d) {
+            // The statements run the year to date from pay period 1.
+            QVERIFY(d->Statements()->isChecked());
+            QCOMPARE(d->Range()->From(), 1);
+            QCOMPARE(d->Range()->To(), 2);
+            QVERIFY(!d->Range()->FromList()->isEnabled());
+            d->Journal()->setChecked(true);
+            QVERIFY(d->Range()->FromList()->isEnabled());
+            d->Range()->FromList()->setCurrentIndex(1);
+            d->Range()->ToList()->setCurrentIndex(0);
+            d->BtnOk()->click();
+            QVERIFY(d->isVisible());
+            QVERIFY(f.Boxes().contains(reversed));
+            d->Range()->ToList()->setCurrentIndex(1);
+            // Only the first employee in the file was paid.
+            d->Employees()->setCurrentIndex(d->Employees()->findData(0) == 0 ? 1 : 0);
+            d->BtnOk()->click();
+            QVERIFY(d->isVisible());
+            QVERIFY(f.Boxes().contains(noData));
+            d->Employees()->setCurrentIndex(d->Employees()->findData(0));
+            d->Statements()->setChecked(true);
+            QCOMPARE(d->Range()->From(), 1);
+            QVERIFY(!d->Range()->FromList()->isEnabled());
+            d->BtnOk()->click();
+        });
+        TInModal<TFrmReportPreview> statements(closePreview);
+        f.Action("MnuPrintIndividual")->trigger();
+        QVERIFY(individual.Ran() && statements.Ran());
+        QCOMPARE(caption, QString("Employee Earnings Statement Preview"));
     }
 
     void SavedReportsShowsHowToLoadASnapshotAndLoadsIt() {

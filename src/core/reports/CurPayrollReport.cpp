@@ -6,7 +6,6 @@
 #include "core/reports/ReportProject.h"
 #include "core/reports/ReportSystem.h"
 #include "core/reports/StatementRows.h"
-#include "core/storage/EmployeeWalk.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Numbers.h"
 #include "core/util/Text.h"
@@ -70,7 +69,17 @@ QString FormatRateHours(double value) {
     return WithThousands(FormatFixed(value, 6));
 }
 
-TCurPayrollReport::TCurPayrollReport(const TDataModule& dm) : FDm(dm) {}
+TCurPayrollReport::TCurPayrollReport(const TDataModule& dm) : FDm(&dm) {}
+
+TCurPayrollReport::TCurPayrollReport(const TReportData& data, int payPeriod)
+    : FData(&data), FSource(payPeriod) {}
+
+TCurPayrollReport TCurPayrollReport::Individual(const TReportData& data, std::size_t employee,
+                                                int to) {
+    TCurPayrollReport report(data, to);
+    report.FEmployee = int(employee);
+    return report;
+}
 
 void TCurPayrollReport::Configure(TReportSystem& rs) {
     rs.PrinterTitle = QStringLiteral("Employee Earnings Statement");
@@ -83,33 +92,42 @@ void TCurPayrollReport::Configure(TReportSystem& rs) {
 }
 
 void TCurPayrollReport::ReadEmployees() {
-    FAll = EmployeeSnapshot(FDm);
-    FPaid.clear();
-    for (std::size_t i = 0; i < FAll.size(); ++i)
-        if (IsProcessedEmployee(FAll[i])) FPaid.push_back(i);
+    if (FDm) FOwnData = TReportData::Read(*FDm);
+    const std::vector<TEmployeeRec>& all = Data().Employees;
+    FItems.clear();
+    if (FEmployee >= 0) {
+        for (int k = 1; k <= FSource.PayPeriod(); ++k)
+            if (Statement::TSource(k).Paid(all[std::size_t(FEmployee)]))
+                FItems.push_back({std::size_t(FEmployee), Statement::TSource(k)});
+        return;
+    }
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (FSource.IsHistory() ? FSource.Paid(all[i]) : IsProcessedEmployee(all[i]))
+            FItems.push_back({i, FSource});
 }
 
 int TCurPayrollReport::PaidCount() {
     ReadEmployees();
-    return int(FPaid.size());
+    return int(FItems.size());
 }
 
 void TCurPayrollReport::Print(TReportCanvas& canvas) {
     ReadEmployees();
-    if (Condensed)
+    if (Condensed && FEmployee < 0)
         PrintCondensed(canvas);
     else
         PrintStandard(canvas);
+    if (FEmployee >= 0) return;
     if (!canvas.CurrentPage().Items.empty()) canvas.NewPage();
     PrintSummary(canvas);
 }
 
 void TCurPayrollReport::PrintStandard(TReportCanvas& canvas) {
-    const int n = int(FPaid.size());
+    const int n = int(FItems.size());
     for (int k = 1; k <= n; ++k) {
         double y0 = k % 2 == 1 ? 0.625 : 6.0;
         if (MiddleOfPage && n == 1) y0 = 6.0;
-        PrintStatement(canvas, FAll[FPaid[std::size_t(k - 1)]], y0);
+        PrintStatement(canvas, FItems[std::size_t(k - 1)], y0);
         if (k % 2 == 1 || k >= n) {
             if (y0 == 0.625) {
                 canvas.SetFont(QStringLiteral("Courier New"), 12);
@@ -121,8 +139,10 @@ void TCurPayrollReport::PrintStandard(TReportCanvas& canvas) {
     }
 }
 
-void TCurPayrollReport::PrintStatement(TReportCanvas& canvas, const TEmployeeRec& e, double y0) {
-    const TCompanyRec& c = FDm.CompanyRec;
+void TCurPayrollReport::PrintStatement(TReportCanvas& canvas, const TItem& item, double y0) {
+    const TCompanyRec& c = Data().Company;
+    const TEmployeeRec& e = Data().Employees[item.Employee];
+    const Statement::TSource& source = item.Source;
     canvas.PenColor = kBlack;
     canvas.PenWidth = 0.01;
 
@@ -135,7 +155,7 @@ void TCurPayrollReport::PrintStatement(TReportCanvas& canvas, const TEmployeeRec
     if (!IsBlank(c.TradeName)) left << Upper(c.TradeName);
     QString address = Upper(c.Address);
     if (!IsBlank(c.SuiteNum)) address += QStringLiteral(" STE ") + Upper(c.SuiteNum);
-    left << address << Upper(FDm.CompanyCityLine);
+    left << address << Upper(Data().CompanyCityLine);
     double y = y0;
     for (const QString& line : left) {
         y += 0.15;
@@ -143,10 +163,10 @@ void TCurPayrollReport::PrintStatement(TReportCanvas& canvas, const TEmployeeRec
     }
     std::vector<std::pair<QString, QString>> right{
         {QStringLiteral("Pay Period:"),
-         TrimText(c.PayDateFrom) + QStringLiteral(" to ") + TrimText(c.PayDateTo)},
-        {QStringLiteral("Pay Date:"), TrimText(c.PayDate)}};
-    if (e.CheckNumber > 0)
-        right.emplace_back(QStringLiteral("Check #:"), QString::number(e.CheckNumber));
+         source.DateFrom(c) + QStringLiteral(" to ") + source.DateTo(c)},
+        {QStringLiteral("Pay Date:"), source.PayDate(c)}};
+    if (source.CheckNumber(e) > 0)
+        right.emplace_back(QStringLiteral("Check #:"), QString::number(source.CheckNumber(e)));
     double yr = y0;
     for (const auto& [label, value] : right) {
         yr += 0.15;
@@ -161,7 +181,9 @@ void TCurPayrollReport::PrintStatement(TReportCanvas& canvas, const TEmployeeRec
         {QStringLiteral("Department/Position:"),
          TrimText(e.Department) + u'/' + TrimText(e.Position), Upper(e.Address)},
         {QStringLiteral("Social Security Number:"), MaskSSN(e.SocSecNum), Upper(e.CityStateZip)},
-        {QStringLiteral("Withholding Tax Status:"), WithholdingStatus(e), QString()}};
+        {source.IsHistory() ? QStringLiteral("Marital Status:")
+                            : QStringLiteral("Withholding Tax Status:"),
+         WithholdingStatus(e), QString()}};
     for (int i = 0; i < 4; ++i) {
         if (i > 0) y += 0.15;
         canvas.PrintXY(0.5, y, rows[i][0]);
@@ -198,7 +220,7 @@ void TCurPayrollReport::PrintStatement(TReportCanvas& canvas, const TEmployeeRec
 
     canvas.SetFont(kArial, 7.5);
     double ry = headY + 0.16;
-    for (const TStatementRow& r : EarningsRows(e, c)) {
+    for (const TStatementRow& r : EarningsRows(e, c, source)) {
         if (!r.Printed()) continue;
         canvas.PrintXY(0.6, ry, r.Caption);
         if (r.ShowRate) canvas.PrintRight(2.7, ry, FormatRateHours(r.Rate));
@@ -208,7 +230,7 @@ void TCurPayrollReport::PrintStatement(TReportCanvas& canvas, const TEmployeeRec
         ry += 0.125;
     }
     ry = headY + 0.16;
-    for (const TStatementRow& r : DeductionRows(e, c, TRowCaptions::Statement)) {
+    for (const TStatementRow& r : DeductionRows(e, c, TRowCaptions::Statement, source)) {
         if (!r.Printed()) continue;
         canvas.PrintXY(5.1, ry, r.Caption);
         if (r.Current != 0) canvas.PrintRight(7.05, ry, FormatAmount(r.Current));
@@ -220,10 +242,10 @@ void TCurPayrollReport::PrintStatement(TReportCanvas& canvas, const TEmployeeRec
     const double bandBottom = bottom + 0.375;
     canvas.Rectangle(0.5, bottom, 8.0, bandBottom);
     const std::pair<QString, double> totals[4] = {
-        {QStringLiteral("Gross Pay Year-to-Date"), GrossYtd(e, c)},
-        {QStringLiteral("Gross Pay This Period"), Cur(e, tdGrossWages)},
-        {QStringLiteral("Total Deductions This Period"), Cur(e, tdTotalDeduct)},
-        {QStringLiteral("Net Pay This Period"), Cur(e, tdNetPay)}};
+        {QStringLiteral("Gross Pay Year-to-Date"), source.GrossYtd(e, c)},
+        {QStringLiteral("Gross Pay This Period"), source.Cur(e, tdGrossWages)},
+        {QStringLiteral("Total Deductions This Period"), source.Cur(e, tdTotalDeduct)},
+        {QStringLiteral("Net Pay This Period"), source.Cur(e, tdNetPay)}};
     for (int q = 0; q < 4; ++q) {
         const double x0 = 0.5 + q * 1.875;
         if (q > 0) canvas.Line(x0, bottom, x0, bandBottom);
@@ -236,19 +258,21 @@ void TCurPayrollReport::PrintStatement(TReportCanvas& canvas, const TEmployeeRec
 }
 
 void TCurPayrollReport::SetPageParams(int page, int pageCount) {
-    const TCompanyRec& c = FDm.CompanyRec;
+    const TCompanyRec& c = Data().Company;
     Project->SetParam(QStringLiteral("CompName"), TrimText(c.Name));
     Project->SetParam(QStringLiteral("PageCount"),
                       QString::asprintf("Page %d of %d", page, pageCount));
     Project->SetParam(QStringLiteral("PayPeriod"),
-                      QStringLiteral("Pay Period:  ") + TrimText(c.PayDateFrom) +
-                          QStringLiteral("  to  ") + TrimText(c.PayDateTo));
+                      QStringLiteral("Pay Period:  ") + FSource.DateFrom(c) +
+                          QStringLiteral("  to  ") + FSource.DateTo(c));
     Project->SetParam(QStringLiteral("PayDate"),
-                      QStringLiteral("Pay Date:  ") + TrimText(c.PayDate));
+                      QStringLiteral("Pay Date:  ") + FSource.PayDate(c));
 }
 
-void TCurPayrollReport::SetSlotParams(int slot, const TEmployeeRec& e) {
-    const TCompanyRec& c = FDm.CompanyRec;
+void TCurPayrollReport::SetSlotParams(int slot, const TItem& item) {
+    const TCompanyRec& c = Data().Company;
+    const TEmployeeRec& e = Data().Employees[item.Employee];
+    const Statement::TSource& source = item.Source;
     const QString n = QString::number(slot);
     auto set = [&](const char* name, const QString& value) {
         Project->SetParam(QString::fromLatin1(name).replace(QStringLiteral("%d"), n), value);
@@ -258,11 +282,12 @@ void TCurPayrollReport::SetSlotParams(int slot, const TEmployeeRec& e) {
     set("DepPos%d", TrimText(e.Department) + u'/' + TrimText(e.Position));
     set("SSN%d", MaskSSN(e.SocSecNum));
     set("WHStat%d", WithholdingStatus(e));
-    set("ChkNum%d", e.CheckNumber < 1 ? QStringLiteral("N/A") : QString::number(e.CheckNumber));
-    set("NetPay%d", FormatAmount(Cur(e, tdNetPay)));
-    set("GrossPay%d", FormatAmount(Cur(e, tdGrossWages)));
-    set("PayYTD%d", FormatAmount(GrossYtd(e, c)));
-    set("TotalTax%d", FormatAmount(Cur(e, tdTotalDeduct)));
+    const int check = source.CheckNumber(e);
+    set("ChkNum%d", check < 1 ? QStringLiteral("N/A") : QString::number(check));
+    set("NetPay%d", FormatAmount(source.Cur(e, tdNetPay)));
+    set("GrossPay%d", FormatAmount(source.Cur(e, tdGrossWages)));
+    set("PayYTD%d", FormatAmount(source.GrossYtd(e, c)));
+    set("TotalTax%d", FormatAmount(source.Cur(e, tdTotalDeduct)));
     auto fill = [&](const std::vector<TStatementRow>& rows) {
         for (const TStatementRow& r : rows) {
             if (!r.Printed()) continue;
@@ -273,13 +298,13 @@ void TCurPayrollReport::SetSlotParams(int slot, const TEmployeeRec& e) {
             set(r.YtdParam, FormatAmount(r.YearToDate));
         }
     };
-    fill(EarningsRows(e, c));
-    fill(DeductionRows(e, c, TRowCaptions::Condensed));
+    fill(EarningsRows(e, c, source));
+    fill(DeductionRows(e, c, TRowCaptions::Condensed, source));
 }
 
 void TCurPayrollReport::PrintCondensed(TReportCanvas& canvas) {
     if (!Project) throw EPrintException(QStringLiteral("The report project is not available."));
-    const int n = int(FPaid.size());
+    const int n = int(FItems.size());
     if (n == 0) return;
     const int pageCount = (n + 4) / 5;
     Project->SetEngine(&canvas);
@@ -290,7 +315,7 @@ void TCurPayrollReport::PrintCondensed(TReportCanvas& canvas) {
         SetPageParams(page, pageCount);
         for (int k = 0; k < n; ++k) {
             ++slot;
-            SetSlotParams(slot, FAll[FPaid[std::size_t(k)]]);
+            SetSlotParams(slot, FItems[std::size_t(k)]);
             if (slot == 5 && k + 1 < n) {
                 Project->Execute();
                 Project->ClearParams();
@@ -318,18 +343,28 @@ void TCurPayrollReport::PrintCondensed(TReportCanvas& canvas) {
 }
 
 void TCurPayrollReport::PrintSummary(TReportCanvas& canvas) {
-    const TCompanyRec& c = FDm.CompanyRec;
+    const TCompanyRec& c = Data().Company;
+    const std::vector<TEmployeeRec>& all = Data().Employees;
     auto total = [&](int item) {
         double sum = 0;
-        for (const TEmployeeRec& e : FAll)
-            sum += Cur(e, item);
+        for (const TEmployeeRec& e : all)
+            sum += FSource.Cur(e, item);
         return sum;
     };
     auto totalOf = [&](const std::function<double(const TEmployeeRec&)>& f) {
         double sum = 0;
-        for (const TEmployeeRec& e : FAll)
+        for (const TEmployeeRec& e : all)
             sum += f(e);
         return sum;
+    };
+    // The time paid: the processed period's hours fields, or the history's
+    // hours-paid items that posting filled from them.
+    auto timePaid = [&](double TEmployeeRec::*field, int item, int salaried) {
+        if (FSource.IsHistory()) return total(item);
+        return totalOf([&](const TEmployeeRec& e) {
+            if (salaried >= 0 && e.Salaried != (salaried == 1)) return 0.0;
+            return e.*field;
+        });
     };
 
     canvas.PenColor = kBlack;
@@ -338,9 +373,9 @@ void TCurPayrollReport::PrintSummary(TReportCanvas& canvas) {
     canvas.SetFontStyle(true);
     const QString header[4] = {TrimText(c.Name) + u' ' + TrimText(c.TradeName),
                                QStringLiteral("Payroll Summary"),
-                               QStringLiteral("For the Payroll Period ") + TrimText(c.PayDateFrom) +
-                                   QStringLiteral(" to ") + TrimText(c.PayDateTo),
-                               QStringLiteral("Pay Date ") + TrimText(c.PayDate)};
+                               QStringLiteral("For the Payroll Period ") + FSource.DateFrom(c) +
+                                   QStringLiteral(" to ") + FSource.DateTo(c),
+                               QStringLiteral("Pay Date ") + FSource.PayDate(c)};
     for (int i = 0; i < 4; ++i)
         canvas.PrintCenter(kCentre, 0.5 + i / 6.0, header[i]);
 
@@ -431,22 +466,20 @@ void TCurPayrollReport::PrintSummary(TReportCanvas& canvas) {
 
     section(QStringLiteral("Other:"));
     row(QStringLiteral("Allocated Tips"), total(tdAllocatedTip));
-    row(QStringLiteral("Hours Paid"),
-        totalOf([](const TEmployeeRec& e) { return e.Salaried ? 0.0 : e.RegularTime; }), false,
-        true);
-    row(QStringLiteral("Days Paid"),
-        totalOf([](const TEmployeeRec& e) { return e.Salaried ? e.RegularTime : 0.0; }), false,
-        true);
-    row(QStringLiteral("Over Time Paid"), totalOf([](const TEmployeeRec& e) { return e.OverTime; }),
-        false, true);
-    row(QStringLiteral("Holiday Time Paid"),
-        totalOf([](const TEmployeeRec& e) { return e.HolidayTime; }), false, true);
-    row(QStringLiteral("Vacation Time Paid"),
-        totalOf([](const TEmployeeRec& e) { return e.VacationTime; }), false, true);
-    row(QStringLiteral("Sick Time Paid"), totalOf([](const TEmployeeRec& e) { return e.SickTime; }),
-        false, true);
-    row(QStringLiteral("Other Time Paid"),
-        totalOf([](const TEmployeeRec& e) { return e.OtherTime; }), false, true);
+    const struct {
+        const char* Caption;
+        double TEmployeeRec::*Field;
+        int Item;
+        int Salaried; // 1 salaried only, 0 hourly only, -1 everyone
+    } times[] = {{"Hours Paid", &TEmployeeRec::RegularTime, tdHoursPaid, 0},
+                 {"Days Paid", &TEmployeeRec::RegularTime, tdDaysPaid, 1},
+                 {"Over Time Paid", &TEmployeeRec::OverTime, tdOverTimePaid, -1},
+                 {"Holiday Time Paid", &TEmployeeRec::HolidayTime, tdHolidayPaid, -1},
+                 {"Vacation Time Paid", &TEmployeeRec::VacationTime, tdVacationPaid, -1},
+                 {"Sick Time Paid", &TEmployeeRec::SickTime, tdSickTimePaid, -1},
+                 {"Other Time Paid", &TEmployeeRec::OtherTime, tdOtherTimePaid, -1}};
+    for (const auto& t : times)
+        row(QString::fromLatin1(t.Caption), timePaid(t.Field, t.Item, t.Salaried), false, true);
     row(QStringLiteral("Cost of Life Insurance in Excess of $50,000"), total(tdGTLIAmount));
     row(QStringLiteral("Contributions to 401(k) Plan"), total(tdPlan401k));
     row(QStringLiteral("Contributions to 403(b) Plan"), total(tdPlan403b));
@@ -467,6 +500,8 @@ void TCurPayrollReport::PrintSummary(TReportCanvas& canvas) {
     row(QStringLiteral("State Disability Wages"), total(tdDisbEarnings));
 
     y = nextRowY(kSection);
-    canvas.PrintXY(2.0, y, QStringLiteral("Total Employees Processed"));
-    canvas.PrintRight(6.5, y, QString::asprintf("%d", int(FPaid.size())));
+    canvas.PrintXY(2.0, y,
+                   FSource.IsHistory() ? QStringLiteral("Total employees processed")
+                                       : QStringLiteral("Total Employees Processed"));
+    canvas.PrintRight(6.5, y, QString::asprintf("%d", int(FItems.size())));
 }

@@ -3,6 +3,7 @@
 #include "core/data/CompanyRec.h"
 
 #include <QString>
+#include <cstddef>
 
 #include "core/reports/ReportData.h"
 
@@ -65,5 +66,30 @@ struct TTaxLiabilities {
     double TotalState = 0;        // all states together
 };
 TTaxLiabilities TaxLiabilities(const TReportData& data, const THistoryRange& range);
+
+// The earnings statements of one posted pay period reprinted: standard,
+// condensed, or as the employee payroll journal.
+enum class TPriorLayout { Standard, Condensed, Journal };
+struct TPriorRequest {
+    int PayPeriod = 1;
+    TPriorLayout Layout = TPriorLayout::Standard;
+};
+// The posted pay period whose pay date is payDate ("mm/dd/yyyy"), or 0.
+int PayPeriodOfDate(const TCompanyRec& company, const QString& payDate);
+// The journal of the pay period: one line per employee paid in it.
+void PrintPriorJournal(TReportCanvas& canvas, const TReportData& data, int payPeriod);
+
+// One employee's earnings statements or journal over posted pay periods.
+struct TIndividualRequest {
+    std::size_t Employee = 0; // index into the data's employees
+    THistoryRange Range;
+    bool Journal = false;
+};
+// "There is no payroll data available for the period selected." when the
+// employee has no net pay in any pay period of the range, else empty.
+QString IndividualRefusal(const TReportData& data, const TIndividualRequest& request);
+// One line per pay period of the range in which the employee was paid.
+void PrintIndividualJournal(TReportCanvas& canvas, const TReportData& data,
+                            const TIndividualRequest& request);
 void PrintTaxLiabilityReport(TReportCanvas& canvas, const TReportData& data,
                              const THistoryRange& range);

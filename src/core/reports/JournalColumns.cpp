@@ -14,23 +14,23 @@ const QString kNarrow = QStringLiteral("Helvetica Narrow");
 const std::array<JournalColumns::TAmountColumn, JournalColumns::AmountCount>&
 JournalColumns::Amounts() {
     static const std::array<TAmountColumn, AmountCount> columns = {{
-        {"Gross", "pay", tdGrossWages},
-        {"F.I.C.A.", "tax", tdFICATax},
-        {"Federal", "tax", tdFederalTax},
-        {"Medicare", "tax", tdMedicareTax},
-        {"State", "tax", tdStateTax},
-        {"City", "tax", tdCityTax},
-        {"State un-", "emp. tax", tdUnempTax},
-        {"State", "disb. tax", tdDisbTax},
-        {"Health", "ins.", tdHealthIns},
-        {"Pension", "plan", tdPensionPlans},
-        {"Other", "(1)", tdUserDeduct1},
-        {"Other", "(2)", tdUserDeduct2},
-        {"Other", "(3)", tdUserDeduct3},
-        {"Other", "(4)", tdUserDeduct4},
-        {"Other", "(5)", tdUserDeduct5},
-        {"Total", "deducted", tdTotalDeduct},
-        {"Net", "pay", tdNetPay},
+        {"Gross", "pay", tdGrossWages, "Gross", "pay"},
+        {"F.I.C.A.", "tax", tdFICATax, "F.I.C.A.", "tax"},
+        {"Federal", "tax", tdFederalTax, "Federal", "tax"},
+        {"Medicare", "tax", tdMedicareTax, "Medicare", "tax"},
+        {"State", "tax", tdStateTax, "State", "tax"},
+        {"City", "tax", tdCityTax, "City", "tax"},
+        {"State un-", "emp. tax", tdUnempTax, "State un-", "emp. tax"},
+        {"State", "disb. tax", tdDisbTax, "State disb.", "tax"},
+        {"Health", "ins.", tdHealthIns, "Health", "ins."},
+        {"Pension", "plan", tdPensionPlans, "Pension", "plan"},
+        {"Other", "(1)", tdUserDeduct1, "Other", "1"},
+        {"Other", "(2)", tdUserDeduct2, "Other", "2"},
+        {"Other", "(3)", tdUserDeduct3, "Other", "3"},
+        {"Other", "(4)", tdUserDeduct4, "Other", "4"},
+        {"Other", "(5)", tdUserDeduct5, "Other", "5"},
+        {"Total", "deducted", tdTotalDeduct, "Total", "deductions"},
+        {"Net", "pay", tdNetPay, "Net", "pay"},
     }};
     return columns;
 }
@@ -46,16 +46,20 @@ void JournalColumns::PrintHeader(TReportCanvas& canvas, const TLayout& layout,
         canvas.PrintXY(7.6, 0.4 + (k - 1) * 0.14,
                        QStringLiteral("Other (%1) = ").arg(k) + TrimText(company.UserDeduct[k]));
 
-    canvas.SetFont(kNarrow, 8);
+    // The reprint's longer captions ("deductions", "State disb.") would touch
+    // their neighbours half an inch away at the usual size.
+    canvas.SetFont(kNarrow, layout.PriorCaptions ? 7 : 8);
     canvas.SetFontStyle(true);
     for (const TLeadColumn& c : layout.Leads) {
         if (!c.Line1.isEmpty()) canvas.TextAt(c.X, kCaptionY, c.Line1, c.Align);
         canvas.TextAt(c.X, kCaptionY + 0.13, c.Line2, c.Align);
     }
     for (std::size_t i = 0; i < AmountCount; ++i) {
-        canvas.PrintRight(layout.AmountX(i), kCaptionY, QString::fromLatin1(Amounts()[i].Line1));
+        const TAmountColumn& a = Amounts()[i];
+        canvas.PrintRight(layout.AmountX(i), kCaptionY,
+                          QString::fromLatin1(layout.PriorCaptions ? a.PriorLine1 : a.Line1));
         canvas.PrintRight(layout.AmountX(i), kCaptionY + 0.13,
-                          QString::fromLatin1(Amounts()[i].Line2));
+                          QString::fromLatin1(layout.PriorCaptions ? a.PriorLine2 : a.Line2));
     }
     canvas.PenWidth = 0.01;
     canvas.Line(layout.Left, kCaptionY + 0.18, layout.Right(), kCaptionY + 0.18);

@@ -20,6 +20,9 @@ struct TAmountColumn {
     const char* Line1;
     const char* Line2;
     int Item; // the to-date item shown
+    // The captions of the journal reprinted for a posted pay period.
+    const char* PriorLine1;
+    const char* PriorLine2;
 };
 constexpr std::size_t AmountCount = 17;
 const std::array<TAmountColumn, AmountCount>& Amounts();
@@ -35,6 +38,7 @@ struct TLeadColumn {
 
 struct TLayout {
     double Left = 0.3;
+    bool PriorCaptions = false;
     double FirstAmount = 2.8; // right edge of the first amount column
     std::vector<TLeadColumn> Leads;
 
@@ -53,11 +57,22 @@ void PrintHeader(TReportCanvas& canvas, const TLayout& layout, const TCompanyRec
 void PrintTotals(TReportCanvas& canvas, const TLayout& layout, double lastRowY, double size,
                  const std::array<double, AmountCount>& totals);
 
+// One line of a journal: the texts of the lead columns and the amounts.
+struct TLine {
+    std::vector<QString> Leads;
+    std::array<double, AmountCount> Amounts{};
+};
+// The lines, 48 to a page under the header, then the totals.
+void PrintLines(TReportCanvas& canvas, const TLayout& layout, const TCompanyRec& company,
+                const std::array<QString, 4>& heading, const std::vector<TLine>& lines,
+                double rowSize);
+
 // A whole journal: one line per employee reported in the element, 48 to a
 // page, then the totals.
 struct TJournal {
     std::array<QString, 4> Lines; // the heading lines
     bool CheckNumbers = false;    // the check number column, else the SSN's last digits
+    bool PriorCaptions = false;   // the captions of a posted pay period's journal
     int Element = 0;
     double RowSize = 7;
 };

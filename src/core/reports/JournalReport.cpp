@@ -15,36 +15,24 @@ constexpr int kRowsPerPage = 48;
 
 } // namespace
 
-void JournalColumns::PrintJournal(TReportCanvas& canvas, const TReportData& data,
-                                  const TJournal& journal) {
-    const TCompanyRec& c = data.Company;
-    TLayout layout;
-    layout.Leads = {{QString(), QStringLiteral("Employee name"), layout.Left, TTextAlign::Left},
-                    {journal.CheckNumbers ? QStringLiteral("Check") : QStringLiteral("Soc. Sec."),
-                     QStringLiteral("number"), 2.3, TTextAlign::Right}};
+void JournalColumns::PrintLines(TReportCanvas& canvas, const TLayout& layout,
+                                const TCompanyRec& company, const std::array<QString, 4>& heading,
+                                const std::vector<TLine>& lines, double rowSize) {
     std::array<double, AmountCount> totals{};
-
     auto newPage = [&] {
-        PrintHeader(canvas, layout, c, journal.Lines);
-        canvas.SetFont(QStringLiteral("Helvetica Narrow"), journal.RowSize);
+        PrintHeader(canvas, layout, company, heading);
+        canvas.SetFont(QStringLiteral("Helvetica Narrow"), rowSize);
         canvas.SetFontStyle(false);
     };
     newPage();
     int row = 0;
     double y = FirstRowY;
-    for (const TEmployeeRec& e : data.Employees) {
-        if (!IsReported(e, journal.Element)) continue;
-        canvas.PrintXY(layout.Left, y, TrimText(e.FullName));
-        QString id;
-        if (journal.CheckNumbers)
-            id = e.CheckNumber < 1 ? QStringLiteral("N/A") : QString::number(e.CheckNumber);
-        else
-            id = QStringLiteral("***") + TrimText(e.SocSecNum).right(4);
-        canvas.PrintRight(layout.Leads[1].X, y, id);
+    for (const TLine& line : lines) {
+        for (std::size_t i = 0; i < line.Leads.size() && i < layout.Leads.size(); ++i)
+            canvas.TextAt(layout.Leads[i].X, y, line.Leads[i], layout.Leads[i].Align);
         for (std::size_t i = 0; i < AmountCount; ++i) {
-            const double v = e.ToDate(Amounts()[i].Item, journal.Element);
-            totals[i] += v;
-            canvas.PrintRight(layout.AmountX(i), y, FormatAmount(v));
+            totals[i] += line.Amounts[i];
+            canvas.PrintRight(layout.AmountX(i), y, FormatAmount(line.Amounts[i]));
         }
         y += RowStep;
         if (++row % kRowsPerPage == 0) {
@@ -53,7 +41,34 @@ void JournalColumns::PrintJournal(TReportCanvas& canvas, const TReportData& data
             y = FirstRowY;
         }
     }
-    PrintTotals(canvas, layout, y - RowStep, journal.RowSize, totals);
+    PrintTotals(canvas, layout, y - RowStep, rowSize, totals);
+}
+
+void JournalColumns::PrintJournal(TReportCanvas& canvas, const TReportData& data,
+                                  const TJournal& journal) {
+    TLayout layout;
+    layout.PriorCaptions = journal.PriorCaptions;
+    layout.Leads = {
+        {QString(),
+         journal.PriorCaptions ? QStringLiteral("Employee Name") : QStringLiteral("Employee name"),
+         layout.Left, TTextAlign::Left},
+        {journal.CheckNumbers ? QStringLiteral("Check") : QStringLiteral("Soc. Sec."),
+         QStringLiteral("number"), 2.3, TTextAlign::Right}};
+    std::vector<TLine> lines;
+    for (const TEmployeeRec& e : data.Employees) {
+        if (!IsReported(e, journal.Element)) continue;
+        TLine line;
+        QString id;
+        if (journal.CheckNumbers)
+            id = e.CheckNumber < 1 ? QStringLiteral("N/A") : QString::number(e.CheckNumber);
+        else
+            id = QStringLiteral("***") + TrimText(e.SocSecNum).right(4);
+        line.Leads = {TrimText(e.FullName), id};
+        for (std::size_t i = 0; i < AmountCount; ++i)
+            line.Amounts[i] = e.ToDate(Amounts()[i].Item, journal.Element);
+        lines.push_back(std::move(line));
+    }
+    PrintLines(canvas, layout, data.Company, journal.Lines, lines, journal.RowSize);
 }
 
 void PrintJournalReport(TReportCanvas& canvas, const TReportData& data,

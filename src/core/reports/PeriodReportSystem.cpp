@@ -1,5 +1,6 @@
 #include "core/reports/PeriodReportSystem.h"
 
+#include "core/reports/CurPayrollReport.h"
 #include "core/reports/HistoryReports.h"
 #include "core/reports/LabelsReport.h"
 #include "core/reports/PeriodReports.h"
@@ -101,6 +102,50 @@ void PeriodReportSystem::ConfigureCustomPeriod(TReportSystem& rs, const TReportD
     const TReportData* d = &data;
     rs.OnPrint = [d, request](TReportCanvas& canvas) {
         PrintCustomPeriodReport(canvas, *d, request);
+    };
+}
+
+void PeriodReportSystem::ConfigurePrior(TReportSystem& rs, const TReportData& data,
+                                        const TPriorRequest& request, TReportProject* project,
+                                        TSettings* settings) {
+    const bool journal = request.Layout == TPriorLayout::Journal;
+    rs.TitlePreview = journal ? QStringLiteral("Employee Payroll Journal Preview")
+                              : QStringLiteral("Prior Earnings Statement Preview");
+    rs.PrinterTitle = journal ? QStringLiteral("Employee Payroll Journal")
+                              : QStringLiteral("Prior Earnings Statement");
+    rs.Landscape = journal;
+    BeforePrint(rs, settings, !journal);
+    const TReportData* d = &data;
+    rs.OnPrint = [d, request, project](TReportCanvas& canvas) {
+        if (request.Layout == TPriorLayout::Journal) {
+            PrintPriorJournal(canvas, *d, request.PayPeriod);
+            return;
+        }
+        TCurPayrollReport report(*d, request.PayPeriod);
+        report.Condensed = request.Layout == TPriorLayout::Condensed;
+        report.Project = project;
+        report.Print(canvas);
+    };
+}
+
+void PeriodReportSystem::ConfigureIndividual(TReportSystem& rs, const TReportData& data,
+                                             const TIndividualRequest& request,
+                                             TSettings* settings) {
+    rs.TitlePreview = request.Journal ? QStringLiteral("Employee Payroll Journal Preview")
+                                      : QStringLiteral("Employee Earnings Statement Preview");
+    rs.PrinterTitle = request.Journal ? QStringLiteral("Employee Payroll Journal")
+                                      : QStringLiteral("Employee Earnings Statement");
+    rs.Landscape = request.Journal;
+    BeforePrint(rs, settings, !request.Journal);
+    const TReportData* d = &data;
+    rs.OnPrint = [d, request](TReportCanvas& canvas) {
+        const QString refusal = IndividualRefusal(*d, request);
+        if (!refusal.isEmpty()) throw EPrintException(refusal);
+        if (request.Journal) {
+            PrintIndividualJournal(canvas, *d, request);
+            return;
+        }
+        TCurPayrollReport::Individual(*d, request.Employee, request.Range.To).Print(canvas);
     };
 }
 

@@ -4,6 +4,9 @@
 
 class TReportSystem;
 struct TCustomPeriodRequest;
+struct TIndividualRequest;
+struct TPriorRequest;
+class TReportProject;
 struct THistoryRange;
 class TSettings;
 struct TReportData;
@@ -25,6 +28,13 @@ void ConfigureRegister(TReportSystem& rs, const TReportData& data, const THistor
 // The custom period payroll report, detailed (portrait) or journal (landscape).
 void ConfigureCustomPeriod(TReportSystem& rs, const TReportData& data,
                            const TCustomPeriodRequest& request, TSettings* settings);
+// The earnings statements of a posted pay period: standard, condensed
+// (filled into the project's template) or the journal (landscape).
+void ConfigurePrior(TReportSystem& rs, const TReportData& data, const TPriorRequest& request,
+                    TReportProject* project, TSettings* settings);
+// One employee's earnings statements (portrait) or journal (landscape).
+void ConfigureIndividual(TReportSystem& rs, const TReportData& data,
+                         const TIndividualRequest& request, TSettings* settings);
 // The printed employer federal and state tax liabilities of a range.
 void ConfigureTaxLiability(TReportSystem& rs, const TReportData& data, const THistoryRange& range,
                            TSettings* settings);

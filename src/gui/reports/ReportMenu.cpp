@@ -15,7 +15,9 @@
 #include "core/util/Text.h"
 #include "gui/data/FrmStateList.h"
 #include "gui/reports/FrmCustomPayRpt.h"
+#include "gui/reports/FrmIndEmpPayRpt.h"
 #include "gui/reports/FrmPrinterSetup.h"
+#include "gui/reports/FrmPriorPayDatesRpt.h"
 #include "gui/reports/FrmReconcileRpt.h"
 #include "gui/reports/FrmReportPreview.h"
 #include "gui/reports/FrmReportType.h"
@@ -118,6 +120,33 @@ void RunCustomPeriod(TProgram& program, QWidget* parent) {
     dialog.exec();
 }
 
+void RunPriorStatements(TProgram& program, QWidget* parent) {
+    TFrmPriorPayDatesRpt dialog(
+        program.Data().CompanyRec,
+        [&](const TPriorRequest& request) {
+            const TReportData data = TReportData::Read(program.Data());
+            TReportProject project(program.Paths().ReportProjectFile());
+            TReportSystem rs;
+            PeriodReportSystem::ConfigurePrior(rs, data, request, &project, &program.Settings());
+            Preview(rs, program, parent);
+        },
+        parent);
+    dialog.exec();
+}
+
+void RunIndividual(TProgram& program, QWidget* parent) {
+    const TReportData data = TReportData::Read(program.Data());
+    TFrmIndEmpPayRpt dialog(
+        data,
+        [&](const TIndividualRequest& request) {
+            TReportSystem rs;
+            PeriodReportSystem::ConfigureIndividual(rs, data, request, &program.Settings());
+            Preview(rs, program, parent);
+        },
+        parent);
+    dialog.exec();
+}
+
 void RunTaxLiabilities(TProgram& program, QWidget* parent) {
     const TReportData data = TReportData::Read(program.Data());
     TFrmTaxLiability window(
@@ -163,6 +192,8 @@ std::vector<TReportMenuCommand> ReportMenuCommands(TProgram& program, QWidget* p
         {"MnuReportStandard", [&program, parent] { RunStandard(program, parent); }},
         {"MnuPrintRegister", [&program, parent] { RunRegister(program, parent); }},
         {"MnuPrintCustomPeriod", [&program, parent] { RunCustomPeriod(program, parent); }},
+        {"MnuPrintPriorStatements", [&program, parent] { RunPriorStatements(program, parent); }},
+        {"MnuPrintIndividual", [&program, parent] { RunIndividual(program, parent); }},
         {"MnuTaxLiabilities", [&program, parent] { RunTaxLiabilities(program, parent); }},
     };
     const struct {
