@@ -1,7 +1,6 @@
 #include "core/reports/CurPayrollReport.h"
 
 #include "core/payroll/Cycle.h"
-#include "core/reports/PrinterSetup.h"
 #include "core/reports/ReportCanvas.h"
 #include "core/reports/ReportProject.h"
 #include "core/reports/ReportSystem.h"
@@ -84,10 +83,7 @@ TCurPayrollReport TCurPayrollReport::Individual(const TReportData& data, std::si
 void TCurPayrollReport::Configure(TReportSystem& rs) {
     rs.PrinterTitle = QStringLiteral("Employee Earnings Statement");
     rs.Landscape = false;
-    rs.OnBeforePrint = [this](TReportCanvas& canvas) {
-        if (canvas.Printer() && Settings)
-            PrinterSetup::SetPrinterSetup(*canvas.Printer(), true, *Settings);
-    };
+    rs.ApplySharedPrinterSetup(Settings);
     rs.OnPrint = [this](TReportCanvas& canvas) { Print(canvas); };
 }
 

@@ -114,7 +114,7 @@ void PeriodReportSystem::ConfigurePrior(TReportSystem& rs, const TReportData& da
     rs.PrinterTitle = journal ? QStringLiteral("Employee Payroll Journal")
                               : QStringLiteral("Prior Earnings Statement");
     rs.Landscape = journal;
-    BeforePrint(rs, settings, !journal);
+    rs.ApplySharedPrinterSetup(settings, !journal);
     const TReportData* d = &data;
     rs.OnPrint = [d, request, project](TReportCanvas& canvas) {
         if (request.Layout == TPriorLayout::Journal) {
@@ -136,7 +136,7 @@ void PeriodReportSystem::ConfigureIndividual(TReportSystem& rs, const TReportDat
     rs.PrinterTitle = request.Journal ? QStringLiteral("Employee Payroll Journal")
                                       : QStringLiteral("Employee Earnings Statement");
     rs.Landscape = request.Journal;
-    BeforePrint(rs, settings, !request.Journal);
+    rs.ApplySharedPrinterSetup(settings, !request.Journal);
     const TReportData* d = &data;
     rs.OnPrint = [d, request](TReportCanvas& canvas) {
         const QString refusal = IndividualRefusal(*d, request);
