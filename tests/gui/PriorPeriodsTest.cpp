@@ -182,6 +182,7 @@ void PriorPeriodsTest::SummaryAddsUpEveryEmployee() {
     THistoryFixture f;
     const int before = f.Dm().RSEmployee.CurrentRecord();
     TFrmPPPSummary w(f.Dm(), 3);
+    SaveShot(&w, QStringLiteral("PPPSummary"));
     QCOMPARE(f.Dm().RSEmployee.CurrentRecord(), before);
     QCOMPARE(w.Label(QStringLiteral("LblPeriod"))->text(),
              QStringLiteral("For the Payroll Period 01/20/2025 to 01/26/2025"));

@@ -23,8 +23,15 @@ THistoryGroups::THistoryGroups(const std::vector<TLine>& lines, QWidget* parent)
         grid->setVerticalSpacing(2);
         grid->setHorizontalSpacing(8);
         int line = 0;
+        bool totals = false;
         for (const TLine& l : lines) {
             if (l.Group != group) continue;
+            // The totals sit at the foot of their group, level across groups.
+            if (l.Total && !totals) {
+                grid->setRowMinimumHeight(line, 8);
+                grid->setRowStretch(line++, 1);
+                totals = true;
+            }
             auto* caption = new QLabel(box);
             caption->setObjectName(QStringLiteral("Lbl") + l.Name);
             auto* amount = new QLabel(box);
@@ -42,7 +49,7 @@ THistoryGroups::THistoryGroups(const std::vector<TLine>& lines, QWidget* parent)
             ++line;
         }
         grid->setColumnStretch(0, 1);
-        grid->setRowStretch(line, 1);
+        if (!totals) grid->setRowStretch(line, 1);
         row->addWidget(box, 1);
     }
     Show(lines);
@@ -55,6 +62,7 @@ void THistoryGroups::Show(const std::vector<TLine>& lines) {
         if (!caption || !amount) continue;
         caption->setText(l.Label);
         amount->setText(FormatAmount(l.Amount));
+        caption->setVisible(!l.Hidden);
         amount->setVisible(!l.Hidden);
     }
 }
