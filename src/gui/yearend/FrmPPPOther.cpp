@@ -96,7 +96,7 @@ void TFrmPPPOther::RangeChange() {
         FTo = c.PayPeriodCount;
         FRange->Select(FFrom, FTo);
         ShowRange();
-        FRange->FromList()->setFocus();
+        if (QWidget* field = findChild<QWidget*>(e.FieldName())) field->setFocus();
         MsgBox(e.Message(), {}, mb::OK | mb::IconError);
         return;
     }
