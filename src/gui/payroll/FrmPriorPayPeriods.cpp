@@ -111,33 +111,34 @@ QWidget* TFrmPriorPayPeriods::BuildStatementHead() {
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(2);
 
-    // Company block on the left; the statement's dates on the right.
-    for (int i = 0; i < kCompanyLines; ++i) {
-        auto* line = new QLabel(head);
-        line->setObjectName(QStringLiteral("LblCompany%1").arg(i + 1));
-        grid->addWidget(line, i, 0, 1, 2);
-        FCompanyLines << line;
-    }
+    // The title on a line of its own, so that it stays put whatever the
+    // employee's texts; below it the company block and the statement's dates.
     auto* title = new QLabel(QStringLiteral("Earnings Statement"), head);
     title->setObjectName(QStringLiteral("LblTitle"));
     QFont big = title->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.4);
     title->setFont(big);
-    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    grid->addWidget(title, 0, 2, 2, 1);
+    title->setAlignment(Qt::AlignHCenter);
+    grid->addWidget(title, 0, 0, 1, 5);
+    for (int i = 0; i < kCompanyLines; ++i) {
+        auto* line = new QLabel(head);
+        line->setObjectName(QStringLiteral("LblCompany%1").arg(i + 1));
+        grid->addWidget(line, i + 1, 0, 1, 2);
+        FCompanyLines << line;
+    }
     const char* const dates[][2] = {
         {"Pay Period:", "PayPeriod"}, {"Pay Date:", "PayDate"}, {"Check #:", "CheckNumber"}};
     for (int i = 0; i < 3; ++i) {
         auto* caption = new QLabel(QString::fromLatin1(dates[i][0]), head);
-        grid->addWidget(caption, i, 3);
-        grid->addWidget(AddValue(QString::fromLatin1(dates[i][1]), head), i, 4);
+        grid->addWidget(caption, i + 1, 3);
+        grid->addWidget(AddValue(QString::fromLatin1(dates[i][1]), head), i + 1, 4);
         FCheckCaption = caption; // the last one
     }
     FCheckCaption->setObjectName(QStringLiteral("LblCheckCaption"));
 
-    grid->setRowMinimumHeight(kCompanyLines, 10);
-    const int top = kCompanyLines + 1;
+    grid->setRowMinimumHeight(kCompanyLines + 1, 10);
+    const int top = kCompanyLines + 2;
     for (int i = 0; i < int(std::size(kEmployeeRows)); ++i) {
         const auto& r = kEmployeeRows[i];
         grid->addWidget(new QLabel(QString::fromLatin1(r.Caption), head), top + i, 0);
