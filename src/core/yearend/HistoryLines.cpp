@@ -18,15 +18,10 @@ bool IsThirdPartySick(TToDateItem item) {
     return item == tdTPSPGross || item == tdTPSPTaxable;
 }
 
-// Labels are shown as plain text, so a caption's "&" stays single.
-QString PlainLabel(const HistorySums::TLine& line, const TCompanyRec& company) {
-    return LabelOf(line, company).replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
 TLine LineOf(const HistorySums::TLine& line, const TCompanyRec& company, double amount) {
     return {line.Group,
             QString::fromLatin1(ToDateItemName(line.Item)),
-            PlainLabel(line, company),
+            CaptionOf(line, company),
             amount,
             IsHidden(line, company),
             false};
