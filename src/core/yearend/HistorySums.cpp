@@ -104,9 +104,13 @@ bool ValidPeriod(int period) {
 
 } // namespace
 
-QString LabelOf(const TLine& line, const TCompanyRec& company) {
+QString CaptionOf(const TLine& line, const TCompanyRec& company) {
     if (line.UserItem == 0) return QString::fromLatin1(line.Label);
-    return DoubleAmpersands(UserCaption(line, company));
+    return TrimText(UserCaption(line, company));
+}
+
+QString LabelOf(const TLine& line, const TCompanyRec& company) {
+    return DoubleAmpersands(CaptionOf(line, company));
 }
 
 bool IsHidden(const TLine& line, const TCompanyRec& company) {

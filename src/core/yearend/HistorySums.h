@@ -27,8 +27,11 @@ struct TLine {
 constexpr int LineCount = 64;
 const std::array<TLine, LineCount>& Lines();
 
-// The label shown for a line: the fixed one, or the company's caption of the
-// user item with each "&" doubled (blank when the caption is blank).
+// The text of a line: the fixed label, or the company's caption of the user
+// item, trimmed (blank when the caption is blank).
+QString CaptionOf(const TLine& line, const TCompanyRec& company);
+// CaptionOf with each "&" doubled, for a label that reads "&" as an
+// accelerator mark.
 QString LabelOf(const TLine& line, const TCompanyRec& company);
 // A user line whose caption is blank shows no amount (it still counts in
 // the totals).

@@ -31,6 +31,7 @@
 #include "gui/payroll/FrmManual.h"
 #include "gui/payroll/FrmPayPeriod.h"
 #include "gui/payroll/FrmPostPayrollDlg.h"
+#include "gui/payroll/FrmPriorPayPeriods.h"
 #include "gui/payroll/FrmRecurring.h"
 #include "gui/payroll/FrmW4.h"
 #include "gui/reports/FrmReportPreview.h"
@@ -183,6 +184,10 @@ void TFrmMain::RegisterCommands() {
     Command("MnuPosting", [this] { CmdPosting(); });
     Command("MnuManualEntry", [this] { CmdManualEntry(); });
     Command("MnuRecurring", [this] { CmdRecurring(); });
+    Command("MnuPriorPeriods", [this] {
+        TFrmPriorPayPeriods window(FProgram.Data(), this);
+        window.exec();
+    });
     Command("MnuExpress", [this] { MnuExpressClick(); });
     Command("MnuChecks", [this] { TFrmCheck::Execute(CheckContext(), this); });
     Command("MnuCheckGenerator", [this] { TFrmPayCheckGen::Execute(CheckContext(), this); });

@@ -19,6 +19,7 @@
 #include "gui/widgets/DialogButtons.h"
 #include "gui/widgets/FrmRecList.h"
 #include "gui/widgets/RSNavigator.h"
+#include "gui/yearend/FrmPPPOther.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,7 +41,6 @@ constexpr double kHoursMax = 9999.999999;
 constexpr double kMoneyMax = 999999999.99;
 constexpr double kWideMax = 99999999999.99;
 const char* const kCheckHint = "Double click to change";
-const char* const kNotAvailable = "not available yet";
 
 const char* const kGroupCaptions[] = {"Earnings", "Deductions", "Employer", "Other"};
 
@@ -257,9 +257,10 @@ QWidget* TFrmManual::BuildButtons() {
         }
     });
     connect(buttons[3], &QPushButton::clicked, this, &TFrmManual::RecurringClick);
-    // The prior periods window comes later; until then the button says so.
-    buttons[4]->setEnabled(false);
-    buttons[4]->setToolTip(QString::fromLatin1(kNotAvailable));
+    connect(buttons[4], &QPushButton::clicked, this, [this] {
+        TFrmPPPOther window(FDm, true, this);
+        window.exec();
+    });
     connect(buttons[5], &QPushButton::clicked, this, &TFrmManual::YtdClick);
     connect(buttons[6], &QPushButton::clicked, this, &QDialog::accept);
     connect(buttons[7], &QPushButton::clicked, this, [this] {
@@ -325,6 +326,9 @@ void TFrmManual::ShowEmployee() {
     for (auto it = FClocks.cbegin(); it != FClocks.cend(); ++it)
         it.value()->setEnabled(!e.Salaried && !Field(it.key())->isReadOnly());
     Button("BtnYTD")->setEnabled(FHooks.Preview && e.ToDate(tdGrossWages, iYtd) != 0);
+    // Without a posted period there is no range to show.
+    Button("BtnPriorPeriods")
+        ->setEnabled(e.ToDate(tdGrossWages, iYtd) != 0 && c.PayPeriodCount > 0);
     LoadFields();
 }
 

@@ -77,6 +77,10 @@ QIcon Glyph(TNavigationButtons button, const QColor& ink) {
 
 } // namespace
 
+QIcon TRSNavigator::ButtonGlyph(TNavigationButtons button, const QColor& ink) {
+    return Glyph(button, ink);
+}
+
 TRSNavigator::TRSNavigator(QWidget* parent) : TRecordSetControl(parent) {
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -8,6 +8,8 @@
 #include <functional>
 #include <initializer_list>
 
+class QColor;
+class QIcon;
 class QKeyEvent;
 class QToolButton;
 
@@ -79,6 +81,9 @@ public:
     void SetHintsFor(const QString& noun, const QString& plural);
 
     QToolButton* Button(TNavigationButtons button) const { return FButtons[button]; }
+    // The button's 16 x 16 glyph in the given colour, for buttons of the same
+    // look elsewhere (a window's own first/prior/next/last).
+    static QIcon ButtonGlyph(TNavigationButtons button, const QColor& ink);
     // The action in progress (or the last one); OnBeforeAction reads it.
     TButtonAction Action() const { return FAction; }
 

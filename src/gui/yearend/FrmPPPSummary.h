@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPagedPaintDevice;
+class QPushButton;
+class TDataModule;
+class THistoryGroups;
+
+// "Prior Payroll Periods Summary": one posted pay period added up over
+// every employee of the file, a company payroll summary of that period.
+class TFrmPPPSummary : public QDialog {
+    Q_OBJECT
+
+public:
+    // period: 1..PayPeriodCount, the one the prior periods window shows.
+    TFrmPPPSummary(const TDataModule& dm, int period, QWidget* parent = nullptr);
+
+    THistoryGroups* Groups() const { return FGroups; }
+    QLabel* Label(const QString& name) const;
+    QPushButton* BtnPrint() const { return FBtnPrint; }
+    QWidget* Page() const { return FPage; }
+
+    bool PrintClick(QPagedPaintDevice* device = nullptr);
+
+private:
+    QWidget* FPage;
+    THistoryGroups* FGroups;
+    QPushButton* FBtnPrint;
+};
