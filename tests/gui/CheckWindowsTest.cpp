@@ -110,6 +110,7 @@ void CheckWindowsTest::CheckWindowButtonsFollowStockAndLayout() {
         TFrmCheck window(Context(f));
         QVERIFY(!window.BtnPrintAll()->isEnabled());
         QVERIFY(!window.BtnPrintOne()->isEnabled());
+        QVERIFY(window.BtnPrintAll()->toolTip().contains(QStringLiteral("Setup")));
         QVERIFY(window.BtnSetup()->isEnabled());
         QCOMPARE(window.LblRange()->text(), QString()); // "unnumbered checks show no range"
         QVERIFY(!window.ChkAdvice());
@@ -121,6 +122,7 @@ void CheckWindowsTest::CheckWindowButtonsFollowStockAndLayout() {
     window.show();
     QVERIFY(window.BtnPrintAll()->isEnabled());
     QVERIFY(window.BtnPrintOne()->isEnabled());
+    QVERIFY(window.BtnPrintAll()->toolTip().isEmpty());
     QVERIFY(!window.BtnSetup()->isEnabled());
     QVERIFY(window.ChkAdvice() && window.ChkAdvice()->isChecked());
     QCOMPARE(window.LblRange()->text(), QStringLiteral("Check #: 1001 to 1000"));

@@ -91,9 +91,19 @@ void TFrmCheck::Execute(TCheckWindowContext context, QWidget* parent) {
 void TFrmCheck::SetupButtons() {
     const TCompanyRec& c = FContext.Dm.CompanyRec;
     const bool all = CheckLayout::CanPrintChecks(c);
+    const bool one = all && FContext.Dm.RSEmployee.RecordCount() > 1;
     FBtnPrintAll->setEnabled(all);
-    FBtnPrintOne->setEnabled(all && FContext.Dm.RSEmployee.RecordCount() > 1);
+    FBtnPrintOne->setEnabled(one);
     FBtnSetup->setEnabled(!c.GenerateChk);
+    // A greyed button says what would enable it.
+    const QString layoutMissing = QStringLiteral(
+        "Set the check positions with Setup, or turn on the Payroll Check Generator, to print "
+        "checks.");
+    FBtnPrintAll->setToolTip(all ? QString() : layoutMissing);
+    FBtnPrintOne->setToolTip(one   ? QString()
+                             : all ? QStringLiteral("The file holds a single employee: use Print "
+                                                    "All Checks.")
+                                   : layoutMissing);
 }
 
 void TFrmCheck::Print(int record) {
