@@ -11,7 +11,12 @@ namespace {
 
 // Limits on the federal withholding a state lets its employees subtract.
 constexpr double kMissouriFederalCap = 5000.00;
-constexpr double kOregonFederalCap = 3500.00;
+// Oregon's 2025 maximum: 8,500 a year (Oregon Withholding Tax Formulas,
+// effective January 1, 2025, as reported in USDA National Finance Center
+// bulletin NFC-25-1743009231, April 29, 2025: "increased from a maximum of
+// $8,250 to $8,500"). Oregon's phase-out of the subtraction at high wages is
+// not applied.
+constexpr double kOregonFederalCap = 8500.00;
 
 // Connecticut's personal exemption: the full amount up to a wage level,
 // then 1,000 less for every 1,000 (or part of it) above it.

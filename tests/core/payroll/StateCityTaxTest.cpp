@@ -149,19 +149,19 @@ TEST_F(StateCityTax, FederalTaxSubtractedWithTheMissouriAndOregonCaps) {
         const char* code;
         double expected;
     } cases[] = {
-        // 6,000 a month = 72,000; federal 583.33 x 12 = 6,999.96
-        // at 4 %: (72,000 - 6,999.96) = 65,000.04 -> 2,600.00 / 12 = 216.67
-        {"AL", 216.7},
+        // 6,000 a month = 72,000; federal 750.00 x 12 = 9,000
+        // at 4 %: (72,000 - 9,000) = 63,000 -> 2,520.00 / 12 = 210.00
+        {"AL", 210.0},
         // Missouri subtracts at most 5,000: 67,000 -> 2,680 / 12 = 223.33
         {"MO", 223.3},
-        // Oregon at most 3,500: 68,500 -> 2,740 / 12 = 228.33
-        {"OR", 228.3},
+        // Oregon at most 8,500 in 2025: 63,500 -> 2,540 / 12 = 211.67
+        {"OR", 211.7},
     };
     for (const auto& c : cases) {
         FlatState(c.code, 4);
         State.MinusFedTax = true;
         Emp.Frequency = 4;
-        Cur(tdFederalTax) = 583.33;
+        Cur(tdFederalTax) = 750.00;
         EXPECT_DOUBLE_EQ(StateTaxOn(6000), c.expected) << c.code;
     }
     // Without the flag nothing is subtracted: 2,880 / 12.
