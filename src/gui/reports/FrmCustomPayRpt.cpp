@@ -4,6 +4,7 @@
 #include "gui/reports/FrmReports.h"
 #include "gui/reports/PayDateRange.h"
 #include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/RadioGroup.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -43,14 +44,10 @@ TFrmCustomPayRpt::TFrmCustomPayRpt(const TCompanyRec& company, TRun run, QWidget
         gl->addWidget(*t.Edit);
         layout->addWidget(group);
     }
-    auto* type = new QGroupBox(QStringLiteral("Report Type"), this);
-    auto* tl = new QVBoxLayout(type);
-    FDetailed = new QRadioButton(QStringLiteral("Standard (detailed)"), type);
-    FJournal = new QRadioButton(QStringLiteral("Journal"), type);
-    FDetailed->setChecked(true);
-    tl->addWidget(FDetailed);
-    tl->addWidget(FJournal);
-    layout->addWidget(type);
+    const QList<QRadioButton*> types = AddRadioGroup(layout, this, QStringLiteral("Report Type"),
+                                                     {"Standard (detailed)", "Journal"});
+    FDetailed = types[0];
+    FJournal = types[1];
     const TOkCancelRow buttons = AddOkCancelRow(layout, this);
     buttons.Cancel->setText(QStringLiteral("Cancel"));
     FBtnOk = buttons.Ok;

@@ -5,6 +5,7 @@
 #include "core/util/MsgBox.h"
 #include "gui/reports/PayDateRange.h"
 #include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/RadioGroup.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,14 +36,10 @@ TFrmIndEmpPayRpt::TFrmIndEmpPayRpt(const TReportData& data, TRun run, QWidget* p
     if (KeptFrom > 0) FRange->Select(KeptFrom, KeptTo);
     layout->addWidget(FRange);
 
-    auto* type = new QGroupBox(QStringLiteral("Report Type"), this);
-    auto* tl = new QVBoxLayout(type);
-    FStatements = new QRadioButton(QStringLiteral("Earnings Statement"), type);
-    FJournal = new QRadioButton(QStringLiteral("Journal"), type);
-    FStatements->setChecked(true);
-    tl->addWidget(FStatements);
-    tl->addWidget(FJournal);
-    layout->addWidget(type);
+    const QList<QRadioButton*> types = AddRadioGroup(layout, this, QStringLiteral("Report Type"),
+                                                     {"Earnings Statement", "Journal"});
+    FStatements = types[0];
+    FJournal = types[1];
     connect(FStatements, &QRadioButton::toggled, this, &TFrmIndEmpPayRpt::TypeChanged);
     TypeChanged();
 

@@ -4,11 +4,11 @@
 #include "core/util/MsgBox.h"
 #include "gui/reports/QtPrinterTarget.h"
 #include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,21 +55,13 @@ TFrmPrinterSetup::TFrmPrinterSetup(TSettings& settings, const TPrinterCatalog& c
     layout->addWidget(FNoPrinter);
 
     auto* row = new QHBoxLayout;
-    auto* orientation = new QGroupBox(QStringLiteral("Orientation"), this);
-    auto* ol = new QVBoxLayout(orientation);
-    FPortrait = new QRadioButton(QStringLiteral("Portrait"), orientation);
-    FLandscape = new QRadioButton(QStringLiteral("Landscape"), orientation);
-    ol->addWidget(FPortrait);
-    ol->addWidget(FLandscape);
-    row->addWidget(orientation);
-    auto* duplex = new QGroupBox(QStringLiteral("Two-sided Printing"), this);
-    auto* dl = new QVBoxLayout(duplex);
-    const char* names[3] = {"None", "Tablet", "Book"};
-    for (int i = 0; i < 3; ++i) {
-        FDuplex[i] = new QRadioButton(QString::fromLatin1(names[i]), duplex);
-        dl->addWidget(FDuplex[i]);
-    }
-    row->addWidget(duplex);
+    const QList<QRadioButton*> orientation =
+        AddRadioGroup(row, this, QStringLiteral("Orientation"), {"Portrait", "Landscape"});
+    FPortrait = orientation[0];
+    FLandscape = orientation[1];
+    const QList<QRadioButton*> duplex =
+        AddRadioGroup(row, this, QStringLiteral("Two-sided Printing"), {"None", "Tablet", "Book"});
+    std::copy(duplex.begin(), duplex.end(), std::begin(FDuplex));
     layout->addLayout(row);
 
     auto* extra = new QFormLayout;

@@ -3,6 +3,7 @@
 #include "core/util/MsgBox.h"
 #include "core/yearend/HistorySums.h"
 #include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/RadioGroup.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,15 +21,10 @@ TFrmPriorPayDatesRpt::TFrmPriorPayDatesRpt(const TCompanyRec& company, TRun run,
     setWindowTitle(QStringLiteral("Prior Earnings Statement Report"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* type = new QGroupBox(QStringLiteral("Select Report Type"), this);
-    auto* tl = new QVBoxLayout(type);
-    const char* const captions[3] = {"&Standard", "&Condensed", "&Journal"};
-    for (int i = 0; i < 3; ++i) {
-        FLayouts[i] = new QRadioButton(QString::fromLatin1(captions[i]), type);
-        tl->addWidget(FLayouts[i]);
-    }
-    FLayouts[0]->setChecked(true);
-    layout->addWidget(type);
+    const QList<QRadioButton*> types =
+        AddRadioGroup(layout, this, QStringLiteral("Select Report Type"),
+                      {"&Standard", "&Condensed", "&Journal"});
+    std::copy(types.begin(), types.end(), std::begin(FLayouts));
 
     auto* dates = new QGroupBox(QStringLiteral("Select Pay Date"), this);
     auto* dl = new QVBoxLayout(dates);
