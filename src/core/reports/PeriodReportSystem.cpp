@@ -19,28 +19,39 @@ bool Blank(const TReportCanvas& canvas) {
     return true;
 }
 
+// The job's captions and orientation. Landscape reports keep theirs whatever
+// the shared setting says; so do reports that ask to keep their own.
+void Describe(TReportSystem& rs, const QString& job, const QString& preview, bool landscape,
+              TSettings* settings, bool keepOwnOrientation) {
+    rs.PrinterTitle = job;
+    rs.TitlePreview = preview;
+    rs.Landscape = landscape;
+    rs.ApplySharedPrinterSetup(settings, !keepOwnOrientation);
+}
+
+void Describe(TReportSystem& rs, const QString& job, bool landscape, TSettings* settings) {
+    Describe(rs, job, job + QStringLiteral(" Preview"), landscape, settings, landscape);
+}
+
 } // namespace
 
 void PeriodReportSystem::Configure(TReportSystem& rs, const TReportData& data,
                                    const TReportRequest& request, TSettings* settings) {
     const int kind = request.Kind;
     const QString stem = ReportKinds::CaptionStem(kind);
-    if (kind == rkRoster) {
-        rs.TitlePreview = QStringLiteral("Employee Roster Preview");
-        rs.PrinterTitle = QStringLiteral("Employee Roster");
-    } else if (kind == rkState) {
-        rs.TitlePreview = QStringLiteral("State Unemployment and Disability Tax Report Preview");
-        rs.PrinterTitle = QStringLiteral("State Report");
-    } else {
-        rs.TitlePreview = stem + QStringLiteral(" Preview");
-        rs.PrinterTitle = ReportKinds::IsJournal(kind) ? QStringLiteral("Payroll Journal")
-                          : ReportKinds::IsDepartmental(kind)
-                              ? QStringLiteral("Departmental Report")
-                              : QStringLiteral("To Date Report");
-    }
     const bool journal = ReportKinds::IsJournal(kind);
-    rs.Landscape = journal;
-    rs.ApplySharedPrinterSetup(settings, !journal);
+    if (kind == rkRoster)
+        Describe(rs, QStringLiteral("Employee Roster"), false, settings);
+    else if (kind == rkState)
+        Describe(rs, QStringLiteral("State Report"),
+                 QStringLiteral("State Unemployment and Disability Tax Report Preview"), false,
+                 settings, false);
+    else
+        Describe(rs,
+                 journal                             ? QStringLiteral("Payroll Journal")
+                 : ReportKinds::IsDepartmental(kind) ? QStringLiteral("Departmental Report")
+                                                     : QStringLiteral("To Date Report"),
+                 stem + QStringLiteral(" Preview"), journal, settings, journal);
     const TReportData* d = &data;
     rs.OnPrint = [d, request](TReportCanvas& canvas) {
         const int k = request.Kind;
@@ -66,10 +77,8 @@ void PeriodReportSystem::Configure(TReportSystem& rs, const TReportData& data,
 
 void PeriodReportSystem::ConfigureLabels(TReportSystem& rs, const TReportData& data,
                                          TSettings* settings) {
-    rs.TitlePreview = QStringLiteral("Employee Labels Preview (Avery 5160)");
-    rs.PrinterTitle = QStringLiteral("Employee Labels");
-    rs.Landscape = false;
-    rs.ApplySharedPrinterSetup(settings, false);
+    Describe(rs, QStringLiteral("Employee Labels"),
+             QStringLiteral("Employee Labels Preview (Avery 5160)"), false, settings, true);
     const TReportData* d = &data;
     rs.OnPrint = [d](TReportCanvas& canvas) {
         PrintEmployeeLabels(canvas, *d);
@@ -81,10 +90,8 @@ void PeriodReportSystem::ConfigureLabels(TReportSystem& rs, const TReportData& d
 
 void PeriodReportSystem::ConfigureRegister(TReportSystem& rs, const TReportData& data,
                                            const THistoryRange& range, TSettings* settings) {
-    rs.TitlePreview = QStringLiteral("Payroll Register Report Preview");
-    rs.PrinterTitle = QStringLiteral("Payroll Reconciliation Report");
-    rs.Landscape = true;
-    rs.ApplySharedPrinterSetup(settings, false);
+    Describe(rs, QStringLiteral("Payroll Reconciliation Report"),
+             QStringLiteral("Payroll Register Report Preview"), true, settings, true);
     const TReportData* d = &data;
     rs.OnPrint = [d, range](TReportCanvas& canvas) { PrintPayrollRegister(canvas, *d, range); };
 }
@@ -92,13 +99,10 @@ void PeriodReportSystem::ConfigureRegister(TReportSystem& rs, const TReportData&
 void PeriodReportSystem::ConfigureCustomPeriod(TReportSystem& rs, const TReportData& data,
                                                const TCustomPeriodRequest& request,
                                                TSettings* settings) {
-    rs.TitlePreview = request.Journal
-                          ? QStringLiteral("Custom Period Payroll Report Journal Preview")
-                          : QStringLiteral("Custom Period Payroll Report Preview");
-    rs.PrinterTitle = request.Journal ? QStringLiteral("Custom Period Payroll Report Journal")
-                                      : QStringLiteral("Custom Period Payroll Report");
-    rs.Landscape = request.Journal;
-    rs.ApplySharedPrinterSetup(settings, !request.Journal);
+    Describe(rs,
+             request.Journal ? QStringLiteral("Custom Period Payroll Report Journal")
+                             : QStringLiteral("Custom Period Payroll Report"),
+             request.Journal, settings);
     const TReportData* d = &data;
     rs.OnPrint = [d, request](TReportCanvas& canvas) {
         PrintCustomPeriodReport(canvas, *d, request);
@@ -109,12 +113,10 @@ void PeriodReportSystem::ConfigurePrior(TReportSystem& rs, const TReportData& da
                                         const TPriorRequest& request, TReportProject* project,
                                         TSettings* settings) {
     const bool journal = request.Layout == TPriorLayout::Journal;
-    rs.TitlePreview = journal ? QStringLiteral("Employee Payroll Journal Preview")
-                              : QStringLiteral("Prior Earnings Statement Preview");
-    rs.PrinterTitle = journal ? QStringLiteral("Employee Payroll Journal")
-                              : QStringLiteral("Prior Earnings Statement");
-    rs.Landscape = journal;
-    rs.ApplySharedPrinterSetup(settings, !journal);
+    Describe(rs,
+             journal ? QStringLiteral("Employee Payroll Journal")
+                     : QStringLiteral("Prior Earnings Statement"),
+             journal, settings);
     const TReportData* d = &data;
     rs.OnPrint = [d, request, project](TReportCanvas& canvas) {
         if (request.Layout == TPriorLayout::Journal) {
@@ -131,12 +133,10 @@ void PeriodReportSystem::ConfigurePrior(TReportSystem& rs, const TReportData& da
 void PeriodReportSystem::ConfigureIndividual(TReportSystem& rs, const TReportData& data,
                                              const TIndividualRequest& request,
                                              TSettings* settings) {
-    rs.TitlePreview = request.Journal ? QStringLiteral("Employee Payroll Journal Preview")
-                                      : QStringLiteral("Employee Earnings Statement Preview");
-    rs.PrinterTitle = request.Journal ? QStringLiteral("Employee Payroll Journal")
-                                      : QStringLiteral("Employee Earnings Statement");
-    rs.Landscape = request.Journal;
-    rs.ApplySharedPrinterSetup(settings, !request.Journal);
+    Describe(rs,
+             request.Journal ? QStringLiteral("Employee Payroll Journal")
+                             : QStringLiteral("Employee Earnings Statement"),
+             request.Journal, settings);
     const TReportData* d = &data;
     rs.OnPrint = [d, request](TReportCanvas& canvas) {
         const QString refusal = IndividualRefusal(*d, request);
