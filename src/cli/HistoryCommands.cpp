@@ -45,7 +45,7 @@ void PrintSums(TCli& cli, const TCompanyRec& company, const HistorySums::TSums& 
             if (IsHidden(line, company)) continue;
             lines.append(QJsonObject{
                 {QStringLiteral("group"), QString::fromLatin1(groups[line.Group])},
-                {QStringLiteral("label"), LabelOf(line, company)},
+                {QStringLiteral("label"), CaptionOf(line, company)},
                 {QStringLiteral("item"), QString::fromLatin1(ToDateItemName(line.Item))},
                 {QStringLiteral("amount"), RoundDec(sums.Amount[std::size_t(i)], 2)}});
         }
@@ -68,8 +68,7 @@ void PrintSums(TCli& cli, const TCompanyRec& company, const HistorySums::TSums& 
         for (int i = 0; i < LineCount; ++i) {
             const TLine& line = Lines()[std::size_t(i)];
             if (line.Group == g && !IsHidden(line, company))
-                row(LabelOf(line, company).replace(QStringLiteral("&&"), QStringLiteral("&")),
-                    sums.Amount[std::size_t(i)]);
+                row(CaptionOf(line, company), sums.Amount[std::size_t(i)]);
         }
         if (g == grEarnings) row(QStringLiteral("Gross Pay"), sums.GrossPay);
         if (g == grDeductions) {

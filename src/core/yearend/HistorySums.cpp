@@ -109,10 +109,6 @@ QString CaptionOf(const TLine& line, const TCompanyRec& company) {
     return TrimText(UserCaption(line, company));
 }
 
-QString LabelOf(const TLine& line, const TCompanyRec& company) {
-    return DoubleAmpersands(CaptionOf(line, company));
-}
-
 bool IsHidden(const TLine& line, const TCompanyRec& company) {
     return line.UserItem != 0 && IsBlank(UserCaption(line, company));
 }

@@ -30,9 +30,6 @@ const std::array<TLine, LineCount>& Lines();
 // The text of a line: the fixed label, or the company's caption of the user
 // item, trimmed (blank when the caption is blank).
 QString CaptionOf(const TLine& line, const TCompanyRec& company);
-// CaptionOf with each "&" doubled, for a label that reads "&" as an
-// accelerator mark.
-QString LabelOf(const TLine& line, const TCompanyRec& company);
 // A user line whose caption is blank shows no amount (it still counts in
 // the totals).
 bool IsHidden(const TLine& line, const TCompanyRec& company);

@@ -34,10 +34,10 @@ TEST(HistorySums, LinesOfTheFourGroups) {
     company.UserEarnings[1] = "R&D Bonus";
     const TLine& user1 = Lines()[10];
     const TLine& user2 = Lines()[11];
-    EXPECT_EQ(LabelOf(user1, company), "R&&D Bonus");
+    EXPECT_EQ(CaptionOf(user1, company), "R&D Bonus");
     EXPECT_FALSE(IsHidden(user1, company));
     EXPECT_TRUE(IsHidden(user2, company));
-    EXPECT_EQ(LabelOf(Lines()[5], company), "Other Wages");
+    EXPECT_EQ(CaptionOf(Lines()[5], company), "Other Wages");
 }
 
 TEST(HistorySums, PeriodOverAllEmployeesAndEmployeeOverARange) {
