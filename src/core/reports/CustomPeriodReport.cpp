@@ -75,17 +75,17 @@ void PrintCustomPeriodReport(TReportCanvas& canvas, const TReportData& data,
         JournalColumns::PrintJournal(canvas, sums, journal);
         return;
     }
-    TDetailedPages spec;
-    spec.Title = name.isEmpty() ? QStringLiteral("Custom Period Payroll Report") : name;
-    spec.Period =
+    TDetailedPages pages;
+    pages.Title = name.isEmpty() ? QStringLiteral("Custom Period Payroll Report") : name;
+    pages.Period =
         period.isEmpty() ? QStringLiteral("For the period %1 to %2").arg(from, to) : period;
-    spec.SummaryTitle = QStringLiteral("Custom Period Payroll Report Summary");
-    spec.CountCaption = QStringLiteral("Total Employees Printed");
-    spec.Element = iYtd;
-    spec.EmployeeStyle = TSectionStyle::CustomEmployee;
-    spec.SummaryStyle = TSectionStyle::CustomSummary;
+    pages.SummaryTitle = QStringLiteral("Custom Period Payroll Report Summary");
+    pages.CountCaption = QStringLiteral("Total Employees Printed");
+    pages.Element = iYtd;
+    pages.EmployeeStyle = TSectionStyle::CustomEmployee;
+    pages.SummaryStyle = TSectionStyle::CustomSummary;
     for (std::size_t i = 0; i < data.Employees.size(); ++i)
-        if (PaidInRange(data.Employees[i], range)) spec.Counted.push_back(&sums.Employees[i]);
-    spec.Printed = [&c](const TEmployeeRec& e) { return HasEarningsOrNet(e, c); };
-    PrintDetailedPages(canvas, sums, spec);
+        if (PaidInRange(data.Employees[i], range)) pages.Counted.push_back(&sums.Employees[i]);
+    pages.Printed = [&c](const TEmployeeRec& e) { return HasEarningsOrNet(e, c); };
+    PrintDetailedPages(canvas, sums, pages);
 }

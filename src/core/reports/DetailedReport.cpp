@@ -16,17 +16,17 @@ QString CompanyLine(const TCompanyRec& c) {
 } // namespace
 
 void PrintDetailedPages(TReportCanvas& canvas, const TReportData& data,
-                        const TDetailedPages& spec) {
-    const int n = int(spec.Counted.size());
+                        const TDetailedPages& pages) {
+    const int n = int(pages.Counted.size());
     int k = 0;
-    for (const TEmployeeRec* e : spec.Counted) {
-        if (spec.Printed && !spec.Printed(*e)) continue;
+    for (const TEmployeeRec* e : pages.Counted) {
+        if (pages.Printed && !pages.Printed(*e)) continue;
         if (++k > 1) canvas.NewPage();
         const double y = PrintCentredHeader(
             canvas,
             {{CompanyLine(data.Company), 14},
-             {spec.Title, 12},
-             {spec.Period, 10},
+             {pages.Title, 12},
+             {pages.Period, 10},
              {n == 1 ? QStringLiteral("Page 1 of 1") : QString::asprintf("Page %d of %d", k, n),
               10}});
         canvas.SetFont(QStringLiteral("Arial"), 10);
@@ -36,9 +36,9 @@ void PrintDetailedPages(TReportCanvas& canvas, const TReportData& data,
                           QStringLiteral("Social security number: ") + MaskSSN(e->SocSecNum));
         canvas.PenWidth = 0.01;
         canvas.Line(0.75, line + 0.08, 7.75, line + 0.08);
-        PrintSections(
-            canvas, line + 0.35,
-            ToDateSections({e}, data.Company, spec.Element, spec.EmployeeStyle, spec.YearToDate));
+        PrintSections(canvas, line + 0.35,
+                      ToDateSections({e}, data.Company, pages.Element, pages.EmployeeStyle,
+                                     pages.YearToDate));
     }
     if (n <= 1) return;
 
@@ -47,10 +47,10 @@ void PrintDetailedPages(TReportCanvas& canvas, const TReportData& data,
     for (const TEmployeeRec& e : data.Employees)
         all.push_back(&e);
     const double y = PrintCentredHeader(
-        canvas, {{CompanyLine(data.Company), 14}, {spec.SummaryTitle, 12}, {spec.Period, 10}});
+        canvas, {{CompanyLine(data.Company), 14}, {pages.SummaryTitle, 12}, {pages.Period, 10}});
     PrintSections(
         canvas, y + 0.45,
-        ToDateSections(all, data.Company, spec.Element, spec.SummaryStyle, spec.YearToDate));
+        ToDateSections(all, data.Company, pages.Element, pages.SummaryStyle, pages.YearToDate));
     // The count is a whole number, not an amount: it follows the sections.
     double last = 0;
     for (const TReportItem& item : canvas.CurrentPage().Items)
@@ -62,20 +62,20 @@ void PrintDetailedPages(TReportCanvas& canvas, const TReportData& data,
     }
     canvas.SetFont(QStringLiteral("Arial"), 10);
     canvas.SetFontStyle(true);
-    canvas.PrintXY(1.25, at, spec.CountCaption);
+    canvas.PrintXY(1.25, at, pages.CountCaption);
     canvas.PrintRight(6.75, at, QString::asprintf("%d", n));
 }
 
 void PrintDetailedReport(TReportCanvas& canvas, const TReportData& data,
                          const TReportRequest& request) {
-    TDetailedPages spec;
-    spec.Element = ReportKinds::PeriodElement(request.Kind);
-    spec.YearToDate = spec.Element == iYtd;
-    spec.Title = ReportKinds::ReportName(request.Kind);
-    spec.SummaryTitle = spec.Title + QStringLiteral(" Summary");
-    spec.Period = PeriodLine(request.Description, request.ReportDate);
-    spec.CountCaption = QStringLiteral("Total employees printed");
+    TDetailedPages pages;
+    pages.Element = ReportKinds::PeriodElement(request.Kind);
+    pages.YearToDate = pages.Element == iYtd;
+    pages.Title = ReportKinds::ReportName(request.Kind);
+    pages.SummaryTitle = pages.Title + QStringLiteral(" Summary");
+    pages.Period = PeriodLine(request.Description, request.ReportDate);
+    pages.CountCaption = QStringLiteral("Total employees printed");
     for (const TEmployeeRec& e : data.Employees)
-        if (IsReported(e, spec.Element)) spec.Counted.push_back(&e);
-    PrintDetailedPages(canvas, data, spec);
+        if (IsReported(e, pages.Element)) pages.Counted.push_back(&e);
+    PrintDetailedPages(canvas, data, pages);
 }

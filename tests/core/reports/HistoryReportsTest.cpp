@@ -4,25 +4,11 @@
 #include "core/reports/ReportSystem.h"
 #include "core/util/Exceptions.h"
 
+#include "PostedWeeks.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// Three posted weekly pay periods of January; employees are added by hand.
-TReportData Posted() {
-    TReportData d;
-    d.Company.Name = "Acme";
-    d.Company.PayPeriodCount = 3;
-    const char* dates[][3] = {{"01/06/2025", "01/12/2025", "01/17/2025"},
-                              {"01/13/2025", "01/19/2025", "01/24/2025"},
-                              {"01/20/2025", "01/26/2025", "01/31/2025"}};
-    for (int k = 1; k <= 3; ++k) {
-        d.Company.PPPDateFrom[k] = dates[k - 1][0];
-        d.Company.PPPDateTo[k] = dates[k - 1][1];
-        d.Company.PPPPayDate[k] = dates[k - 1][2];
-    }
-    return d;
-}
 
 struct TPay {
     int Period;
@@ -62,7 +48,7 @@ TEmployeeRec Employee(const QString& name, std::initializer_list<TPay> pays) {
 // Two employees: Ann paid in all three periods, Bob in the second only and
 // without a check number.
 TReportData TwoEmployees() {
-    TReportData d = Posted();
+    TReportData d = ThreePostedWeeks();
     d.Employees.push_back(Employee(
         "Ann Able", {{1, 1000.00, 100, 62.00, 14.50, 30.00, 3.83, 30.00, 0.60, 5.00, 6.00, 101},
                      {2, 1000.00, 100, 62.00, 14.50, 30.00, 3.83, 30.00, 0.60, 5.00, 6.00, 102},
@@ -116,7 +102,7 @@ TEST(PayrollRegister, ListsThePaymentsOfTheRangeWithTheirTotals) {
 }
 
 TEST(PayrollRegister, ALineAtTheBottomMarginStartsANewPage) {
-    TReportData data = Posted();
+    TReportData data = ThreePostedWeeks();
     for (int i = 0; i < 49; ++i)
         data.Employees.push_back(Employee(QStringLiteral("Employee %1").arg(i + 1),
                                           {{1, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 500 + i}}));
@@ -129,7 +115,8 @@ TEST(PayrollRegister, ALineAtTheBottomMarginStartsANewPage) {
     EXPECT_TRUE(Has(doc.Pages[1], "Page 2 of 2"));
     EXPECT_TRUE(Has(doc.Pages[1], "4,900.00"));
 
-    EXPECT_THROW(Register(Posted(), 1, 3), EPrintException) << "nobody paid: nothing printed";
+    EXPECT_THROW(Register(ThreePostedWeeks(), 1, 3), EPrintException)
+        << "nobody paid: nothing printed";
 }
 
 TEST(TaxLiabilities, SumsEmployeeAndEmployerSharesOfTheRange) {
@@ -206,11 +193,11 @@ TEST(CustomPeriodReport, JournalListsTheSumsInLandscape) {
          {"Custom Period Payroll Journal", "For the Pay Period 01/13/2025 to 01/26/2025",
           "Soc. Sec.", "2,200.00", "500.01", "2,700.01", "Totals"})
         EXPECT_TRUE(Has(page, text)) << text;
-    EXPECT_THROW(Custom(Posted(), 1, 3, true), EPrintException);
+    EXPECT_THROW(Custom(ThreePostedWeeks(), 1, 3, true), EPrintException);
 }
 
 TEST(HistoryRange, IsCheckedAgainstThePostedPeriods) {
-    TReportData data = Posted();
+    TReportData data = ThreePostedWeeks();
     data.Company.PPPPayDate[3] = "01/10/2025"; // out of order: before period 2's
     const struct {
         int From, To;

@@ -4,6 +4,8 @@
 #include "core/reports/ReportSystem.h"
 #include "core/util/Exceptions.h"
 
+#include "PostedWeeks.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,18 +14,8 @@ namespace {
 // a raise and a tip); Bob, salaried, paid in the second week only and
 // without a check number.
 TReportData ThreeWeeks() {
-    TReportData d;
-    d.Company.Name = "Acme";
-    d.Company.PayPeriodCount = 3;
+    TReportData d = ThreePostedWeeks();
     d.Company.IncludeTips = true;
-    const char* dates[][3] = {{"01/06/2025", "01/12/2025", "01/17/2025"},
-                              {"01/13/2025", "01/19/2025", "01/24/2025"},
-                              {"01/20/2025", "01/26/2025", "01/31/2025"}};
-    for (int k = 1; k <= 3; ++k) {
-        d.Company.PPPDateFrom[k] = dates[k - 1][0];
-        d.Company.PPPDateTo[k] = dates[k - 1][1];
-        d.Company.PPPPayDate[k] = dates[k - 1][2];
-    }
     auto pay = [](TEmployeeRec& e, int k, double wages, double tips, double federal, int check) {
         e.History[tdWages][k] = wages;
         e.History[tdTips][k] = tips;
