@@ -1,5 +1,6 @@
 #include "core/data/RecordCheck.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -23,13 +24,26 @@ bool Malformed(const unsigned char* p, const TFieldInfo& f) {
 
 } // namespace
 
+bool DoublesWithin(const void* rec, const TFieldInfo& f, double limit) {
+    const auto* p = static_cast<const unsigned char*>(rec) + f.Offset;
+    bool within = true;
+    for (int i = 0; i < f.Count(); ++i) {
+        double v;
+        std::memcpy(&v, p + i * f.Size, sizeof v);
+        within &= std::fabs(v) <= limit; // false for a NaN too
+    }
+    return within;
+}
+
 QString MalformedField(const void* rec, TFieldTable table) {
     const auto* bytes = static_cast<const unsigned char*>(rec);
-    for (const TFieldInfo& f : table)
+    for (const TFieldInfo& f : table) {
+        if (f.Kind == TFieldKind::Double && DoublesWithin(rec, f, DBL_MAX)) continue;
         for (int i = 0; i < f.Count(); ++i)
             if (Malformed(bytes + f.Offset + i * f.Size, f))
                 return f.IsArray()
                            ? QStringLiteral("%1[%2]").arg(QLatin1String(f.Name)).arg(f.Lo + i)
                            : QString::fromLatin1(f.Name);
+    }
     return {};
 }

@@ -10,3 +10,8 @@
 // that could have been written by the program. Checks the layout only, not
 // whether the values make sense for payroll.
 QString MalformedField(const void* rec, TFieldTable table);
+
+// True when every element of the double field f of rec is finite and at most
+// limit in size: one quick pass over a field of many elements, before a
+// slower search for the one that is not.
+bool DoublesWithin(const void* rec, const TFieldInfo& f, double limit);

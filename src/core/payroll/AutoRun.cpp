@@ -5,9 +5,10 @@
 #include "core/payroll/CalcEngine.h"
 #include "core/payroll/Cycle.h"
 #include "core/payroll/Eligibility.h"
+#include "core/payroll/TableCache.h"
 #include "core/storage/DataModule.h"
-#include "core/util/Exceptions.h"
 #include "core/storage/EmployeeWalk.h"
+#include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 
 #include <cstdint>
@@ -16,28 +17,19 @@ namespace {
 
 // Every employee the run will compute must hold values a payroll can have;
 // one that does not stops the run before any employee is changed.
-void CheckEmployeesToCompute(TDataModule& dm) {
-    TRecordSet& rs = dm.RSEmployee;
-    rs.RootRec();
-    try {
-        for (int i = 0, n = rs.RecordCount(); i < n; ++i) {
-            rs.NextRec();
-            if (CheckEligibility(dm, false) != elEligible) continue;
-            try {
-                EmployeeRules::CheckPlausible(dm.EmployeeRec);
-            } catch (const EFieldException& e) {
-                throw EFieldException(QStringLiteral("Employee %1 (record %2): %3")
-                                          .arg(dm.EmployeeRec.FullName.Str())
-                                          .arg(rs.CurrentRecord())
-                                          .arg(e.Message()),
-                                      e.FieldName());
-            }
+void CheckEmployeesToCompute(const TDataModule& dm) {
+    ForEachEmployee(dm, [&](const TEmployeeRec& e, int record) {
+        if (CheckEligibility(e, dm.CompanyRec) != elEligible) return;
+        try {
+            EmployeeRules::CheckPlausible(e);
+        } catch (const EFieldException& error) {
+            throw EFieldException(QStringLiteral("Employee %1 (record %2): %3")
+                                      .arg(e.FullName.Str())
+                                      .arg(record)
+                                      .arg(error.Message()),
+                                  error.FieldName());
         }
-    } catch (...) {
-        rs.PopRec();
-        throw;
-    }
-    rs.PopRec();
+    });
 }
 
 } // namespace
@@ -74,8 +66,13 @@ TAutoRunResult RunAutomatic(TDataModule& dm) {
     TCompanyRec& company = dm.CompanyRec;
     if (company.StartChkNum > 0) company.LastChkNum = company.StartChkNum - 1;
 
+    TTableCache tables(dm);
+    const TCalcLookup lookup = tables.Lookup();
     ForEachEmployee(dm, [&](TEmployeeRec& e) {
-        if (CheckEligibility(e, company) != elEligible) return;
+        if (CheckEligibility(e, company) != elEligible) {
+            result.Processed += IsProcessedEmployee(e) ? 1 : 0;
+            return;
+        }
         ++result.Eligible;
         if (company.StartChkNum > 0) {
             // A damaged record may hold any start; never step past the largest number.
@@ -85,11 +82,10 @@ TAutoRunResult RunAutomatic(TDataModule& dm) {
         // Hours already entered (manual entry) stand; only a 0 is filled in.
         if (e.RegularTime == 0) e.RegularTime = PeriodHours(e.StdRegTime, e.Frequency);
         if (e.OverTime == 0) e.OverTime = PeriodHours(e.StdOverTime, e.Frequency);
-        CalculateEmployee(dm);
+        CalculateEmployee(e, company, dm.FederalRec, lookup);
         dm.RSEmployee.PostRec();
+        result.Processed += IsProcessedEmployee(e) ? 1 : 0;
     });
-
-    result.Processed = CountProcessedEmployees(dm);
     // A run that leaves nobody computed has nothing waiting to be posted;
     // staying unposted would leave neither Cancel nor Pay Period to go on with.
     company.PayrollPosted = result.Processed == 0;

@@ -13,11 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstring>
-#include <exception>
-#include <memory>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 namespace Posting {
@@ -255,12 +251,6 @@ TResult PostPayroll(TDataModule& dm, const TOptions& options) {
             const int m = MonthOfQuarter(month);
             const std::vector<double> baseWages = StateBaseWages(dm);
             TCompanyRec& company = dm.CompanyRec;
-            ForEachEmployee(std::as_const(dm), [&](const TEmployeeRec& e) {
-                result.FederalLiability += FederalLiabilityOf(e);
-                result.FutaLiability += e.ToDate(tdFUTALib, iCur);
-            });
-            AddLiabilities(company, month, day, result.FederalLiability, result.FutaLiability);
-
             if (slot > 0) {
                 company.PayPeriodCount = slot;
                 company.PPPDateFrom[slot] = company.PayDateFrom.Str();
@@ -268,11 +258,9 @@ TResult PostPayroll(TDataModule& dm, const TOptions& options) {
                 company.PPPPayDate[slot] = company.PayDate.Str();
             }
             int paid = 0, paidNJ = 0;
-            // One write per employee, and none for a record posting leaves
-            // as it was: posting time is mostly the bytes it writes.
-            const auto before = std::make_unique<TEmployeeRec>();
             ForEachEmployee(dm, [&](TEmployeeRec& e) {
-                std::memcpy(static_cast<void*>(before.get()), &e, sizeof e);
+                result.FederalLiability += FederalLiabilityOf(e);
+                result.FutaLiability += e.ToDate(tdFUTALib, iCur);
                 SetHoursPaid(e);
                 if (slot > 0) SavePeriodHistory(e, slot);
                 Accumulate(e);
@@ -288,9 +276,10 @@ TResult PostPayroll(TDataModule& dm, const TOptions& options) {
                 SetW2Entries(e);
                 EmployeeRules::RecalcToDateTotals(e, iCur, company.IncludeTips);
                 ClearCurrentPeriod(e);
-                if (std::memcmp(before.get(), &e, sizeof e) != 0) dm.RSEmployee.PostRec();
+                dm.RSEmployee.PostRec();
                 ++result.Employees;
             });
+            AddLiabilities(company, month, day, result.FederalLiability, result.FutaLiability);
 
             const int step = PeriodStepDays(company.PayFrequencyFilter);
             for (auto* date : {&company.PayDateFrom, &company.PayDateTo}) {

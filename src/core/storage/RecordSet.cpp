@@ -125,6 +125,7 @@ bool TRecordSet::OpenHandle(TFileOpenMode openMode, TFileShareMode shareMode, bo
 }
 
 void TRecordSet::CloseHandle() {
+    FFileBytesRecord = 0;
     if (FLockHandle >= 0) ::close(FLockHandle);
     if (FFileHandle >= 0) ::close(FFileHandle);
     FFileHandle = FLockHandle = -1;
@@ -217,14 +218,19 @@ void TRecordSet::ReadRecordAt(int record, void* into, std::size_t size) const {
 }
 
 void TRecordSet::WriteRecord(int record, const std::uint8_t* from) {
+    WriteBytes(record, from, 0, std::size_t(FRecSize));
+}
+
+void TRecordSet::WriteBytes(int record, const std::uint8_t* from, std::size_t begin,
+                            std::size_t end) {
     const off_t at = off_t(record - 1) * FRecSize;
-    std::size_t done = 0;
-    // Under a fault test a record goes out in two halves, so that a stop
+    std::size_t done = begin;
+    // Under a fault test the bytes go out in two halves, so that a stop
     // can fall between them and leave a torn record.
-    const std::size_t half = JournalFaults::Armed() ? std::size_t(FRecSize) / 2 : 0;
-    while (done < std::size_t(FRecSize)) {
+    const std::size_t half = JournalFaults::Armed() ? begin + (end - begin) / 2 : begin;
+    while (done < end) {
         JournalFaults::Point();
-        const std::size_t chunk = done < half ? half - done : std::size_t(FRecSize) - done;
+        const std::size_t chunk = done < half ? half - done : end - done;
         const ssize_t n = ::pwrite(FFileHandle, from + done, chunk, at + off_t(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
@@ -234,11 +240,46 @@ void TRecordSet::WriteRecord(int record, const std::uint8_t* from) {
     }
 }
 
+void TRecordSet::RememberFileBytes(int record) {
+    FFileBytes.assign(FBuffer.begin(), FBuffer.end());
+    FFileBytesRecord = record;
+}
+
+void TRecordSet::WriteBuffer(int record) {
+    std::size_t begin = 0, end = std::size_t(FRecSize);
+    if (FFileBytesRecord == record && FFileBytes.size() == FBuffer.size()) {
+        // Only the bytes that differ from the file go out: a posting or a
+        // closing changes a few kilobytes of a record ten times that size.
+        const std::uint8_t* now = FBuffer.data();
+        const std::uint8_t* was = FFileBytes.data();
+        constexpr std::size_t kBlock = 256;
+        while (begin < end) {
+            const std::size_t n = std::min(kBlock, end - begin);
+            if (std::memcmp(now + begin, was + begin, n) != 0) break;
+            begin += n;
+        }
+        if (begin == end) return;
+        while (now[begin] == was[begin])
+            ++begin;
+        while (end - begin > kBlock &&
+               std::memcmp(now + end - kBlock, was + end - kBlock, kBlock) == 0)
+            end -= kBlock;
+        while (now[end - 1] == was[end - 1])
+            --end;
+    }
+    // Until the write is through, what the file holds there is not known.
+    FFileBytesRecord = 0;
+    WriteBytes(record, FBuffer.data(), begin, end);
+    RememberFileBytes(record);
+}
+
 void TRecordSet::GetRec() {
     if (!FActive) return;
-    if (FCurRec >= 1 && FCurRec <= FLastRec)
+    if (FCurRec >= 1 && FCurRec <= FLastRec) {
+        FFileBytesRecord = 0;
         ReadRecord(FCurRec, FBuffer.data());
-    else
+        if (CanWrite()) RememberFileBytes(FCurRec);
+    } else
         NewRecData(); // before the first record (after RootRec) or an empty file
     if (OnAfterRead) OnAfterRead(*this);
 }
@@ -252,7 +293,7 @@ void TRecordSet::PostRec() {
             QStringLiteral("Unable to write record %1 of %2: there is no such record.")
                 .arg(FCurRec)
                 .arg(FFileName));
-    WriteRecord(FCurRec, FBuffer.data());
+    WriteBuffer(FCurRec);
     FLastRec = std::max(FLastRec, FCurRec);
     if (OnAfterPost) OnAfterPost(*this);
 }
@@ -265,7 +306,7 @@ void TRecordSet::NewRec() {
     const int previousLast = FLastRec;
     const int record = FLastRec + 1;
     NewRecData();
-    WriteRecord(record, FBuffer.data());
+    WriteBuffer(record);
     FLastRec = record;
     FCurRec = record;
     try {
@@ -273,6 +314,7 @@ void TRecordSet::NewRec() {
         if (OnAfterNewRec) OnAfterNewRec(*this);
     } catch (...) {
         // The owner refused the new record: take it back off the file.
+        FFileBytesRecord = 0;
         if (::ftruncate(FFileHandle, off_t(previousLast) * FRecSize) == 0) {
             FLastRec = previousLast;
             FCurRec = previousCur;
@@ -336,6 +378,7 @@ void TRecordSet::DeleteRec() {
             QStringLiteral("Unable to delete from %1: there is no current record.").arg(FFileName));
     // Read every record that moves (each read reaches the owner as usual)
     // before the first write, so a handler that raises leaves the file whole.
+    FFileBytesRecord = 0;
     std::vector<std::uint8_t> moved;
     moved.reserve(std::size_t(std::max(FLastRec - d, 0)) * std::size_t(FRecSize));
     for (int i = d; i < FLastRec; ++i) {

@@ -113,11 +113,21 @@ private:
     void CloseHandle();
     void ReadRecord(int record, std::uint8_t* into) const;
     void WriteRecord(int record, const std::uint8_t* from);
+    void WriteBytes(int record, const std::uint8_t* from, std::size_t begin, std::size_t end);
+    // Writes the buffer as record `record`, only the bytes the file does not
+    // hold already when they are known.
+    void WriteBuffer(int record);
+    void RememberFileBytes(int record);
     [[noreturn]] void RaiseIoError(const QString& what, int error) const;
     [[noreturn]] void RaiseOpenError() const;
 
     int FRecSize = 32;
     std::vector<std::uint8_t> FBuffer;
+    // What the file holds as record FFileBytesRecord (0: not known), as this
+    // set last read or wrote it; no other writer can change it while the
+    // set holds its share lock.
+    std::vector<std::uint8_t> FFileBytes;
+    int FFileBytesRecord = 0;
     QString FFileName;
     TFileOpenMode FFileOpenMode = omOpenReadWrite;
     TFileShareMode FFileShareMode = smShareDenyNone;

@@ -4,6 +4,7 @@
 #include "CalcTestSupport.h"
 #include "core/data/EmployeeRules.h"
 #include "core/payroll/CalcSupport.h"
+#include "core/payroll/TableCache.h"
 #include "core/storage/DataModule.h"
 #include "core/util/Numbers.h"
 #include "core/util/Prompt.h"
@@ -213,10 +214,16 @@ TEST_F(CalcEngine, DataModuleMakesTheEmployeesOwnRecordsCurrent) {
     };
     const QByteArray states = bytes("SALVORA.ST"), cities = bytes("SALVORA.CIT");
     const std::pair<int, int> numbers[] = {{99, 1}, {0, 0}, {StateNum("NJ"), 40}};
+    // A run over many employees reads each table once and gives the same.
+    TTableCache tables(*dm);
+    auto cached = std::make_unique<TEmployeeRec>();
     for (const auto& [stateNum, cityNum] : numbers) {
         dm->EmployeeRec.WorkStateNum = stateNum;
         dm->EmployeeRec.CityNum = cityNum;
+        std::memcpy(static_cast<void*>(cached.get()), &dm->EmployeeRec, sizeof e);
+        RecalculateEmployee(*cached, dm->CompanyRec, dm->FederalRec, tables.Lookup());
         RecalculateEmployee(*dm);
+        EXPECT_EQ(std::memcmp(cached.get(), &e, sizeof e), 0) << stateNum << "/" << cityNum;
         if (stateNum != StateNum("NJ")) {
             EXPECT_EQ(e.ToDate(tdStateTax, iCur), 0);
             EXPECT_EQ(e.ToDate(tdUnempTax, iCur), 0);

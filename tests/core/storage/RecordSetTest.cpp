@@ -193,6 +193,53 @@ TEST_F(RecordSetTest, PostWritesTheCurrentRecordAndHonoursCancel) {
     EXPECT_EQ(FirstBytes(), QByteArray("AqC"));
 }
 
+// A posting changes a few kilobytes of records ten times that size: only the
+// bytes that differ from the file go out, and nothing for an unchanged record.
+// Bytes changed behind the set's back show what was written.
+TEST_F(RecordSetTest, PostWritesOnlyTheBytesThatDifferFromTheFile) {
+    WriteFile(3);
+    const auto poke = [&](int at, char c) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(at);
+        f.write(&c, 1);
+    };
+    const auto peek = [&](int at) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        f.seek(at);
+        const QByteArray got = f.read(1);
+        return got.isEmpty() ? char(0) : got[0];
+    };
+    TRecordSet rs;
+    Setup(rs);
+    rs.OpenRecSet();
+    rs.SetCurrentRecord(2);
+    rs.GetRec();
+    poke(kSize + 10, 'x');
+    poke(kSize + 30, 'y');
+    rs.RecordBuffer()[20] = 'q';
+    rs.PostRec();
+    EXPECT_EQ(peek(kSize + 20), 'q');
+    EXPECT_EQ(peek(kSize + 10), 'x');
+    EXPECT_EQ(peek(kSize + 30), 'y');
+    poke(kSize + 20, 'r');
+    rs.PostRec();
+    EXPECT_EQ(peek(kSize + 20), 'r') << "an unchanged record was written again";
+
+    // Once records have moved, what the file holds is read anew before a post
+    // trusts it: the whole record written equals the buffer.
+    rs.SetCurrentRecord(1);
+    rs.GetRec();
+    rs.DeleteRec();
+    ASSERT_EQ(Cur(rs), 'B');
+    rs.RecordBuffer()[5] = 's';
+    rs.PostRec();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(kSize), QByteArray(reinterpret_cast<const char*>(rs.RecordBuffer()), kSize));
+}
+
 TEST_F(RecordSetTest, NewRecAppendsAZeroRecordWithinCapacity) {
     WriteFile(2);
     TRecordSet rs;
