@@ -26,11 +26,20 @@ bool Malformed(const unsigned char* p, const TFieldInfo& f) {
 
 bool DoublesWithin(const void* rec, const TFieldInfo& f, double limit) {
     const auto* p = static_cast<const unsigned char*>(rec) + f.Offset;
+    const std::size_t step = std::size_t(f.Size), count = std::size_t(f.Count());
     bool within = true;
-    for (int i = 0; i < f.Count(); ++i) {
+    if (step == sizeof(double)) { // the common layout, in a loop the compiler can widen
+        for (std::size_t i = 0; i < count; ++i) {
+            double v;
+            std::memcpy(&v, p + i * sizeof v, sizeof v);
+            within &= std::fabs(v) <= limit; // false for a NaN too
+        }
+        return within;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
         double v;
-        std::memcpy(&v, p + i * f.Size, sizeof v);
-        within &= std::fabs(v) <= limit; // false for a NaN too
+        std::memcpy(&v, p + i * step, sizeof v);
+        within &= std::fabs(v) <= limit;
     }
     return within;
 }

@@ -76,7 +76,8 @@ bool CloseQuarter(TDataModule& dm, const QString& quarterlyFolder) {
     // of the closing: all or nothing, since a stop halfway would leave some
     // employees closed and others not, which no later closing can tell apart.
     TJournal journal(dm.CurrentFileName);
-    journal.BeginWithCopy(QDir(quarterlyFolder)
+    journal.BeginWithCopy(dm,
+                          QDir(quarterlyFolder)
                               .filePath(QuarterlyCopyName(QFileInfo(dm.CurrentFileName).fileName(),
                                                           dm.CompanyRec.CurrentQuarter)));
     TJournal::RunGuarded(dm, journal, [&dm] {

@@ -192,14 +192,14 @@ std::vector<double> StateBaseWages(const TDataModule& dm) {
 }
 
 // The copy of both files as they are before posting, replacing the last one.
-// It is also the journal's undo image, so that posting copies the files once.
+// The journal keeps it, so that posting writes the files once.
 void LocalBackup(TDataModule& dm, TJournal& journal, const QString& folder) {
     // An empty folder would name the current directory.
     if (folder.isEmpty()) throw std::invalid_argument("posting needs a backup folder");
     // The copy must hold what the user sees, including the records being edited.
     dm.RSCompany.PostRec();
     dm.RSEmployee.PostRec();
-    journal.BeginWithCopy(QDir(folder).filePath(QFileInfo(dm.CurrentFileName).fileName()));
+    journal.BeginWithCopy(dm, QDir(folder).filePath(QFileInfo(dm.CurrentFileName).fileName()));
 }
 
 bool ConfirmByPrompt() {
@@ -221,24 +221,17 @@ TResult PostPayroll(TDataModule& dm, const TOptions& options) {
 
     if (!(options.Confirm ? options.Confirm() : ConfirmByPrompt())) return result;
 
+    int slot = 0;
+    if (dm.CompanyRec.PayPeriodCount >= MaxPayPeriods) {
+        if (MsgBox(HistoryFullQuestion, QString(),
+                   mb::OKCancel | mb::IconQuestion | mb::DefButton2) != id::OK)
+            return result;
+    } else {
+        slot = std::max<int>(dm.CompanyRec.PayPeriodCount, 0) + 1;
+    }
+
     TJournal journal(dm.CurrentFileName);
     LocalBackup(dm, journal, options.BackupFolder);
-
-    int slot = 0;
-    try {
-        if (dm.CompanyRec.PayPeriodCount >= MaxPayPeriods) {
-            if (MsgBox(HistoryFullQuestion, QString(),
-                       mb::OKCancel | mb::IconQuestion | mb::DefButton2) != id::OK) {
-                journal.Commit(); // nothing changed: the backup stays, the journal goes
-                return result;
-            }
-        } else {
-            slot = std::max<int>(dm.CompanyRec.PayPeriodCount, 0) + 1;
-        }
-    } catch (...) {
-        journal.Commit();
-        throw;
-    }
 
     {
         TWaitCursor wait;

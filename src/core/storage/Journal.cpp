@@ -10,6 +10,7 @@
 #include "core/util/Files.h"
 #include "core/util/Text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -138,8 +140,9 @@ private:
 
 // 0 or the errno of the failed step; print gets the size and hash of what
 // was read. The image is readable by the user only: it holds the same social
-// security and bank numbers as its file.
-int CopyImage(int in, const QString& target, TJournal::TPrint& print) {
+// security and bank numbers as its file. A copy for a change to be made on
+// is neither printed nor put on disk here: the commit does both.
+int CopyImage(int in, const QString& target, TJournal::TPrint& print, bool final = true) {
     struct stat st;
     if (::fstat(in, &st) != 0) return errno;
     if (S_ISDIR(st.st_mode)) return EISDIR;
@@ -155,7 +158,7 @@ int CopyImage(int in, const QString& target, TJournal::TPrint& print) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return errno;
         if (got == 0) break;
-        hasher.Add(buf.data(), std::size_t(got));
+        if (final) hasher.Add(buf.data(), std::size_t(got));
         for (ssize_t done = 0; done < got;) {
             JournalFaults::Point();
             const ssize_t put = ::write(out.Get(), buf.data() + done, size_t(got - done));
@@ -166,8 +169,10 @@ int CopyImage(int in, const QString& target, TJournal::TPrint& print) {
     }
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     ::futimens(out.Get(), times);
-    JournalFaults::Point();
-    if (::fsync(out.Get()) != 0) return errno;
+    if (final) {
+        JournalFaults::Point();
+        if (::fsync(out.Get()) != 0) return errno;
+    }
     if (::close(out.Release()) != 0) return errno;
     print = hasher.Print();
     return 0;
@@ -226,26 +231,50 @@ QString ImageOf(const QString& file, const char* mode) {
     return file + (mode == kUndo ? QStringLiteral(".undo") : QStringLiteral(".new"));
 }
 
-QByteArray MarkerLine(const TJournal::TImage& image) {
-    return QByteArray(image.Kept ? "copy " : "rename ") + QByteArray::number(image.Print.Size) +
-           ' ' + QByteArray::number(image.Print.Hash, 16) + ' ' +
-           Enc(image.Path).toPercentEncoding() + '\n';
+// Paths in a marker are relative to its folder, so that a folder copied as
+// a whole while a change was cut off is put right from its own images.
+QByteArray MarkerPath(const QString& path, const QString& markerFolder) {
+    return Enc(QDir(markerFolder).relativeFilePath(path)).toPercentEncoding();
 }
 
-bool ParseMarkerLine(const QByteArray& line, TJournal::TImage& image) {
+QString PathOfMarker(const QByteArray& text, const QString& markerFolder) {
+    const QString path = QFile::decodeName(QByteArray::fromPercentEncoding(text));
+    return path.isEmpty() ? path : QDir::cleanPath(QDir(markerFolder).absoluteFilePath(path));
+}
+
+QByteArray MarkerLine(const TJournal::TImage& image, const QString& markerFolder) {
+    const char* kind = image.Kept ? "copy " : image.Keep.isEmpty() ? "rename " : "swap ";
+    QByteArray line = QByteArray(kind) + QByteArray::number(image.Print.Size) + ' ' +
+                      QByteArray::number(image.Print.Hash, 16) + ' ' +
+                      MarkerPath(image.Path, markerFolder);
+    if (!image.Keep.isEmpty()) line += ' ' + MarkerPath(image.Keep, markerFolder);
+    return line + '\n';
+}
+
+bool ParseMarkerLine(const QByteArray& line, TJournal::TImage& image, const QString& markerFolder) {
     const QList<QByteArray> parts = line.split(' ');
-    if (parts.size() != 4 || (parts[0] != "copy" && parts[0] != "rename")) return false;
+    const bool swap = parts.size() == 5 && parts[0] == "swap";
+    if (!swap && (parts.size() != 4 || (parts[0] != "copy" && parts[0] != "rename"))) return false;
     bool sizeOk = false, hashOk = false;
     image.Kept = parts[0] == "copy";
     image.Print.Size = parts[1].toLongLong(&sizeOk);
     image.Print.Hash = parts[2].toULongLong(&hashOk, 16);
-    image.Path = QFile::decodeName(QByteArray::fromPercentEncoding(parts[3]));
-    return sizeOk && hashOk && image.Print.Size > 0 && !image.Path.isEmpty();
+    image.Path = PathOfMarker(parts[3], markerFolder);
+    image.Keep = swap ? PathOfMarker(parts[4], markerFolder) : QString();
+    return sizeOk && hashOk && image.Print.Size > 0 && !image.Path.isEmpty() &&
+           (!swap || !image.Keep.isEmpty());
+}
+
+bool SameFileSystem(const QString& a, const QString& b) {
+    struct stat sa, sb;
+    return ::stat(Enc(QFileInfo(a).absolutePath()).constData(), &sa) == 0 &&
+           ::stat(Enc(QFileInfo(b).absolutePath()).constData(), &sb) == 0 && sa.st_dev == sb.st_dev;
 }
 
 // The direction a marker names, with the image of each file; nullptr for a
 // marker that is not one.
-const char* ReadMarker(int fd, const QString (&files)[2], TJournal::TImage (&images)[2]) {
+const char* ReadMarker(int fd, const QString& marker, const QString (&files)[2],
+                       TJournal::TImage (&images)[2]) {
     QByteArray content;
     char chunk[4096];
     for (off_t at = 0; content.size() <= 64 * 1024;) {
@@ -262,12 +291,13 @@ const char* ReadMarker(int fd, const QString (&files)[2], TJournal::TImage (&ima
     if (!mode || lines.back() != QByteArray()) return nullptr;
     if (lines.size() == 2) { // the older form: own images, nothing recorded
         for (int i = 0; i < 2; ++i)
-            images[i] = {ImageOf(files[i], mode), false, {}};
+            images[i] = {ImageOf(files[i], mode), false, {}, {}};
         return mode;
     }
     if (lines.size() != 4) return nullptr;
     for (int i = 0; i < 2; ++i)
-        if (!ParseMarkerLine(lines[i + 1], images[i])) return nullptr;
+        if (!ParseMarkerLine(lines[i + 1], images[i], QFileInfo(marker).absolutePath()))
+            return nullptr;
     return mode;
 }
 
@@ -292,6 +322,14 @@ TJournal::TJournal(const QString& employeeFile) {
 }
 
 TJournal::~TJournal() {
+    // A change on copies left before its marker goes back to the files at
+    // once: the record sets must not go on writing copies nobody keeps.
+    if (FState == TState::Running && FSwapDm && !FMarked) {
+        try {
+            Rollback();
+        } catch (...) {
+        }
+    }
     Release();
 }
 
@@ -305,9 +343,14 @@ bool TJournal::Pending(const QString& employeeFile) {
 }
 
 void TJournal::Release() {
-    for (int* fd : {&FLockFd, &FKeptFds[0], &FKeptFds[1]}) {
+    for (int* fd : {&FLockFd, &FKeptFds[0], &FKeptFds[1], &FClaimFd}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
+    }
+    if (FKeptSet) {
+        // The kept pair's journal only held its lock: it wrote no marker.
+        RemoveQuietly(FKeptSet->FTemp);
+        FKeptSet.reset();
     }
 }
 
@@ -344,10 +387,27 @@ void TJournal::Install(const TImage (&images)[2], bool check) {
             rename[i] = true;
         }
     }
+    QStringList folders = FoldersOf(FFiles, FMarker);
+    bool kept = false;
+    for (int i = 0; i < 2; ++i) {
+        if (!rename[i] || images[i].Keep.isEmpty()) continue;
+        const QString folder = QFileInfo(images[i].Keep).absolutePath();
+        if (!folders.contains(folder)) folders << folder;
+        // A file already moved aside was followed by nothing else yet.
+        if (Exists(FFiles[i])) {
+            RenameOver(FFiles[i], images[i].Keep);
+            kept = true;
+        }
+    }
+    // The files are in their kept places before anything takes their names,
+    // or a loss of power could drop a file that no name holds any more.
+    if (kept)
+        for (const QString& folder : folders)
+            FsyncFolder(folder);
     for (int i = 0; i < 2; ++i)
         if (rename[i])
             RenameOver(images[i].Kept ? ImageOf(FFiles[i], kUndo) : images[i].Path, FFiles[i]);
-    for (const QString& folder : FoldersOf(FFiles, FMarker))
+    for (const QString& folder : folders)
         FsyncFolder(folder);
 }
 
@@ -382,7 +442,7 @@ void TJournal::Acquire() {
             throw ERecordSetException(TildeToLineBreak(busy));
         }
         TImage images[2];
-        const char* mode = ReadMarker(old.Get(), FFiles, images);
+        const char* mode = ReadMarker(old.Get(), FMarker, FFiles, images);
         if (!mode) {
             giveUp();
             throw EInOutError(TildeToLineBreak(
@@ -409,7 +469,7 @@ void TJournal::Acquire() {
 void TJournal::WriteMarker(const char* mode) {
     QByteArray text = QByteArray(kMarkerHead) + mode + '\n';
     for (const TImage& image : FImages)
-        text += MarkerLine(image);
+        text += MarkerLine(image, QFileInfo(FMarker).absolutePath());
     JournalFaults::Point();
     errno = 0;
     if (::ftruncate(FLockFd, 0) != 0 ||
@@ -429,7 +489,7 @@ void TJournal::Begin() {
     Acquire();
     try {
         for (int i = 0; i < 2; ++i) {
-            FImages[i] = {ImageOf(FFiles[i], kUndo), false, {}};
+            FImages[i] = {ImageOf(FFiles[i], kUndo), false, {}, {}};
             TFd in(::open(Enc(FFiles[i]).constData(), O_RDONLY | O_CLOEXEC));
             const int err =
                 in.Get() < 0 ? errno : CopyImage(in.Get(), FImages[i].Path, FImages[i].Print);
@@ -461,7 +521,7 @@ void TJournal::BeginWithCopy(const QString& copyEmployeeFile) {
     try {
         copy.ReplaceFromFiles(FFiles);
         for (int i = 0; i < 2; ++i) {
-            FImages[i] = {copy.FFiles[i], true, copy.FImages[i].Print};
+            FImages[i] = {copy.FFiles[i], true, copy.FImages[i].Print, {}};
             // Held while the change runs, so that no backup or save replaces
             // the undo image meanwhile; the recorded hash covers the rest.
             FKeptFds[i] = ::open(Enc(copy.FFiles[i]).constData(), O_RDONLY | O_CLOEXEC);
@@ -484,6 +544,10 @@ void TJournal::BeginWithCopy(const QString& copyEmployeeFile) {
 
 void TJournal::Commit() {
     if (FState != TState::Running) throw std::logic_error("journal not running");
+    if (FSwapDm) {
+        CommitSwap();
+        return;
+    }
     for (const QString& file : FFiles)
         FsyncFile(file);
     RemoveFile(FMarker);
@@ -511,7 +575,109 @@ void TJournal::Settle() {
 
 void TJournal::Rollback() {
     if (FState != TState::Running) throw std::logic_error("journal not running");
+    if (FSwapDm && !FMarked) {
+        // The files were never touched: the copies go.
+        RemoveQuietly(FMarker);
+        for (const TImage& image : FImages)
+            RemoveQuietly(image.Path);
+        RemoveQuietly(FTemp);
+        EndRedirect(false);
+        FState = TState::Done;
+        Release();
+        return;
+    }
     Settle();
+    EndRedirect(true);
+}
+
+void TJournal::BeginWithCopy(TDataModule& dm, const QString& copyEmployeeFile) {
+    if (!BeginSwap(dm, copyEmployeeFile)) BeginWithCopy(copyEmployeeFile);
+}
+
+// False, with nothing done, where the change cannot be made on copies: the
+// kept pair on another file system, the set its own kept pair, a set not open.
+bool TJournal::BeginSwap(TDataModule& dm, const QString& copyEmployeeFile) {
+    if (FState != TState::Idle) throw std::logic_error("journal already used");
+    auto kept = std::make_unique<TJournal>(copyEmployeeFile);
+    TRecordSet* sets[2] = {&dm.RSEmployee, &dm.RSCompany};
+    for (int i = 0; i < 2; ++i)
+        if (!sets[i]->Active() || sets[i]->Redirected() || !sets[i]->CanWrite() ||
+            !SameFileSystem(FFiles[i], kept->FFiles[i]) || SameInode(kept->FFiles[i], FFiles[i]))
+            return false;
+    // A kept pair another program has open for writing is not pulled from
+    // under it; the claim also keeps it from opening the pair meanwhile.
+    TFd claim(::open(Enc(kept->FFiles[0]).constData(), O_RDONLY | O_CLOEXEC));
+    if (claim.Get() >= 0) {
+        ShareLock::TAccess access;
+        access.Write = access.DenyWrite = true;
+        if (!ShareLock::Acquire(claim.Get(), access)) RaiseCopy(EBUSY);
+    }
+    kept->Acquire();
+    Acquire();
+    try {
+        for (int i = 0; i < 2; ++i) {
+            FImages[i] = {ImageOf(FFiles[i], kRedo), false, {}, kept->FFiles[i]};
+            TFd in(::open(Enc(FFiles[i]).constData(), O_RDONLY | O_CLOEXEC));
+            // On disk at the commit, with the change: the disk gets them once.
+            // The marker records their prints then.
+            const int err = in.Get() < 0
+                                ? errno
+                                : CopyImage(in.Get(), FImages[i].Path, FImages[i].Print, false);
+            if (err != 0) RaiseCopy(err);
+        }
+        sets[0]->Redirect(FImages[0].Path);
+        try {
+            sets[1]->Redirect(FImages[1].Path);
+        } catch (...) {
+            sets[0]->EndRedirect(false);
+            throw;
+        }
+    } catch (...) {
+        for (const QString& file : FFiles)
+            RemoveQuietly(ImageOf(file, kRedo));
+        RemoveQuietly(FTemp);
+        Release();
+        throw;
+    }
+    FSwapDm = &dm;
+    FKeptSet = std::move(kept);
+    FClaimFd = claim.Release();
+    FState = TState::Running;
+    return true;
+}
+
+void TJournal::CommitSwap() {
+    // Up to the marker a failure changes nothing (the rollback drops the
+    // copies); the copies' prints are read while the disk takes them.
+    TPrint prints[2];
+    auto printing = std::async(std::launch::async, [&] {
+        for (int i = 0; i < 2; ++i)
+            if (const int err = PrintOf(FImages[i].Path, prints[i])) return err;
+        return 0;
+    });
+    for (const TImage& image : FImages)
+        FsyncFile(image.Path);
+    if (const int err = printing.get())
+        RaiseIo(QStringLiteral("Unable to read"), FImages[0].Path, err);
+    for (int i = 0; i < 2; ++i)
+        FImages[i].Print = prints[i];
+    WriteMarker(kRedo);
+    FMarked = true;
+    // From here on the change is made: the next open finishes what a
+    // failure here leaves. One failed step is tried once more at once.
+    try {
+        Settle();
+    } catch (...) {
+        Settle();
+    }
+    EndRedirect(true);
+}
+
+void TJournal::EndRedirect(bool keepCopies) {
+    if (!FSwapDm) return;
+    FSwapDm->RSEmployee.EndRedirect(keepCopies);
+    FSwapDm->RSCompany.EndRedirect(keepCopies);
+    FSwapDm = nullptr;
 }
 
 void TJournal::ReplaceFrom(const QString& sourceEmployeeFile) {
@@ -539,7 +705,7 @@ void TJournal::ReplaceFromFiles(const QString (&sources)[2]) {
     Acquire();
     try {
         for (int i = 0; i < 2; ++i) {
-            FImages[i] = {ImageOf(FFiles[i], kRedo), false, {}};
+            FImages[i] = {ImageOf(FFiles[i], kRedo), false, {}, {}};
             if (const int err = CopyImage(in[i], FImages[i].Path, FImages[i].Print)) RaiseCopy(err);
         }
         WriteMarker(kRedo);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 
 class TDataModule;
 
@@ -20,6 +21,9 @@ class TDataModule;
 //                                                 over the file
 //                        "copy SIZE HASH PATH"    a copy kept elsewhere (a
 //                                                 backup), copied over the file
+//                        "swap SIZE HASH PATH KEEP" an image of its own, renamed
+//                                                 over the file after the file
+//                                                 itself was renamed to KEEP
 //                      (SIZE in bytes, HASH the image's 64-bit content hash in
 //                      hex, PATH percent-encoded). A marker of the first line
 //                      alone names the images below.
@@ -48,13 +52,19 @@ class TDataModule;
 //
 // Ask the questions before, show the final message after. When the change
 // raises, the set is rolled back, reopened (without the password prompt) and
-// the exception passed on. A command that copies the set anyway before the
+// the exception passed on. A command that keeps the set as it was before the
 // change (posting's local backup, close quarter's quarterly copy) lets the
-// journal make that copy and use it as the undo image:
+// journal keep it:
 //
 //     TJournal journal(dm.CurrentFileName);
-//     journal.BeginWithCopy(backupEmployeeFile);
+//     journal.BeginWithCopy(dm, backupEmployeeFile);
 //     TJournal::RunGuarded(dm, journal, [&] { ... });
+//
+// On the set's own file system the change is then made on copies beside the
+// files (the open record sets are redirected to them), and the commit renames
+// the files to the kept pair and the copies to the files: the disk gets the
+// set once instead of a copy before and the changed set after. Elsewhere the
+// kept pair is copied first and is the undo image.
 class TJournal {
 public:
     explicit TJournal(const QString& employeeFile);
@@ -73,6 +83,10 @@ public:
     // the change commits. Raises as Begin and ReplaceFrom do, with this set
     // unchanged.
     void BeginWithCopy(const QString& copyEmployeeFile);
+    // The same for a change made through dm's open record sets, made on
+    // copies where the kept pair shares the set's file system (see above).
+    // The commit or the rollback ends the redirection.
+    void BeginWithCopy(TDataModule& dm, const QString& copyEmployeeFile);
     // Makes the change durable (fsyncs both files), then drops the marker and
     // the images of its own. After the marker is gone nothing can fail any more.
     void Commit();
@@ -111,6 +125,7 @@ public:
         QString Path;
         bool Kept = false; // a copy kept elsewhere: copied, never renamed or removed
         TPrint Print;
+        QString Keep; // where the file it replaces goes first; empty: nowhere
     };
 
 private:
@@ -122,6 +137,9 @@ private:
     void Install(const TImage (&images)[2], bool check);
     void Settle();
     void ReplaceFromFiles(const QString (&sources)[2]);
+    bool BeginSwap(TDataModule& dm, const QString& copyEmployeeFile);
+    void CommitSwap();
+    void EndRedirect(bool keepCopies);
 
     QString FFiles[2]; // the ".P25" and the ".C25" (the files links point to)
     QString FMarker;
@@ -130,4 +148,10 @@ private:
     TImage FImages[2];
     int FKeptFds[2] = {-1, -1}; // kept copies, held so that nobody replaces them
     TState FState = TState::Idle;
+    // A change made on copies: the set whose record sets write them, the
+    // kept pair's journal (its lock held) and its claim.
+    TDataModule* FSwapDm = nullptr;
+    std::unique_ptr<TJournal> FKeptSet;
+    int FClaimFd = -1;
+    bool FMarked = false; // the marker is down: the change goes forward
 };

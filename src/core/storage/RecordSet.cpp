@@ -100,8 +100,9 @@ void TRecordSet::CheckCanDelete() const {
     if (FActive && RecordCount() <= 1) throw ERecordSetException(DelErrText);
 }
 
-bool TRecordSet::OpenHandle(TFileOpenMode openMode, TFileShareMode shareMode, bool create) {
-    const QByteArray path = QFile::encodeName(FFileName);
+bool TRecordSet::OpenHandle(const QString& name, TFileOpenMode openMode, TFileShareMode shareMode,
+                            bool create) {
+    const QByteArray path = QFile::encodeName(name);
     // Client files hold social security and bank numbers: readable by the user only.
     const int flags = OpenFlags(openMode) | O_CLOEXEC | (create ? O_CREAT | O_EXCL : 0);
     int fd = ::open(path.constData(), flags, S_IRUSR | S_IWUSR);
@@ -126,9 +127,41 @@ bool TRecordSet::OpenHandle(TFileOpenMode openMode, TFileShareMode shareMode, bo
 
 void TRecordSet::CloseHandle() {
     FFileBytesRecord = 0;
-    if (FLockHandle >= 0) ::close(FLockHandle);
-    if (FFileHandle >= 0) ::close(FFileHandle);
-    FFileHandle = FLockHandle = -1;
+    for (int* fd : {&FLockHandle, &FFileHandle, &FHeldLockHandle, &FHeldHandle}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+}
+
+void TRecordSet::Redirect(const QString& path) {
+    if (!FActive || Redirected())
+        throw ERecordSetException(
+            QStringLiteral("Unable to change %1 on a copy: it is not open.").arg(FFileName));
+    const int file = FFileHandle, lock = FLockHandle;
+    if (!OpenHandle(path, FBrowseOnly ? omOpenRead : FFileOpenMode,
+                    FBrowseOnly ? smShareDenyNone : FFileShareMode, false)) {
+        const int error = errno;
+        FFileHandle = file;
+        FLockHandle = lock;
+        RaiseIoError(QStringLiteral("Unable to open the copy %1 of").arg(path), error);
+    }
+    FHeldHandle = file;
+    FHeldLockHandle = lock;
+    FFileBytesRecord = 0;
+}
+
+void TRecordSet::EndRedirect(bool keepCopy) {
+    if (!Redirected()) return;
+    if (!keepCopy) {
+        std::swap(FFileHandle, FHeldHandle);
+        std::swap(FLockHandle, FHeldLockHandle);
+    }
+    for (int* fd : {&FHeldLockHandle, &FHeldHandle}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+    FFileBytesRecord = 0;
+    FLastRec = RecordCount();
 }
 
 void TRecordSet::OpenRecSet() {
@@ -137,10 +170,10 @@ void TRecordSet::OpenRecSet() {
     if (IsBlankText(FFileName)) RaiseOpenError();
     FBrowseOnly = false;
     if (QFileInfo::exists(FFileName)) {
-        if (OpenHandle(FFileOpenMode, FFileShareMode, false)) {
+        if (OpenHandle(FFileName, FFileOpenMode, FFileShareMode, false)) {
             // opened as asked
         } else if (FFileShareMode == smShareDenyWrite &&
-                   OpenHandle(omOpenRead, smShareDenyNone, false)) {
+                   OpenHandle(FFileName, omOpenRead, smShareDenyNone, false)) {
             FBrowseOnly = true;
         } else {
             RaiseOpenError();
@@ -149,7 +182,8 @@ void TRecordSet::OpenRecSet() {
         FCurRec = 1;
         FLastRec = RecordCount();
     } else {
-        if (!FAutoCreate || !OpenHandle(omOpenReadWrite, FFileShareMode, true)) RaiseOpenError();
+        if (!FAutoCreate || !OpenHandle(FFileName, omOpenReadWrite, FFileShareMode, true))
+            RaiseOpenError();
         FActive = true;
         FCurRec = FLastRec = 1;
         NewRecData();

@@ -102,6 +102,16 @@ public:
     // False when a browse-only or read-only open would refuse a post.
     bool CanWrite() const { return !FBrowseOnly && FFileOpenMode != omOpenRead; }
 
+    // Makes the open set read and write `path`, a copy of its file, instead;
+    // its own file stays open, with its share locks, until EndRedirect: a
+    // change made on a copy that then replaces the file keeps others out of
+    // both. Raises ERecordSetException when the copy cannot be opened.
+    void Redirect(const QString& path);
+    // Keeps the copy (now under the file's own name) and lets the file go,
+    // or goes back to the file and lets the copy go.
+    void EndRedirect(bool keepCopy);
+    bool Redirected() const { return FHeldHandle >= 0; }
+
     // Copies record `record` (1..LastRecord) of the open file into `into`,
     // which holds RecSize bytes, without moving the current record or firing
     // any event: what code that only reads uses.
@@ -109,7 +119,8 @@ public:
 
 private:
     bool Fire(const TRecordSetEvent& event); // false when the handler cancelled
-    bool OpenHandle(TFileOpenMode openMode, TFileShareMode shareMode, bool create);
+    bool OpenHandle(const QString& path, TFileOpenMode openMode, TFileShareMode shareMode,
+                    bool create);
     void CloseHandle();
     void ReadRecord(int record, std::uint8_t* into) const;
     void WriteRecord(int record, const std::uint8_t* from);
@@ -132,6 +143,9 @@ private:
     TFileOpenMode FFileOpenMode = omOpenReadWrite;
     TFileShareMode FFileShareMode = smShareDenyNone;
     int FFileHandle = -1; // -1 when closed
+    // The set's own file while it is redirected to a copy, -1 otherwise.
+    int FHeldHandle = -1;
+    int FHeldLockHandle = -1;
     int FLockHandle =
         -1; // a readable descriptor for the share locks when FFileHandle is write-only
     int FFirstRec = 1;

@@ -115,7 +115,11 @@ void Import(const QString& folder) {
 std::vector<TScenario> Scenarios() {
     const QStringList acme = {"Acme.P25", "Acme.C25"};
     return {
-        {"post", BuildAcme, Post, acme, "Acme.P25"},
+        {"post",
+         BuildAcme,
+         Post,
+         {"Acme.P25", "Acme.C25", "Backup/Acme.P25", "Backup/Acme.C25"},
+         "Acme.P25"},
         {"restore", BuildAcmeAndBackup,
          [](const QString& folder) {
              auto dm = Module(folder);
@@ -282,7 +286,7 @@ TEST_F(JournalFaultTest, AStopDuringRecoveryIsRecoveredNextTime) {
     TSnapshot after;
     const long steps = CountSteps(s, pristine, after);
 
-    // The last record write before the commit: the files are torn, the marker is there.
+    // The last stop that leaves the files torn with the marker there.
     QString crashed;
     for (long k = steps; k > 0 && crashed.isEmpty(); --k) {
         const QString folder = Fresh(pristine, QString("crash-%1").arg(k));
@@ -298,12 +302,14 @@ TEST_F(JournalFaultTest, AStopDuringRecoveryIsRecoveredNextTime) {
     OpenAndClose(counted, "Acme.P25");
     const long recoverySteps = JournalFaults::Steps();
     JournalFaults::Disarm();
-    EXPECT_EQ(Snapshot(counted, s.Watched), before);
+    // Back for a change undone, forward for one made on copies.
+    const TSnapshot recovered = Snapshot(counted, s.Watched);
+    EXPECT_TRUE(recovered == before || recovered == after);
     for (long j = 1; j <= recoverySteps; ++j) {
         const QString folder = Fresh(crashed, QString("recover-%1").arg(j));
         CrashAt(j, [&] { OpenAndClose(folder, "Acme.P25"); });
         OpenAndClose(folder, "Acme.P25");
-        EXPECT_EQ(Snapshot(folder, s.Watched), before) << "stop at recovery step " << j;
+        EXPECT_EQ(Snapshot(folder, s.Watched), recovered) << "stop at recovery step " << j;
         EXPECT_EQ(Leftovers(folder), QStringList());
     }
 }
@@ -356,6 +362,61 @@ TEST_F(JournalTest, AChangeThatRaisesIsRolledBackAndTheSetReopened) {
     EXPECT_EQ(dm->CompanyRec.Name.Str(), "Acme Tools");
     EXPECT_EQ(Bytes(acme) + Bytes(dm->CompanyFileName), before);
     EXPECT_EQ(Leftovers(dir.path()), QStringList());
+}
+
+// A change that keeps the set as it was (posting's backup) is made on copies
+// where the kept pair shares the set's file system, and on the set itself
+// after a copy elsewhere: either way the kept pair is the set before, the
+// program goes on writing the changed set, and another program stays out.
+TEST_F(JournalTest, AKeptPairHoldsTheSetAsItWasWhereverItIs) {
+    QTemporaryDir shm(QFileInfo("/dev/shm").isWritable() ? "/dev/shm/salvora-kept-XXXXXX"
+                                                         : dir.filePath("kept-XXXXXX"));
+    for (const QString& folder : {dir.filePath("Backup"), shm.path()}) {
+        SCOPED_TRACE(folder.toStdString());
+        QDir().mkpath(folder);
+        const QString kept = QDir(folder).filePath("Acme.P25");
+        auto dm = Module(dir.path());
+        ASSERT_TRUE(dm->OpenClientFile(acme));
+        const QByteArray before = Bytes(acme), companyBefore = Bytes(dm->CompanyFileName);
+
+        // A change that fails leaves the set, and no kept pair, behind.
+        TJournal failing(acme);
+        failing.BeginWithCopy(*dm, kept);
+        EXPECT_THROW(TJournal::RunGuarded(*dm, failing,
+                                          [&] {
+                                              dm->EmployeeRec.LastName = "Half";
+                                              dm->RSEmployee.PostRec();
+                                              throw EInOutError("disk full");
+                                          }),
+                     EInOutError);
+        EXPECT_EQ(Bytes(acme), before);
+        EXPECT_TRUE(dm->ClientFileOpen);
+
+        TJournal journal(acme);
+        journal.BeginWithCopy(*dm, kept);
+        TJournal::RunGuarded(*dm, journal, [&] {
+            dm->EmployeeRec.LastName = "Posted";
+            dm->RSEmployee.PostRec();
+            dm->CompanyRec.Name = "Acme Posted";
+            dm->RSCompany.PostRec();
+        });
+        EXPECT_EQ(Bytes(kept), before);
+        EXPECT_EQ(Bytes(TDataModule::CompanyFileOf(kept)), companyBefore);
+        EXPECT_TRUE(Bytes(acme).contains("Posted"));
+        EXPECT_EQ(Leftovers(dir.path()), QStringList());
+        EXPECT_EQ(Leftovers(folder), QStringList());
+
+        auto other = Module(dir.path());
+        ASSERT_TRUE(other->OpenClientFile(acme));
+        EXPECT_TRUE(other->RSEmployee.BrowseOnly());
+        other->CloseClientFile();
+
+        dm->EmployeeRec.LastName = "Later";
+        dm->RSEmployee.PostRec();
+        dm->CloseClientFile();
+        EXPECT_TRUE(Bytes(acme).contains("Later"));
+        EXPECT_EQ(Bytes(kept), before);
+    }
 }
 
 TEST_F(JournalTest, ADamagedMarkerStopsTheOpenAndTouchesNothing) {
