@@ -348,8 +348,8 @@ void TJournal::Release() {
         *fd = -1;
     }
     if (FKeptSet) {
-        // The kept pair's journal only held its lock: it wrote no marker.
-        RemoveQuietly(FKeptSet->FTemp);
+        // The kept pair's journal only held its lock (its marker-to-be).
+        if (FKeptSet->FLockFd >= 0) RemoveQuietly(FKeptSet->FTemp);
         FKeptSet.reset();
     }
 }
@@ -612,11 +612,18 @@ bool TJournal::BeginSwap(TDataModule& dm, const QString& copyEmployeeFile) {
         access.Write = access.DenyWrite = true;
         if (!ShareLock::Acquire(claim.Get(), access)) RaiseCopy(EBUSY);
     }
-    kept->Acquire();
-    Acquire();
+    FKeptSet = std::move(kept);
+    FClaimFd = claim.Release();
+    try {
+        FKeptSet->Acquire();
+        Acquire();
+    } catch (...) {
+        Release();
+        throw;
+    }
     try {
         for (int i = 0; i < 2; ++i) {
-            FImages[i] = {ImageOf(FFiles[i], kRedo), false, {}, kept->FFiles[i]};
+            FImages[i] = {ImageOf(FFiles[i], kRedo), false, {}, FKeptSet->FFiles[i]};
             TFd in(::open(Enc(FFiles[i]).constData(), O_RDONLY | O_CLOEXEC));
             // On disk at the commit, with the change: the disk gets them once.
             // The marker records their prints then.
@@ -640,8 +647,6 @@ bool TJournal::BeginSwap(TDataModule& dm, const QString& copyEmployeeFile) {
         throw;
     }
     FSwapDm = &dm;
-    FKeptSet = std::move(kept);
-    FClaimFd = claim.Release();
     FState = TState::Running;
     return true;
 }
