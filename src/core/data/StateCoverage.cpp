@@ -50,7 +50,8 @@ constexpr TRow kRows[] = {
     {"MN", TKind::NotShipped, nullptr, false},
     {"MO", TKind::NotShipped, nullptr, false},
     {"MS", TKind::NotShipped, nullptr, false},
-    {"MT", TKind::NotShipped, nullptr, false},
+    {"MT", TKind::NotShipped, "its tables have a third one for heads of household, and the "
+                              "record holds two", false},
     {"NC", TKind::Figures, nullptr, true},
     {"ND", TKind::NotShipped, nullptr, false},
     {"NE", TKind::NotShipped, nullptr, false},
