@@ -292,10 +292,18 @@ static QString FigureTooLarge(const TEmployeeRec& rec) {
     return {};
 }
 
+static bool FiguresWithin(const TEmployeeRec& rec) {
+    for (const TFieldInfo& f : EmployeeFieldTable())
+        if (f.Kind == TFieldKind::Double && !DoublesWithin(&rec, f, kMaxFigure)) return false;
+    return true;
+}
+
 QString ImplausibleField(const TEmployeeRec& rec) {
     if (const TRange* r = OutOfRange(rec)) return QString::fromLatin1(r->Field);
-    const QString field = MalformedField(&rec, EmployeeFieldTable());
-    return field.isEmpty() ? FigureTooLarge(rec) : field;
+    // One pass over the figures settles the usual record: all finite and in range.
+    const bool figures = FiguresWithin(rec);
+    const QString field = MalformedField(&rec, EmployeeFieldTable(), figures);
+    return field.isEmpty() && !figures ? FigureTooLarge(rec) : field;
 }
 
 void CheckPlausible(const TEmployeeRec& rec) {

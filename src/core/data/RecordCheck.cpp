@@ -28,15 +28,20 @@ bool DoublesWithin(const void* rec, const TFieldInfo& f, double limit) {
     const auto* p = static_cast<const unsigned char*>(rec) + f.Offset;
     const std::size_t step = std::size_t(f.Size), count = std::size_t(f.Count());
     bool within = true;
-    if (step == sizeof(double)) { // the common layout, in a loop the compiler can widen
-        for (std::size_t i = 0; i < count; ++i) {
-            double v;
-            std::memcpy(&v, p + i * sizeof v, sizeof v);
-            within &= std::fabs(v) <= limit; // false for a NaN too
-        }
-        return within;
+    std::size_t i = 0;
+    if (step == sizeof(double)) {
+        // The common layout, four at a time: the check runs over every
+        // figure of every employee before an automatic run.
+        bool lanes[4] = {true, true, true, true};
+        for (; i + 4 <= count; i += 4)
+            for (std::size_t k = 0; k < 4; ++k) {
+                double v;
+                std::memcpy(&v, p + (i + k) * sizeof v, sizeof v);
+                lanes[k] &= std::fabs(v) <= limit; // false for a NaN too
+            }
+        within = lanes[0] && lanes[1] && lanes[2] && lanes[3];
     }
-    for (std::size_t i = 0; i < count; ++i) {
+    for (; i < count; ++i) {
         double v;
         std::memcpy(&v, p + i * step, sizeof v);
         within &= std::fabs(v) <= limit;
@@ -44,10 +49,11 @@ bool DoublesWithin(const void* rec, const TFieldInfo& f, double limit) {
     return within;
 }
 
-QString MalformedField(const void* rec, TFieldTable table) {
+QString MalformedField(const void* rec, TFieldTable table, bool figuresChecked) {
     const auto* bytes = static_cast<const unsigned char*>(rec);
     for (const TFieldInfo& f : table) {
-        if (f.Kind == TFieldKind::Double && DoublesWithin(rec, f, DBL_MAX)) continue;
+        if (f.Kind == TFieldKind::Double && (figuresChecked || DoublesWithin(rec, f, DBL_MAX)))
+            continue;
         for (int i = 0; i < f.Count(); ++i)
             if (Malformed(bytes + f.Offset + i * f.Size, f))
                 return f.IsArray()

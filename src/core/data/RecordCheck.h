@@ -9,7 +9,8 @@
 // Gives the first such field as "Name" or "Name[i]", or empty for a record
 // that could have been written by the program. Checks the layout only, not
 // whether the values make sense for payroll.
-QString MalformedField(const void* rec, TFieldTable table);
+// figuresChecked: every number is already known to be finite.
+QString MalformedField(const void* rec, TFieldTable table, bool figuresChecked = false);
 
 // True when every element of the double field f of rec is finite and at most
 // limit in size: one quick pass over a field of many elements, before a

@@ -152,8 +152,24 @@ int CopyImage(int in, const QString& target, TJournal::TPrint& print, bool final
     if (out.Get() < 0) return errno;
     if (::fchmod(out.Get(), S_IRUSR | S_IWUSR) != 0) return errno;
     THasher hasher;
+    // A copy that needs no print is left to the kernel, which copies it
+    // without passing every byte through this process.
+    bool copied = false;
+    for (loff_t from = 0, to = 0; !final;) {
+        JournalFaults::Point();
+        const ssize_t put = ::copy_file_range(in, &from, out.Get(), &to, 1 << 20, 0);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0 && from == 0 &&
+            (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL))
+            break; // not between these two files: copied below
+        if (put < 0) return errno;
+        if (put == 0) {
+            copied = true;
+            break;
+        }
+    }
     std::vector<char> buf(64 * 1024);
-    for (;;) {
+    while (!copied) {
         const ssize_t got = ::read(in, buf.data(), buf.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return errno;
