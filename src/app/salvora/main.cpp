@@ -55,7 +55,10 @@ bool ParseOptions(const QStringList& args, TAppOptions& options) {
         options.Screenshot = line.Value(QStringLiteral("--screenshot"));
         options.OpenSample = line.Has(QStringLiteral("--sample"));
         options.Program.Maintainer = line.Has(QStringLiteral("--maintainer"));
-        options.FileArguments = line.Positional();
+        // A relative name is the starting folder's: the program moves into its
+        // own folder before it opens the file.
+        const QString named = CommandLineFileName(line.Positional());
+        if (!named.isEmpty()) options.FileArguments = {QFileInfo(named).absoluteFilePath()};
     } catch (const ECommandLineError& e) {
         std::fprintf(stderr, "salvora: %s\n", e.what());
         return false;

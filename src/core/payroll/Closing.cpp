@@ -26,9 +26,10 @@ bool CloseMonth(TDataModule& dm) {
         return false;
     ResetPayroll(dm, rpMonth);
     dm.RSCompany.PostRec();
-    MsgBox(QStringLiteral("Month-to-date totals have been closed.~Salvora is now ready begin a new "
-                          "payroll month."),
-           QString(), mb::OK | mb::IconInformation);
+    MsgBox(
+        QStringLiteral("Month-to-date totals have been closed.~Salvora is now ready to begin a new "
+                       "payroll month."),
+        QString(), mb::OK | mb::IconInformation);
     return true;
 }
 
@@ -87,9 +88,10 @@ bool CloseQuarter(TDataModule& dm, const QString& quarterlyFolder) {
         dm.RSCompany.PostRec();
     });
 
-    MsgBox(QStringLiteral("Quarter-to-date totals have been closed.~Salvora is now ready begin a "
-                          "new payroll quarter.~~NOTE: A copy of this file was saved to the "
-                          "Quarterly~Data folder prior to closing the quarter."),
-           QString(), mb::OK);
+    MsgBox(
+        QStringLiteral("Quarter-to-date totals have been closed.~Salvora is now ready to begin a "
+                       "new payroll quarter.~~NOTE: A copy of this file was saved to the "
+                       "Quarterly~Data folder prior to closing the quarter."),
+        QString(), mb::OK);
     return true;
 }

@@ -24,9 +24,9 @@ const char* const kCloseQuarterQuestion =
     "MONTH-TO-DATE totals, and FORM 941~data.~~Be sure you have backed-up your data in case "
     "of~any incomplete termination of the payroll process.";
 const char* const kMonthClosed =
-    "Month-to-date totals have been closed.~Salvora is now ready begin a new payroll month.";
+    "Month-to-date totals have been closed.~Salvora is now ready to begin a new payroll month.";
 const char* const kQuarterClosed =
-    "Quarter-to-date totals have been closed.~Salvora is now ready begin a new payroll "
+    "Quarter-to-date totals have been closed.~Salvora is now ready to begin a new payroll "
     "quarter.~~NOTE: A copy of this file was saved to the Quarterly~Data folder prior to closing "
     "the quarter.";
 
