@@ -279,7 +279,7 @@ constexpr double kMaxFigure = 1e12;
 static QString FigureTooLarge(const TEmployeeRec& rec) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&rec);
     for (const TFieldInfo& f : EmployeeFieldTable()) {
-        if (f.Kind != TFieldKind::Double || DoublesWithin(&rec, f, kMaxFigure)) continue;
+        if (f.Kind != TFieldKind::Double) continue;
         for (int i = 0; i < f.Count(); ++i) {
             double v;
             std::memcpy(&v, bytes + f.Offset + i * f.Size, sizeof v);

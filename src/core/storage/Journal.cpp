@@ -281,6 +281,19 @@ bool ParseMarkerLine(const QByteArray& line, TJournal::TImage& image, const QStr
            (!swap || !image.Keep.isEmpty());
 }
 
+// A set about to be replaced: files another program has open for writing
+// are not pulled from under it, and while the claim is held it cannot open
+// them. Raises ECopyFileException (busy) when they are in use.
+TFd Claim(const QString& employeeFile) {
+    TFd claim(::open(Enc(employeeFile).constData(), O_RDONLY | O_CLOEXEC));
+    if (claim.Get() >= 0) {
+        ShareLock::TAccess access;
+        access.Write = access.DenyWrite = true;
+        if (!ShareLock::Acquire(claim.Get(), access)) RaiseCopy(EBUSY);
+    }
+    return claim;
+}
+
 bool SameFileSystem(const QString& a, const QString& b) {
     struct stat sa, sb;
     return ::stat(Enc(QFileInfo(a).absolutePath()).constData(), &sa) == 0 &&
@@ -620,14 +633,7 @@ bool TJournal::BeginSwap(TDataModule& dm, const QString& copyEmployeeFile) {
         if (!sets[i]->Active() || sets[i]->Redirected() || !sets[i]->CanWrite() ||
             !SameFileSystem(FFiles[i], kept->FFiles[i]) || SameInode(kept->FFiles[i], FFiles[i]))
             return false;
-    // A kept pair another program has open for writing is not pulled from
-    // under it; the claim also keeps it from opening the pair meanwhile.
-    TFd claim(::open(Enc(kept->FFiles[0]).constData(), O_RDONLY | O_CLOEXEC));
-    if (claim.Get() >= 0) {
-        ShareLock::TAccess access;
-        access.Write = access.DenyWrite = true;
-        if (!ShareLock::Acquire(claim.Get(), access)) RaiseCopy(EBUSY);
-    }
+    TFd claim = Claim(kept->FFiles[0]);
     FKeptSet = std::move(kept);
     FClaimFd = claim.Release();
     try {
@@ -715,14 +721,7 @@ void TJournal::ReplaceFromFiles(const QString (&sources)[2]) {
     TFd company(::open(Enc(sources[1]).constData(), O_RDONLY | O_CLOEXEC));
     if (company.Get() < 0) RaiseCopy(errno);
     const int in[2] = {employees.Get(), company.Get()};
-    // Files another program has open for writing are not pulled from under
-    // it; holding the claim also keeps it from opening them meanwhile.
-    TFd claim(::open(Enc(FFiles[0]).constData(), O_RDONLY | O_CLOEXEC));
-    if (claim.Get() >= 0) {
-        ShareLock::TAccess access;
-        access.Write = access.DenyWrite = true;
-        if (!ShareLock::Acquire(claim.Get(), access)) RaiseCopy(EBUSY);
-    }
+    const TFd claim = Claim(FFiles[0]);
     Acquire();
     try {
         for (int i = 0; i < 2; ++i) {

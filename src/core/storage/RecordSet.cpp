@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,13 @@ ShareLock::TAccess AccessOf(TFileOpenMode openMode, TFileShareMode shareMode) {
         break;
     }
     return a;
+}
+
+void CloseEach(std::initializer_list<int*> handles) {
+    for (int* fd : handles) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
 }
 
 int OpenFlags(TFileOpenMode openMode) {
@@ -127,10 +135,7 @@ bool TRecordSet::OpenHandle(const QString& name, TFileOpenMode openMode, TFileSh
 
 void TRecordSet::CloseHandle() {
     FFileBytesRecord = 0;
-    for (int* fd : {&FLockHandle, &FFileHandle, &FHeldLockHandle, &FHeldHandle}) {
-        if (*fd >= 0) ::close(*fd);
-        *fd = -1;
-    }
+    CloseEach({&FLockHandle, &FFileHandle, &FHeldLockHandle, &FHeldHandle});
 }
 
 void TRecordSet::Redirect(const QString& path) {
@@ -138,13 +143,10 @@ void TRecordSet::Redirect(const QString& path) {
         throw ERecordSetException(
             QStringLiteral("Unable to change %1 on a copy: it is not open.").arg(FFileName));
     const int file = FFileHandle, lock = FLockHandle;
+    // A failed open leaves the set's own handles as they are.
     if (!OpenHandle(path, FBrowseOnly ? omOpenRead : FFileOpenMode,
-                    FBrowseOnly ? smShareDenyNone : FFileShareMode, false)) {
-        const int error = errno;
-        FFileHandle = file;
-        FLockHandle = lock;
-        RaiseIoError(QStringLiteral("Unable to open the copy %1 of").arg(path), error);
-    }
+                    FBrowseOnly ? smShareDenyNone : FFileShareMode, false))
+        RaiseIoError(QStringLiteral("Unable to open the copy %1 of").arg(path), errno);
     FHeldHandle = file;
     FHeldLockHandle = lock;
     FFileBytesRecord = 0;
@@ -156,10 +158,7 @@ void TRecordSet::EndRedirect(bool keepCopy) {
         std::swap(FFileHandle, FHeldHandle);
         std::swap(FLockHandle, FHeldLockHandle);
     }
-    for (int* fd : {&FHeldLockHandle, &FHeldHandle}) {
-        if (*fd >= 0) ::close(*fd);
-        *fd = -1;
-    }
+    CloseEach({&FHeldLockHandle, &FHeldHandle});
     FFileBytesRecord = 0;
     FLastRec = RecordCount();
 }

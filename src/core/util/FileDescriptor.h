@@ -13,6 +13,7 @@ public:
     }
     TFd(const TFd&) = delete;
     TFd& operator=(const TFd&) = delete;
+    TFd(TFd&& other) noexcept : FFd(other.Release()) {}
     int Get() const { return FFd; }
     int Release() { return std::exchange(FFd, -1); }
 
