@@ -13,6 +13,8 @@ QList<QRadioButton*> AddRadioGroup(QBoxLayout* layout, QWidget* parent, const QS
         buttons << new QRadioButton(caption, group);
         column->addWidget(buttons.back());
     }
+    // The choices stay together at the top when a neighbouring group is taller.
+    column->addStretch();
     if (!buttons.isEmpty()) buttons.front()->setChecked(true);
     layout->addWidget(group);
     return buttons;
