@@ -35,6 +35,12 @@ JournalColumns::Amounts() {
     return columns;
 }
 
+void JournalColumns::TLayout::PrintAmount(TReportCanvas& canvas, std::size_t column, double y,
+                                          double value) const {
+    constexpr double kRoom = 0.46; // of the half inch, the rest a gap
+    canvas.PrintRightWithin(AmountX(column), y, FormatAmount(value), kRoom);
+}
+
 void JournalColumns::PrintHeader(TReportCanvas& canvas, const TLayout& layout,
                                  const TCompanyRec& company, const std::array<QString, 4>& lines) {
     canvas.SetFont(QStringLiteral("Arial"), 10);
@@ -76,5 +82,5 @@ void JournalColumns::PrintTotals(TReportCanvas& canvas, const TLayout& layout, d
     const double totalY = ruleY + RowStep + 0.02;
     canvas.PrintXY(layout.Left, totalY, QStringLiteral("Totals"));
     for (std::size_t i = 0; i < AmountCount; ++i)
-        canvas.PrintRight(layout.AmountX(i), totalY, FormatAmount(totals[i]));
+        layout.PrintAmount(canvas, i, totalY, totals[i]);
 }

@@ -43,6 +43,8 @@ struct TLayout {
     std::vector<TLeadColumn> Leads;
 
     double AmountX(std::size_t column) const { return FirstAmount + double(column) * 0.5; }
+    // An amount right-aligned in its column, kept clear of the column before.
+    void PrintAmount(TReportCanvas& canvas, std::size_t column, double y, double value) const;
     double Right() const { return AmountX(AmountCount - 1); }
 };
 

@@ -32,7 +32,7 @@ void JournalColumns::PrintLines(TReportCanvas& canvas, const TLayout& layout,
             canvas.TextAt(layout.Leads[i].X, y, line.Leads[i], layout.Leads[i].Align);
         for (std::size_t i = 0; i < AmountCount; ++i) {
             totals[i] += line.Amounts[i];
-            canvas.PrintRight(layout.AmountX(i), y, FormatAmount(line.Amounts[i]));
+            layout.PrintAmount(canvas, i, y, line.Amounts[i]);
         }
         y += RowStep;
         if (++row % kRowsPerPage == 0) {

@@ -60,7 +60,7 @@ void PrintPayrollRegister(TReportCanvas& canvas, const TReportData& data,
             for (std::size_t i = 0; i < AmountCount; ++i) {
                 const double v = e.History[Amounts()[i].Item][k];
                 totals[i] += v;
-                canvas.PrintRight(layout.AmountX(i), y, FormatAmount(v));
+                layout.PrintAmount(canvas, i, y, v);
             }
             y += RowStep;
         }

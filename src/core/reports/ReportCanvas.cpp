@@ -1,6 +1,9 @@
 #include "core/reports/ReportCanvas.h"
 
+#include "core/reports/ReportRenderer.h"
 #include "core/util/Exceptions.h"
+
+#include <cmath>
 
 #include <utility>
 
@@ -39,6 +42,16 @@ void TReportCanvas::TextAt(double x, double y, const QString& text, TTextAlign a
     item.Text = text;
     item.Font = Font;
     CurrentPage().Items.push_back(std::move(item));
+}
+
+void TReportCanvas::PrintRightWithin(double x, double y, const QString& text, double room) {
+    const double width = TextWidth(Font, text);
+    if (width <= room || width <= 0) return PrintRight(x, y, text);
+    const TReportFont font = Font;
+    // Tenths of a point, rounded down so that the smaller text surely fits.
+    Font.Size = std::floor(font.Size * room / width * 10) / 10;
+    PrintRight(x, y, text);
+    Font = font;
 }
 
 void TReportCanvas::SetTabs(std::vector<TReportTab> tabs) {

@@ -43,6 +43,9 @@ public:
     void PrintRight(double x, double y, const QString& text) {
         TextAt(x, y, text, TTextAlign::Right);
     }
+    // Right-aligned at x in the current font, made smaller where it would be
+    // wider than room: a large total keeps clear of its neighbour.
+    void PrintRightWithin(double x, double y, const QString& text, double room);
 
     // Tab columns: PrintTab fills the next column on the line at YPos;
     // NewLine moves YPos down by LineHeight and starts at the first column.

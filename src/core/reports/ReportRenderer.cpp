@@ -5,7 +5,9 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QPageSize>
 #include <QPaintDevice>
 #include <QPainter>
@@ -55,6 +57,22 @@ QString ResolveFontFamily(const QString& family) {
         {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
     };
     return kMap.value(family.trimmed().toLower(), family);
+}
+
+double TextWidth(const TReportFont& font, const QString& text) {
+    // Fonts come with a GUI application; where none runs, nothing is drawn.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
+    // Measured at the PDF's resolution, where a point scale of 1 holds.
+    static thread_local QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMeter = int(std::lround(kPdfResolution / 0.0254));
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    const double pointScale = kPdfResolution / double(device.logicalDpiY());
+    return QFontMetricsF(QFontOf(font, pointScale), &device).horizontalAdvance(text) /
+           kPdfResolution;
 }
 
 void RenderPage(QPainter& painter, const TReportPage& page, double dpiX, double dpiY) {

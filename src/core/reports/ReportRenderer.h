@@ -14,6 +14,11 @@ class QPainter;
 // for the one fits the other.
 QString ResolveFontFamily(const QString& family);
 
+// The width in inches of a text drawn in a report font: what the renderer
+// gives it on every device, since hinting is off; 0 without a GUI
+// application, which alone has the fonts.
+double TextWidth(const TReportFont& font, const QString& text);
+
 // Draws a page onto any paint device (screen, printer, image, PDF) with the
 // page's top left corner at the painter's origin, at dpiX by dpiY device
 // units to the inch.

@@ -1,10 +1,14 @@
 #include "core/reports/LabelsReport.h"
 #include "core/reports/PeriodReportSystem.h"
 #include "core/reports/ReportData.h"
+#include "core/reports/ReportRenderer.h"
 #include "core/reports/ReportSystem.h"
 #include "core/util/Exceptions.h"
 #include "core/util/States.h"
 
+#include "ReportTestSupport.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +110,31 @@ TEST(JournalReport, FortyEightRowsFillAPageAndTheTotalsMoveOn) {
     EXPECT_TRUE(Has(doc.Pages[0], "***1048"));
 
     EXPECT_EQ(Report(Data(47), rkYtdJournal).Pages.size(), 1u);
+}
+
+class JournalFit : public RenderingTest {};
+
+TEST_F(JournalFit, TotalsOfTenMillionAndMoreKeepClearOfTheColumnBefore) {
+    const TReportDocument doc = Report(Data(4, 4'000'000), rkYtdJournal);
+    const TReportPage& page = doc.Pages.back();
+    const std::vector<double> totalsY = TextY(page, "Totals");
+    ASSERT_EQ(totalsY.size(), 1u);
+    std::vector<const TReportItem*> amounts;
+    for (const TReportItem& item : page.Items)
+        if (item.Kind == TReportItemKind::Text && item.Y1 == totalsY[0] &&
+            item.Align == TTextAlign::Right)
+            amounts.push_back(&item);
+    std::sort(amounts.begin(), amounts.end(),
+              [](const TReportItem* a, const TReportItem* b) { return a->X1 < b->X1; });
+    ASSERT_EQ(amounts.size(), 17u);
+    EXPECT_EQ(amounts[0]->Text, "16,000,000.00");
+    EXPECT_EQ(amounts[16]->Text, "12,800,000.00");
+    EXPECT_LT(amounts[0]->Font.Size, 7) << "made smaller to fit";
+    EXPECT_EQ(amounts[1]->Font.Size, 7) << "0.00 fits as it is";
+    for (std::size_t i = 1; i < amounts.size(); ++i)
+        EXPECT_GT(amounts[i]->X1 - TextWidth(amounts[i]->Font, amounts[i]->Text),
+                  amounts[i - 1]->X1)
+            << amounts[i]->Text.toStdString() << " runs into the column before";
 }
 
 TEST(JournalReport, CurrentPayrollShowsCheckNumbersOrNA) {
