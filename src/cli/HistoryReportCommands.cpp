@@ -91,20 +91,44 @@ int Custom(TCli& cli) {
 int Prior(TCli& cli) {
     const QString file = cli.TakeArgument(QStringLiteral("FILE"));
     const QString payDate = cli.TakeOption(QStringLiteral("--pay-date"));
+    const int period = PeriodNumber(cli, "--period", 0);
     const bool condensed = cli.TakeFlag(QStringLiteral("--condensed"));
     const bool journal = cli.TakeFlag(QStringLiteral("--journal"));
     const TReportOutputs out = TakeReportOutputs(cli);
     cli.ExpectNoMore();
-    if (payDate.isEmpty()) throw ECliUsage("--pay-date is required");
-    if (!IsValidDate(payDate)) throw ECliUsage("--pay-date needs a date MM/DD/YYYY");
+    if (payDate.isEmpty() == (period == 0)) throw ECliUsage("give --pay-date or --period");
+    if (!payDate.isEmpty() && !IsValidDate(payDate))
+        throw ECliUsage("--pay-date needs a date MM/DD/YYYY");
     if (condensed && journal) throw ECliUsage("give --condensed or --journal, not both");
     if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html, --snapshot");
     if (!cli.OpenClient(file)) return 1;
     TProgram& program = cli.Program();
+    const TCompanyRec& company = program.Data().CompanyRec;
     TPriorRequest request;
-    request.PayPeriod = PayPeriodOfDate(program.Data().CompanyRec, payDate);
-    if (request.PayPeriod == 0) {
-        Refuse(QStringLiteral("No pay period with the pay date %1 has been posted.").arg(payDate));
+    QString problem;
+    if (period != 0) {
+        problem = HistoryReports::Validate(company, {period, period, QString()});
+        request.PayPeriod = period;
+    } else {
+        const std::vector<int> periods = PayPeriodsOfDate(company, payDate);
+        if (periods.empty()) {
+            problem =
+                QStringLiteral("No pay period with the pay date %1 has been posted.").arg(payDate);
+        } else if (periods.size() > 1) {
+            QString numbers = QString::number(periods.front());
+            for (std::size_t i = 1; i < periods.size(); ++i)
+                numbers +=
+                    (i + 1 < periods.size() ? QStringLiteral(", ") : QStringLiteral(" and ")) +
+                    QString::number(periods[i]);
+            problem = QStringLiteral("Pay periods %1 were paid on %2: give --period with the one "
+                                     "to print.")
+                          .arg(numbers, payDate);
+        } else {
+            request.PayPeriod = periods.front();
+        }
+    }
+    if (!problem.isEmpty()) {
+        Refuse(problem);
         return 1;
     }
     request.Layout = condensed ? TPriorLayout::Condensed
@@ -237,6 +261,7 @@ const TCliRegistration registrations[] = {
                       "its journal",
                       Prior,
                       {{"--pay-date", "MM/DD/YYYY", "the pay date of the posted pay period"},
+                       {"--period", "N", "or the number of the posted pay period"},
                        {"--condensed", {}, "the condensed layout, five statements a page"},
                        {"--journal", {}, "the employee payroll journal, landscape"},
                        kPdfOption,

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <vector>
 
 #include "core/reports/ReportData.h"
 
@@ -74,8 +75,9 @@ struct TPriorRequest {
     int PayPeriod = 1;
     TPriorLayout Layout = TPriorLayout::Standard;
 };
-// The posted pay period whose pay date is payDate ("mm/dd/yyyy"), or 0.
-int PayPeriodOfDate(const TCompanyRec& company, const QString& payDate);
+// The posted pay periods whose pay date is payDate ("mm/dd/yyyy"), in
+// order: more than one when a payroll was run twice for the same day.
+std::vector<int> PayPeriodsOfDate(const TCompanyRec& company, const QString& payDate);
 // The journal of the pay period: one line per employee paid in it.
 void PrintPriorJournal(TReportCanvas& canvas, const TReportData& data, int payPeriod);
 

@@ -18,12 +18,13 @@ QString CompanyLine(const TCompanyRec& c) {
 
 } // namespace
 
-int PayPeriodOfDate(const TCompanyRec& company, const QString& payDate) {
+std::vector<int> PayPeriodsOfDate(const TCompanyRec& company, const QString& payDate) {
+    std::vector<int> periods;
     const QDate wanted = ParseMDY(payDate.trimmed());
-    if (!wanted.isValid()) return 0;
+    if (!wanted.isValid()) return periods;
     for (int k = 1; k <= company.PayPeriodCount && k <= MaxPayPeriods; ++k)
-        if (ParseMDY(TrimText(company.PPPPayDate[k])) == wanted) return k;
-    return 0;
+        if (ParseMDY(TrimText(company.PPPPayDate[k])) == wanted) periods.push_back(k);
+    return periods;
 }
 
 void PrintPriorJournal(TReportCanvas& canvas, const TReportData& data, int payPeriod) {

@@ -63,10 +63,14 @@ QStringList Texts(const TReportPage& page) {
 
 TEST(PriorStatements, ShowThePayPeriodAndTheYearToDateUpToIt) {
     const TReportData data = ThreeWeeks();
-    EXPECT_EQ(PayPeriodOfDate(data.Company, "01/24/2025"), 2);
-    EXPECT_EQ(PayPeriodOfDate(data.Company, " 01/24/2025 "), 2);
-    EXPECT_EQ(PayPeriodOfDate(data.Company, "01/25/2025"), 0);
-    EXPECT_EQ(PayPeriodOfDate(data.Company, "01/24"), 0);
+    using Periods = std::vector<int>;
+    EXPECT_EQ(PayPeriodsOfDate(data.Company, "01/24/2025"), Periods{2});
+    EXPECT_EQ(PayPeriodsOfDate(data.Company, " 01/24/2025 "), Periods{2});
+    EXPECT_EQ(PayPeriodsOfDate(data.Company, "01/25/2025"), Periods{});
+    EXPECT_EQ(PayPeriodsOfDate(data.Company, "01/24"), Periods{});
+    TCompanyRec twice = data.Company;
+    twice.PPPPayDate[3] = "01/24/2025"; // a second run paid the same day
+    EXPECT_EQ(PayPeriodsOfDate(twice, "01/24/2025"), (Periods{2, 3}));
 
     const TReportDocument doc = Prior(data, 2, TPriorLayout::Standard);
     ASSERT_EQ(doc.Pages.size(), 2u) << "Ann and Bob, then the summary";
