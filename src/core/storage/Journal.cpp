@@ -139,9 +139,10 @@ private:
 };
 
 // 0 or the errno of the failed step; print gets the size and hash of what
-// was read. The image is readable by the user only: it holds the same social
-// security and bank numbers as its file. A copy for a change to be made on
-// is neither printed nor put on disk here: the commit does both.
+// was read. The image has its file's permissions: it may take the file's
+// place, and no one may read it who may not read the file (it holds the same
+// social security and bank numbers). A copy for a change to be made on is
+// neither printed nor put on disk here: the commit does both.
 int CopyImage(int in, const QString& target, TJournal::TPrint& print, bool final = true) {
     struct stat st;
     if (::fstat(in, &st) != 0) return errno;
@@ -150,7 +151,7 @@ int CopyImage(int in, const QString& target, TJournal::TPrint& print, bool final
     TFd out(::open(Enc(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                    S_IRUSR | S_IWUSR));
     if (out.Get() < 0) return errno;
-    if (::fchmod(out.Get(), S_IRUSR | S_IWUSR) != 0) return errno;
+    if (::fchmod(out.Get(), st.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) != 0) return errno;
     THasher hasher;
     // A copy that needs no print is left to the kernel, which copies it
     // without passing every byte through this process.

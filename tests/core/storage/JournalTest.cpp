@@ -378,6 +378,11 @@ TEST_F(JournalTest, AKeptPairHoldsTheSetAsItWasWhereverItIs) {
         auto dm = Module(dir.path());
         ASSERT_TRUE(dm->OpenClientFile(acme));
         const QByteArray before = Bytes(acme), companyBefore = Bytes(dm->CompanyFileName);
+        // Shared with the team: the changed set stays so.
+        const auto shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                            QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup;
+        for (const QString& file : {acme, dm->CompanyFileName})
+            ASSERT_TRUE(QFile::setPermissions(file, shared));
 
         // A change that fails leaves the set, and no kept pair, behind.
         TJournal failing(acme);
@@ -403,6 +408,8 @@ TEST_F(JournalTest, AKeptPairHoldsTheSetAsItWasWhereverItIs) {
         EXPECT_EQ(Bytes(kept), before);
         EXPECT_EQ(Bytes(TDataModule::CompanyFileOf(kept)), companyBefore);
         EXPECT_TRUE(Bytes(acme).contains("Posted"));
+        for (const QString& file : {acme, TDataModule::CompanyFileOf(acme)})
+            EXPECT_EQ(QFile::permissions(file), shared) << file.toStdString();
         EXPECT_EQ(Leftovers(dir.path()), QStringList());
         EXPECT_EQ(Leftovers(folder), QStringList());
 
