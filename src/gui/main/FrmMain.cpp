@@ -55,6 +55,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -97,6 +99,25 @@ QStyle::StandardPixmap ToolGlyph(const char* glyph) {
     for (const auto& g : glyphs)
         if (qstrcmp(g.Name, glyph) == 0) return g.Pixmap;
     return QStyle::SP_FileIcon;
+}
+
+// The style's own disabled glyphs of its dark icons look as enabled as the
+// others; a faded copy shows at a glance which tool buttons are off.
+QIcon ToolIcon(const QIcon& glyph, QSize size) {
+    QIcon icon;
+    for (const qreal scale : {1.0, 2.0}) {
+        const QPixmap normal = glyph.pixmap(size, scale);
+        QPixmap faded(normal.size());
+        faded.setDevicePixelRatio(normal.devicePixelRatio());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.3);
+        painter.drawPixmap(0, 0, normal);
+        painter.end();
+        icon.addPixmap(normal, QIcon::Normal);
+        icon.addPixmap(faded, QIcon::Disabled);
+    }
+    return icon;
 }
 
 const QString kFileFilter = QStringLiteral("Salvora Files (*.P25)");
@@ -299,14 +320,16 @@ void TFrmMain::BuildToolBar() {
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    bar->setIconSize(QSize(22, 22));
+    const QSize iconSize(22, 22);
+    bar->setIconSize(iconSize);
     for (const TCommandInfo* c : ToolBarCommands()) {
         const TToolButtonInfo& b = c->Tool;
         const QString name = QString::fromLatin1(b.Name);
         const QString command = QString::fromLatin1(c->Name);
         if (b.GroupStart) bar->addSeparator();
         QAction* action =
-            bar->addAction(style()->standardIcon(ToolGlyph(b.Glyph)), QString::fromLatin1(b.Label));
+            bar->addAction(ToolIcon(style()->standardIcon(ToolGlyph(b.Glyph)), iconSize),
+                           QString::fromLatin1(b.Label));
         action->setObjectName(name);
         action->setToolTip(QString::fromLatin1(b.Hint));
         bar->widgetForAction(action)->setObjectName(name);
