@@ -4,7 +4,6 @@
 #include "core/util/Exceptions.h"
 
 #include <cmath>
-
 #include <utility>
 
 TReportCanvas::TReportCanvas() {
@@ -46,7 +45,7 @@ void TReportCanvas::TextAt(double x, double y, const QString& text, TTextAlign a
 
 void TReportCanvas::PrintRightWithin(double x, double y, const QString& text, double room) {
     const double width = TextWidth(Font, text);
-    if (width <= room || width <= 0) return PrintRight(x, y, text);
+    if (width <= room) return PrintRight(x, y, text);
     const TReportFont font = Font;
     // Tenths of a point, rounded down so that the smaller text surely fits.
     Font.Size = std::floor(font.Size * room / width * 10) / 10;
