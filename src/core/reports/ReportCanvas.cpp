@@ -3,7 +3,6 @@
 #include "core/reports/ReportRenderer.h"
 #include "core/util/Exceptions.h"
 
-#include <cmath>
 #include <utility>
 
 TReportCanvas::TReportCanvas() {
@@ -44,13 +43,10 @@ void TReportCanvas::TextAt(double x, double y, const QString& text, TTextAlign a
 }
 
 void TReportCanvas::PrintRightWithin(double x, double y, const QString& text, double room) {
-    const double width = TextWidth(Font, text);
-    if (width <= room) return PrintRight(x, y, text);
-    const TReportFont font = Font;
-    // Tenths of a point, rounded down so that the smaller text surely fits.
-    Font.Size = std::floor(font.Size * room / width * 10) / 10;
+    const double size = Font.Size;
+    Font.Size = FittedSize(Font, text, room);
     PrintRight(x, y, text);
-    Font = font;
+    Font.Size = size;
 }
 
 void TReportCanvas::SetTabs(std::vector<TReportTab> tabs) {

@@ -1,6 +1,7 @@
 #include "core/reports/ReportProject.h"
 
 #include "core/reports/ReportCanvas.h"
+#include "core/reports/ReportRenderer.h"
 #include "core/reports/ReportSnapshot.h"
 
 #include <QFile>
@@ -167,7 +168,7 @@ public:
             item.FillColor = Color(w[5]);
             Add(t, item);
         } else if (op == u"param") {
-            Expect(w, 5, 5);
+            Expect(w, 5, 6);
             TTemplateParam p;
             p.Name = subst(Plain(w[1]));
             if (p.Name.isEmpty()) Fail(QStringLiteral("a parameter has no name"));
@@ -177,6 +178,7 @@ public:
             p.Y = Number(w[3]) + dy;
             p.Align = Align(w[4]);
             p.Font = FFont;
+            if (w.size() > 5) p.Room = Number(w[5], 0);
             t.ParamIndex.insert(p.Name, int(t.Params.size()));
             t.Params.push_back(p);
         } else {
@@ -377,6 +379,7 @@ void TReportProject::Execute() {
         item.Y1 = p.Y;
         item.Align = p.Align;
         item.Font = p.Font;
+        if (p.Room > 0) item.Font.Size = FittedSize(p.Font, text, p.Room);
         item.Text = text;
         items.push_back(std::move(item));
     }

@@ -16,6 +16,7 @@ struct TTemplateParam {
     double X = 0, Y = 0; // baseline anchor, inches
     TTextAlign Align = TTextAlign::Left;
     TReportFont Font;
+    double Room = 0; // inches the text may take, else drawn smaller; 0: no limit
 };
 
 // One page design of the report project: fixed artwork plus parameter slots.
@@ -43,7 +44,8 @@ struct TReportTemplate {
 //     rect X1 Y1 X2 Y2                outline
 //     fill X1 Y1 X2 Y2 #RRGGBB        filled area
 //     ellipse X1 Y1 X2 Y2
-//     param NAME X Y ALIGN            a text slot in the current font
+//     param NAME X Y ALIGN [ROOM]     a text slot in the current font; a text
+//                                     wider than ROOM inches is drawn smaller
 //     repeat COUNT DX DY ... endrepeat
 //                                     the enclosed statements COUNT times,
 //                                     copy k moved by (k-1)*(DX,DY), with

@@ -75,6 +75,13 @@ double TextWidth(const TReportFont& font, const QString& text) {
            kPdfResolution;
 }
 
+double FittedSize(const TReportFont& font, const QString& text, double room) {
+    const double width = TextWidth(font, text);
+    if (width <= room) return font.Size;
+    // Rounded down, so that the smaller text surely fits.
+    return std::floor(font.Size * room / width * 10) / 10;
+}
+
 void RenderPage(QPainter& painter, const TReportPage& page, double dpiX, double dpiY) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

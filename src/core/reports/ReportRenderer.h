@@ -18,6 +18,9 @@ QString ResolveFontFamily(const QString& family);
 // gives it on every device, since hinting is off; 0 without a GUI
 // application, which alone has the fonts.
 double TextWidth(const TReportFont& font, const QString& text);
+// The font's size, or the smaller one (in tenths of a point) at which the
+// text takes no more than room inches.
+double FittedSize(const TReportFont& font, const QString& text, double room);
 
 // Draws a page onto any paint device (screen, printer, image, PDF) with the
 // page's top left corner at the painter's origin, at dpiX by dpiY device

@@ -1,7 +1,10 @@
 #include "core/reports/ReportProject.h"
 #include "core/reports/CurPayrollReport.h"
 #include "core/reports/ReportCanvas.h"
+#include "core/reports/ReportRenderer.h"
 #include "core/reports/ReportSnapshot.h"
+
+#include "ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,37 @@ TEST(ReportProject, ExecuteDrawsArtworkAndSetParametersBelowTheHandlersDrawing) 
     EXPECT_EQ(items[6].Text, "drawn first");
 }
 
+class ReportProjectFit : public RenderingTest {};
+
+// A slot with room draws a text too wide for it smaller; one that fits, and
+// a slot without room, keep the template's size.
+TEST_F(ReportProjectFit, ASlotWithRoomDrawsAWiderTextSmaller) {
+    TReportProject project;
+    project.LoadFromText("SALVORA-REPORT-PROJECT 1\n"
+                         "template Box\n"
+                         "  font Arial 8\n"
+                         "  param Wide 3 1 right 0.6\n"
+                         "  param Fits 3 2 right 0.6\n"
+                         "  param Free 3 3 right\n"
+                         "end\n",
+                         "fit.rav");
+    TReportCanvas canvas;
+    project.SetEngine(&canvas);
+    project.Open();
+    project.SelectReport("Box");
+    for (const char* name : {"Wide", "Free"})
+        project.SetParam(name, "1,543,860.00");
+    project.SetParam("Fits", "543,860.00");
+    project.Execute();
+    const auto& items = canvas.Document().Pages[0].Items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_LT(items[0].Font.Size, 8);
+    EXPECT_LE(TextWidth(items[0].Font, items[0].Text), 0.6);
+    EXPECT_GT(TextWidth(items[0].Font, items[0].Text), 0.55) << "no smaller than it must";
+    EXPECT_EQ(items[1].Font.Size, 8);
+    EXPECT_EQ(items[2].Font.Size, 8);
+}
+
 TEST(ReportProject, UnknownNamesAndMisuseFailLoudly) {
     TReportProject project;
     project.LoadFromText(kProject, "test.rav");
@@ -80,6 +114,7 @@ TEST(ReportProject, FaultsNameTheirLine) {
         {"SALVORA-REPORT-PROJECT 1\ntemplate X\n fill 0 0 1 1 red\nend\n", "colour"},
         {"SALVORA-REPORT-PROJECT 1\ntemplate X\n param A 0 0 left\n param A 1 1 left\nend\n",
          "defined twice"},
+        {"SALVORA-REPORT-PROJECT 1\ntemplate X\n param A 0 0 right -1\nend\n", "not a number"},
         {"SALVORA-REPORT-PROJECT 1\ntemplate X\n repeat 1000 0 1\n endrepeat\nend\n",
          "not a number"},
         {"SALVORA-REPORT-PROJECT 1\ntemplate X\n repeat 2 0 1\n repeat 2 0 1\nend\n", "nested"},
