@@ -38,19 +38,42 @@ int KindOf(const QString& form, const QString& period) {
 }
 
 // Runs one report of the report date dialog the way its OK does.
-int RunKind(TCli& cli, const QString& file, TReportRequest request, const TReportOutputs& out) {
+// The report reads the quarter-to-date totals: they are those of the
+// quarter of the last posting, and empty once that quarter is closed.
+QString QuarterProblem(const TCompanyRec& company, int quarter) {
+    if (company.CurrentQuarter == quarter) return {};
+    const QString closed = QStringLiteral(
+        "Print a closed quarter's report from its copy in the Quarterly_Data folder.");
+    if (company.CurrentQuarter < 1 || company.CurrentQuarter > 4)
+        return QStringLiteral("No pay period has been posted since the last quarter was "
+                              "closed.~") +
+               closed;
+    return QStringLiteral("The quarter-to-date totals are those of quarter %1, not %2.~")
+               .arg(company.CurrentQuarter)
+               .arg(quarter) +
+           closed;
+}
+
+// quarter (1 to 4), when given, is the quarter the report is of.
+int RunKind(TCli& cli, const QString& file, TReportRequest request, const TReportOutputs& out,
+            int quarter = 0) {
     if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html, --snapshot");
     if (!cli.OpenClient(file)) return 1;
     TProgram& program = cli.Program();
     const TCompanyRec& company = program.Data().CompanyRec;
+    QString problem = quarter == 0 ? QString() : QuarterProblem(company, quarter);
+    if (quarter == 0) quarter = company.CurrentQuarter;
     if (ReportKinds::IsCurrentPayroll(request.Kind)) {
         // The processed period prints under its own pay date.
         request.ReportDate = TrimText(company.PayDate);
         request.Description.clear();
     } else if (request.ReportDate.isEmpty()) {
-        request.ReportDate = FormatMDY(QDate::currentDate());
+        // A quarter's report is dated the quarter's last day.
+        request.ReportDate = request.Kind == rkState && quarter >= 1 && quarter <= 4
+                                 ? FormatMDY(QDate(2025, quarter * 3, 1).addMonths(1).addDays(-1))
+                                 : FormatMDY(QDate::currentDate());
     }
-    const QString problem = ReportKinds::Validate(request);
+    if (problem.isEmpty()) problem = ReportKinds::Validate(request);
     if (!problem.isEmpty()) {
         MsgBox(problem, {}, mb::OK | mb::IconError);
         return 1;
@@ -115,15 +138,13 @@ int State(TCli& cli) {
     if (code.isEmpty() || index >= kStateCount)
         throw ECliUsage("--state needs a state code such as NJ");
     request.StateNum = index + 1;
+    int q = 0;
     if (!quarter.isEmpty()) {
         bool ok = false;
-        const int q = quarter.toInt(&ok);
+        q = quarter.toInt(&ok);
         if (!ok || q < 1 || q > 4) throw ECliUsage("--quarter must be 1, 2, 3 or 4");
-        // The report is dated the quarter's last day unless --date says otherwise.
-        if (request.ReportDate.isEmpty())
-            request.ReportDate = FormatMDY(QDate(2025, q * 3, 1).addMonths(1).addDays(-1));
     }
-    return RunKind(cli, file, request, out);
+    return RunKind(cli, file, request, out, q);
 }
 
 int Labels(TCli& cli) {

@@ -204,6 +204,17 @@ TEST_F(CliCycle, ClosingsAfterAPostingAndTheNewMonthQuestion) {
     auto copyStatus = cli.Run({"status", quarterly + "Acme_1Q.P25", "--json"});
     ASSERT_EQ(copyStatus.Code, 0);
     EXPECT_EQ(Enabled(Object(copyStatus.Out)), (QStringList{"tax-liabilities", "prior-periods"}));
+    // The closed quarter's report comes from its copy, not from the emptied totals.
+    const QString pdf = cli.Path("state-1q.pdf");
+    auto emptied =
+        cli.Run({"report", "state", file, "--state", "NJ", "--quarter", "1", "--pdf", pdf});
+    EXPECT_EQ(emptied.Code, 1);
+    EXPECT_TRUE(emptied.Err.contains("No pay period has been posted since the last quarter was "
+                                     "closed."))
+        << emptied.Err.toStdString();
+    auto fromCopy = cli.Run({"report", "state", quarterly + "Acme_1Q.P25", "--state", "NJ",
+                             "--quarter", "1", "--pdf", pdf});
+    EXPECT_EQ(fromCopy.Code, 0) << fromCopy.Err.toStdString();
 
     // With both closed, April is set up without a question.
     auto next = cli.Run(

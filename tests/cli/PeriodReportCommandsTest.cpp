@@ -114,6 +114,9 @@ TEST_F(PeriodReportCli, BadInputWritesNothing) {
         {{"state", "--state", "CA", "--quarter", "1"}, 1, "No employee working in California"},
         {{"state", "--state", "ZZ"}, 2, "--state needs a state code"},
         {{"state", "--state", "NJ", "--quarter", "5"}, 2, "--quarter must be"},
+        {{"state", "--state", "NJ", "--quarter", "2"},
+         1,
+         "The quarter-to-date totals are those of quarter 1, not 2."},
         {{"todate", "--period", "current"}, 2, "--period must be mtd, qtd or ytd"},
         {{"journal"}, 2, "--period must be current"},
     };
