@@ -100,6 +100,15 @@ void FilterEditTest::PasteGoesThroughTheSet() {
     QApplication::clipboard()->setText("12ab-3 x");
     QTest::keyClick(form.Field, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form.Field->text(), QString("12-3"));
+
+    // Even an open set keeps out what a record text cannot hold, typed or pasted.
+    form.Field->SetValidChars("[]");
+    form.Field->clear();
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("Ł"));
+    QApplication::sendEvent(form.Field, &typed);
+    QApplication::clipboard()->setText(QStringLiteral("ukasz Nguyễn Zoë €"));
+    QTest::keyClick(form.Field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.Field->text(), QStringLiteral("ukasz Nguyn Zoë €"));
 }
 
 void FilterEditTest::RequiredFieldKeepsTheFocus() {

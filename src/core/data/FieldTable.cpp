@@ -150,6 +150,12 @@ bool SetFieldText(void* rec, const TFieldInfo& f, int index, const QString& valu
     unsigned char* p = static_cast<unsigned char*>(rec) + ElementOffset(f, index);
 
     if (f.Kind == TFieldKind::String) {
+        // A character the file cannot hold would be stored as "?".
+        for (const QChar c : value)
+            if (!Win1252::CanEncode(c))
+                return Fail(error, QString("%1: \"%2\" holds \"%3\", which a client file cannot "
+                                           "store")
+                                       .arg(f.Name, value, QString(c)));
         int n = f.MaxLength();
         QByteArray bytes = Win1252::FromUnicode(value.left(n));
         int len = std::min<int>(static_cast<int>(bytes.size()), n);

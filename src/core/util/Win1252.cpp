@@ -22,23 +22,25 @@ QString ToUnicode(const char* bytes, int length) {
     return text;
 }
 
+namespace {
+// The byte of a character, or 0 when the code page has none (or it is NUL).
+char ByteOf(char16_t u) {
+    if (u > 0 && (u < 0x80 || (u >= 0xA0 && u <= 0xFF))) return char(u);
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == u) return char(0x80 + i);
+    return 0;
+}
+} // namespace
+
+bool CanEncode(QChar c) {
+    return c.isNull() || ByteOf(c.unicode()) != 0;
+}
+
 QByteArray FromUnicode(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (QChar c : text) {
-        char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            bytes.append(char(u));
-            continue;
-        }
-        char out = '?';
-        for (std::size_t i = 0; i < kHigh.size(); ++i)
-            if (kHigh[i] == u) {
-                out = char(0x80 + i);
-                break;
-            }
-        bytes.append(out);
-    }
+    for (QChar c : text)
+        bytes.append(CanEncode(c) ? ByteOf(c.unicode()) : '?');
     return bytes;
 }
 

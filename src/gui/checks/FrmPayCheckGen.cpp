@@ -63,7 +63,7 @@ TFrmPayCheckGen::TFrmPayCheckGen(TCheckWindowContext context, QWidget* parent)
             account->SetValidChars(QStringLiteral("[0..9,-]"));
             edit = account;
         } else {
-            edit = new QLineEdit(this);
+            edit = new TFilterEdit(this); // any text the record can hold
         }
         edit->setObjectName(QString::fromLatin1(f.Name));
         edit->setMaxLength(f.MaxLength);

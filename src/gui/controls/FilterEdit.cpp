@@ -2,6 +2,7 @@
 
 #include "core/util/MsgBox.h"
 #include "core/util/Text.h"
+#include "core/util/Win1252.h"
 #include "gui/controls/EditMenu.h"
 
 #include <QApplication>
@@ -70,7 +71,10 @@ void TFilterEdit::SetValidChars(const QString& value) {
 QChar TFilterEdit::FilterKey(QChar key) const {
     if (FCharCase == ecUpperCase && IsAsciiLower(key)) key = key.toUpper();
     if (FCharCase == ecLowerCase && IsAsciiUpper(key)) key = key.toLower();
-    if (FCharSet.none() || key == u'\b') return key;
+    if (key == u'\b') return key;
+    // A record text holds Windows-1252 characters only.
+    if (!Win1252::CanEncode(key)) return QChar();
+    if (FCharSet.none()) return key;
     if (key.unicode() > 255 || !FCharSet.test(key.unicode())) return QChar();
     return key;
 }

@@ -10,6 +10,7 @@
 #include "gui/controls/DollarEdit.h"
 #include "gui/controls/EnterAsTab.h"
 #include "gui/controls/FieldColors.h"
+#include "gui/controls/FilterEdit.h"
 #include "gui/payroll/FrmUserSetup.h"
 #include "gui/widgets/DialogButtons.h"
 #include "gui/widgets/FrmRecList.h"
@@ -219,7 +220,7 @@ QWidget* TFrmRecurring::BuildUserGroups() {
         grid->setVerticalSpacing(4);
         for (int row = 1; row <= 5; ++row) {
             const int item = UserItem(TUserGroup(g), row);
-            auto* caption = new QLineEdit(group);
+            auto* caption = new TFilterEdit(group); // any text the record can hold
             caption->setObjectName(QStringLiteral("Caption%1").arg(item));
             caption->setMaxLength(20);
             caption->setFixedWidth(caption->fontMetrics().averageCharWidth() * 22 + 16);

@@ -255,6 +255,9 @@ TEST(FieldTable, StoringConvertsOrRefusesWithAReason) {
         {"Gender", 0, "FM", nullptr},
         {"CityName", 0, "Philadelphia", "Philad"},
         {"FirstName", 0, "Zoë", "Zoë"},
+        {"FirstName", 0, "Œuvre €", "Œuvre €"},
+        {"LastName", 0, "Łukasz", nullptr},
+        {"LastName", 0, "Nguyễn", nullptr},
         {"UserItemMethod", 16, "1", nullptr},
     };
     const TFieldTable table = EmployeeFieldTable();
