@@ -4,6 +4,7 @@
 #include "core/util/Exceptions.h"
 #include "core/util/States.h"
 
+#include <algorithm>
 #include <cstring>
 
 // clang-format off
@@ -66,6 +67,12 @@ void StateTable::Validate(const TStateRec& rec) {
     if (field.isEmpty() && rec.UnempTaxRate > 0 && rec.UnempMaxWage == 0) field = "UnempMaxWage";
     if (field.isEmpty() && rec.DisbTaxRate > 0 && rec.DisbMaxWage == 0) field = "DisbMaxWage";
     if (!field.isEmpty()) throw EFieldException(kRequirementsMessage, field);
+}
+
+bool StateTable::HasWithholdingRates(const TStateRec& rec) {
+    const auto positive = [](double rate) { return rate > 0; };
+    return std::any_of(rec.S_TaxRate.begin(), rec.S_TaxRate.end(), positive) ||
+           std::any_of(rec.M_TaxRate.begin(), rec.M_TaxRate.end(), positive);
 }
 
 void StateTable::CalculateTaxAmount(TStateRec& rec) {

@@ -36,6 +36,9 @@ void FixFirstRecord(TRecordSet& rs, TStateRec& current);
 void Validate(const TStateRec& rec);
 // Fills the tax amount of rows 2..12 of both tables from the row above.
 void CalculateTaxAmount(TStateRec& rec);
+// Whether either bracket table holds a tax rate: without one the record
+// withholds nothing.
+bool HasWithholdingRates(const TStateRec& rec);
 
 } // namespace StateTable
 

@@ -1,6 +1,8 @@
 #include "core/payroll/AutoRun.h"
 
 #include "core/data/EmployeeRules.h"
+#include "core/data/StateCoverage.h"
+#include "core/data/StateTable.h"
 #include "core/data/TaxTableCheck.h"
 #include "core/payroll/CalcEngine.h"
 #include "core/payroll/Cycle.h"
@@ -85,6 +87,14 @@ TAutoRunResult RunAutomatic(TDataModule& dm) {
         CalculateEmployee(e, company, dm.FederalRec, lookup);
         dm.RSEmployee.PostRec();
         result.Processed += IsProcessedEmployee(e) ? 1 : 0;
+        if (IsProcessedEmployee(e) && !e.StateExempt) {
+            const TStateRec& state = lookup.State(e.WorkStateNum);
+            const QString code = state.StateCode.Str();
+            if (!StateTable::HasWithholdingRates(state) &&
+                StateCoverage::Of(code).Kind != StateCoverage::TKind::NoWageTax &&
+                !result.StatesWithoutRates.contains(code))
+                result.StatesWithoutRates << code;
+        }
     });
     // A run that leaves nobody computed has nothing waiting to be posted;
     // staying unposted would leave neither Cancel nor Pay Period to go on with.
@@ -94,5 +104,14 @@ TAutoRunResult RunAutomatic(TDataModule& dm) {
     if (result.Eligible == 0)
         MsgBox(QStringLiteral("Unable to find any valid employees for processing"), QString(),
                mb::OK | mb::IconError);
+    if (!result.StatesWithoutRates.isEmpty())
+        MsgBox(QStringLiteral("No state income tax was withheld for the employees who work in "
+                              "%1:~the state tax table holds no withholding rates for %2.~~Enter "
+                              "the state's 2025 figures with File > State,~then run the payroll "
+                              "again.")
+                   .arg(result.StatesWithoutRates.join(QStringLiteral(", ")),
+                        result.StatesWithoutRates.size() == 1 ? QStringLiteral("it")
+                                                              : QStringLiteral("them")),
+               QString(), mb::OK | mb::IconWarning);
     return result;
 }

@@ -6,10 +6,15 @@ class TDataModule;
 // computed from standard hours, in file order, and numbered checks follow
 // the starting check number.
 
+#include <QStringList>
+
 struct TAutoRunResult {
     bool Ran = false; // false when the question was declined
     int Eligible = 0;
     int Processed = 0; // employees left with a computed pay period
+    // Work states of computed employees that tax wages but whose state
+    // record holds no withholding rates: no state tax was withheld there.
+    QStringList StatesWithoutRates;
 };
 
 // Hours of a pay period from weekly hours: x1 weekly, x52/26 biweekly,
@@ -17,5 +22,7 @@ struct TAutoRunResult {
 double PeriodHours(double weeklyHours, int frequency);
 
 // Asks first; with no eligible employee shows "Unable to find any valid
-// employees for processing". Raises ERecordSetException in browse mode.
+// employees for processing", and after the run names the work states it
+// withheld no state tax for for want of rates. Raises ERecordSetException in
+// browse mode.
 TAutoRunResult RunAutomatic(TDataModule& dm);

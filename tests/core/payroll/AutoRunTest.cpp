@@ -114,6 +114,39 @@ TEST_F(AutoRunFile, ComputesEligibleEmployeesInFileOrderWithNumberedChecks) {
     EXPECT_DOUBLE_EQ(Employees()[0].Gross, 800);
 }
 
+// A state that taxes wages but whose record holds no rates withholds nothing:
+// the run says so once per state, for employees it paid and did not exempt.
+TEST_F(AutoRunFile, WorkStatesThatTaxWagesButHoldNoRatesAreNamed) {
+    const auto in = [](const char* code, bool paid = true, bool exempt = false) {
+        return [=](TEmployeeRec& e) {
+            e.StdRegTime = paid ? 40 : 0;
+            e.StateExempt = exempt;
+            e.WorkState = code;
+            e.WorkStateNum = StateIndex(QString::fromLatin1(code)) + 1;
+        };
+    };
+    SetEmployees(
+        {in("CA"), in("NJ"), in("TX"), in("CA"), in("NY", false), in("OH", true, true), in("MO")});
+    prompt.Answers = {id::OK, id::OK};
+    const TAutoRunResult r = RunAutomatic(Dm());
+    EXPECT_EQ(r.StatesWithoutRates, (QStringList{"CA", "MO"}));
+    ASSERT_EQ(prompt.Shown.size(), 2);
+    const QString& warning = prompt.Shown[1].Text;
+    EXPECT_TRUE(warning.startsWith(
+        "No state income tax was withheld for the employees who work in CA, MO:"))
+        << warning.toStdString();
+    EXPECT_TRUE(warning.contains("the state tax table holds no withholding rates for them."));
+    EXPECT_EQ(prompt.Shown[1].Flags, mb::OK | mb::IconWarning);
+
+    // With every paid employee in a state that has its rates, or exempt, nothing more is said.
+    SetEmployees(
+        {in("NJ"), in("PA"), in("FL"), in("CA", false), in("IL"), in("CA", true, true), in("MI")});
+    prompt.Shown.clear();
+    prompt.Answers = {id::OK};
+    EXPECT_TRUE(RunAutomatic(Dm()).StatesWithoutRates.isEmpty());
+    EXPECT_EQ(prompt.Shown.size(), 1);
+}
+
 TEST_F(AutoRunFile, WithoutAStartingNumberNoChecksAreNumbered) {
     Dm().CompanyRec.StartChkNum = 0;
     Dm().CompanyRec.LastChkNum = 77;
