@@ -86,8 +86,9 @@ TAutoRunResult RunAutomatic(TDataModule& dm) {
         if (e.OverTime == 0) e.OverTime = PeriodHours(e.StdOverTime, e.Frequency);
         CalculateEmployee(e, company, dm.FederalRec, lookup);
         dm.RSEmployee.PostRec();
-        result.Processed += IsProcessedEmployee(e) ? 1 : 0;
-        if (IsProcessedEmployee(e) && !e.StateExempt) {
+        const bool processed = IsProcessedEmployee(e);
+        result.Processed += processed ? 1 : 0;
+        if (processed && !e.StateExempt) {
             const TStateRec& state = lookup.State(e.WorkStateNum);
             const QString code = state.StateCode.Str();
             if (!StateTable::HasWithholdingRates(state) &&

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QStringList>
+
 class TDataModule;
 
 // The automatic run: every employee who takes part in the pay period is
 // computed from standard hours, in file order, and numbered checks follow
 // the starting check number.
-
-#include <QStringList>
 
 struct TAutoRunResult {
     bool Ran = false; // false when the question was declined
@@ -22,7 +22,7 @@ struct TAutoRunResult {
 double PeriodHours(double weeklyHours, int frequency);
 
 // Asks first; with no eligible employee shows "Unable to find any valid
-// employees for processing", and after the run names the work states it
-// withheld no state tax for for want of rates. Raises ERecordSetException in
+// employees for processing", and after the run names the work states where
+// no state tax was withheld for want of rates. Raises ERecordSetException in
 // browse mode.
 TAutoRunResult RunAutomatic(TDataModule& dm);
