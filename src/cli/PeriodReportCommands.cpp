@@ -62,15 +62,15 @@ int RunKind(TCli& cli, const QString& file, TReportRequest request, const TRepor
     TProgram& program = cli.Program();
     const TCompanyRec& company = program.Data().CompanyRec;
     QString problem = quarter == 0 ? QString() : QuarterProblem(company, quarter);
-    if (quarter == 0) quarter = company.CurrentQuarter;
     if (ReportKinds::IsCurrentPayroll(request.Kind)) {
         // The processed period prints under its own pay date.
         request.ReportDate = TrimText(company.PayDate);
         request.Description.clear();
     } else if (request.ReportDate.isEmpty()) {
-        // A quarter's report is dated the quarter's last day.
-        request.ReportDate = request.Kind == rkState && quarter >= 1 && quarter <= 4
-                                 ? FormatMDY(QDate(2025, quarter * 3, 1).addMonths(1).addDays(-1))
+        // A quarter's report is dated the last day of the quarter its totals are of.
+        const QString quarterEnd = TrimText(company.QtrEndDate);
+        request.ReportDate = request.Kind == rkState && !quarterEnd.isEmpty()
+                                 ? quarterEnd
                                  : FormatMDY(QDate::currentDate());
     }
     if (problem.isEmpty()) problem = ReportKinds::Validate(request);
