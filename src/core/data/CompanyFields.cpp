@@ -146,6 +146,7 @@ constexpr TFieldInfo CompanyFields[] = {
     SALVORA_FIELD(TCompanyRec, SignerName),
     SALVORA_FIELD(TCompanyRec, SignerTitle),
     SALVORA_FIELD(TCompanyRec, SignForm),
+    SALVORA_FIELD(TCompanyRec, F941PriorUnder2500),
 };
 } // namespace
 

@@ -182,7 +182,10 @@ struct TCompanyRec {
     TShortString<30> SignerName;
     TShortString<20> SignerTitle;
     TBool SignForm;
-    std::uint8_t Unused_12074[1166];
+    // Form 941 line 16: the prior quarter's line 12 was under $2,500, as the
+    // user marks it when the posted history does not hold that quarter.
+    TBool F941PriorUnder2500;
+    std::uint8_t Unused_12075[1165];
 
     double& TaxLibMonth(int month) { return TaxLib[32 * CheckMonth(month)]; }
     double TaxLibMonth(int month) const { return TaxLib[32 * CheckMonth(month)]; }
@@ -356,5 +359,6 @@ SALVORA_AT(PPPPayDate, 11306);
 SALVORA_AT(SignerName, 12021);
 SALVORA_AT(SignerTitle, 12052);
 SALVORA_AT(SignForm, 12073);
-SALVORA_AT(Unused_12074, 12074);
+SALVORA_AT(F941PriorUnder2500, 12074);
+SALVORA_AT(Unused_12075, 12075);
 #undef SALVORA_AT

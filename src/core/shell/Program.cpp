@@ -1,5 +1,7 @@
 #include "core/shell/Program.h"
 
+#include "core/forms/FormApproval.h"
+
 #include "core/data/FederalTable.h"
 #include "core/data/TaxTableCheck.h"
 #include "core/shell/ClientFileCommands.h"
@@ -60,10 +62,22 @@ bool TProgram::Exit() {
     return saved;
 }
 
+TFormPrintContext TProgram::FormPrintContext() const {
+    TFormPrintContext print;
+    print.Copy = FormCopy;
+    print.Preparer = PreparerRec;
+    print.NoPrintPrepInfo = NoPrintPrepInfo;
+    return print;
+}
+
 QStringList TProgram::InputFiles() const {
     const TProgramPaths& paths = FSession->Paths();
-    QStringList files{paths.FederalTableFile(), paths.StateTableFile(), paths.CityTableFile(),
-                      paths.ReportProjectFile(), FSettings->FileName()};
+    QStringList files{paths.FederalTableFile(),
+                      paths.StateTableFile(),
+                      paths.CityTableFile(),
+                      paths.ReportProjectFile(),
+                      FormApprovalFile(paths.ProgramFolder()),
+                      FSettings->FileName()};
     const QString client = FData->CurrentFileName;
     if (!client.isEmpty())
         files << client << TDataModule::CompanyFileOf(client)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/data/PreparerRec.h"
+#include "core/forms/FormCopy.h"
+#include "core/forms/FormPages.h"
 #include "core/shell/ProgramPaths.h"
 #include "core/shell/ProgramSession.h"
 #include "core/shell/Settings.h"
@@ -38,6 +40,11 @@ public:
     // The federal table may be edited only in maintainer mode.
     bool Maintainer() const { return FOptions.Maintainer; }
     TPreparerRec PreparerRec;
+    // The tax forms' copy choice, print date and preparer switch, kept for
+    // the run as the copy dialog and the form windows leave them.
+    TFormCopyChoice FormCopy;
+    bool NoPrintPrepInfo = false;
+    TFormPrintContext FormPrintContext() const;
 
     // The files the program works from: the open client's set, the tax
     // tables, the report project and the settings file. No output may be

@@ -39,7 +39,7 @@ std::vector<TTableCase> AllTables() {
          CompanyFieldTable(),
          sizeof(TCompanyRec),
          {UNUSED(TCompanyRec, Unused_6360), UNUSED(TCompanyRec, Unused_8080),
-          UNUSED(TCompanyRec, Unused_8272), UNUSED(TCompanyRec, Unused_12074)}},
+          UNUSED(TCompanyRec, Unused_8272), UNUSED(TCompanyRec, Unused_12075)}},
         {"Employee",
          EmployeeFieldTable(),
          sizeof(TEmployeeRec),
@@ -191,7 +191,7 @@ TEST(FieldTable, CompanyFilledByNameSurvivesAByteCopy) {
     EXPECT_EQ(rec.StateID[33].Str().left(1), QString::fromUtf8("é"));
     EXPECT_EQ(rec.F941Amount[22],
               FieldText(&rec, *FindField(CompanyFieldTable(), u"F941Amount"), 22).toDouble());
-    for (unsigned char b : rec.Unused_12074)
+    for (unsigned char b : rec.Unused_12075)
         ASSERT_EQ(b, 0);
 
     unsigned char file[sizeof(TCompanyRec)];

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The edit fields of a form window: which record field each control edits
+// and over which slot of the printed page it sits, so that a form window is
+// a table and not a window laid out by hand.
+enum class TFormFieldKind { Amount, Count, Box, Date, Text };
+
+struct TFormField {
+    QString Name;     // the control's name: "F941Amount20", "TaxLibMonth1_15"
+    QString Field;    // the company record's field: "F941Amount", "TaxLib"
+    int Index = 0;    // element of an array field, 0 for a scalar
+    QString Template; // the page it is on: "Form941", "Form941P2"
+    QString Param;    // the slot it sits over on that page
+    TFormFieldKind Kind = TFormFieldKind::Amount;
+    bool Entered = false; // typed by the user; otherwise computed and read-only
+};
+
+namespace FormFields {
+
+// Form 941 in tab order: page 1 lines, then page 2.
+const std::vector<TFormField>& Form941();
+// Schedule B: days 1..31 and the total of each month, then the quarter total.
+const std::vector<TFormField>& ScheduleB();
+
+const TFormField* Find(const std::vector<TFormField>& fields, const QString& name);
+
+} // namespace FormFields
