@@ -1,0 +1,168 @@
+// salvora-cli form: the employer's returns as the form windows compute them,
+// their lines and problems, and the printed form.
+#include "cli/CliCommand.h"
+#include "cli/CliPrompt.h"
+#include "cli/ReportOutputs.h"
+
+#include "core/forms/Form941.h"
+#include "core/forms/Form941Print.h"
+#include "core/forms/FormApproval.h"
+#include "core/forms/ScheduleB.h"
+#include "core/reports/ReportProject.h"
+#include "core/reports/ReportRenderer.h"
+#include "core/reports/ReportSystem.h"
+#include "core/util/Dates.h"
+#include "core/util/Exceptions.h"
+
+#include <memory>
+
+namespace {
+
+struct TFormRequest {
+    QString File;
+    QString Pdf;
+};
+
+TFormRequest TakeRequest(TCli& cli) {
+    TFormRequest r;
+    r.File = cli.TakeArgument(QStringLiteral("FILE"));
+    r.Pdf = cli.TakeOption(QStringLiteral("--pdf"));
+    return r;
+}
+
+void ShowFigures(TCli& cli, const TFormFigures& figures) {
+    if (cli.Options().Json) {
+        cli.PrintJson(figures.ToJson());
+    } else {
+        const QJsonObject lines = figures.ToJson().value(QStringLiteral("lines")).toObject();
+        for (const TFormLine& line : figures.Lines()) {
+            QString value;
+            switch (line.Kind) {
+            case TLineKind::Amount:
+                value = CentsText(line.Value);
+                break;
+            case TLineKind::Count:
+                value = QString::number(line.Value);
+                break;
+            case TLineKind::Box:
+                value = line.Value ? QStringLiteral("X") : QString();
+                break;
+            case TLineKind::Text:
+                value = line.Text;
+                break;
+            }
+            cli.Out() << line.Label << '\t' << value << Qt::endl;
+        }
+    }
+    for (const TFormProblem& p : figures.Problems)
+        cli.Err() << CliMessageText(p.Message) << Qt::endl;
+}
+
+// Prints the pages to PDF unless the form has problems or may only be
+// previewed; the exit status says which.
+int WriteForm(TCli& cli, const QString& form, const QString& title, const TFormFigures& figures,
+              std::vector<TFormPage> pages, const QString& pdf) {
+    if (!figures.Valid()) return 1;
+    if (pdf.isEmpty()) return 0;
+    TProgram& program = cli.Program();
+    const TFormApproval approval =
+        TFormApprovals::Load(FormApprovalFile(program.Paths().ProgramFolder())).Of(form);
+    if (!approval.Approved)
+        throw EPrintException(QStringLiteral("%1 is marked \"%2\": it can only be previewed in "
+                                             "the program, not printed or saved.")
+                                  .arg(title, approval.Label));
+    const QStringList inputs = program.InputFiles();
+    CheckReportOutputs(TReportOutputs{pdf, {}, {}}, inputs);
+    TReportProject project(program.Paths().ReportProjectFile());
+    TReportSystem rs;
+    FormPages::Configure(rs, project, title, std::move(pages), approval, &program.Settings());
+    ExportPdf(rs.Generate(), pdf, DefaultPdfInfo(), inputs);
+    if (!cli.Options().Json) cli.Out() << QStringLiteral("%1 written to %2.").arg(title, pdf) << Qt::endl;
+    return 0;
+}
+
+void TakeCopyChoice(TCli& cli, TFormCopyChoice& copy, bool withDate) {
+    const QString kind = cli.TakeOption(QStringLiteral("--copy"));
+    if (kind == QLatin1String("file"))
+        copy.FilingCopy = false;
+    else if (kind.isEmpty() || kind == QLatin1String("filing"))
+        copy.FilingCopy = true;
+    else
+        throw ECliUsage("--copy takes filing or file");
+    if (!withDate) return;
+    const QString date = cli.TakeOption(QStringLiteral("--date"));
+    if (!date.isEmpty() && !IsValidDate(date)) throw ECliUsage("--date needs a date MM/DD/YYYY");
+    // As the copy dialog does: a stored date that is no date becomes today's.
+    copy.PrintDate = !date.isEmpty() ? date : FormatMDY(QDate::currentDate());
+}
+
+int Form941Command(TCli& cli) {
+    const TFormRequest request = TakeRequest(cli);
+    const QString quarterText = cli.TakeOption(QStringLiteral("--quarter"));
+    TFormPrintContext print;
+    TakeCopyChoice(cli, print.Copy, true);
+    cli.ExpectNoMore();
+    int quarter = 0;
+    if (!quarterText.isEmpty()) {
+        bool ok = false;
+        quarter = quarterText.toInt(&ok);
+        if (!ok || quarter < 1 || quarter > 4) throw ECliUsage("--quarter takes 1, 2, 3 or 4");
+    }
+    if (!cli.OpenClient(request.File)) return 1;
+    cli.RequireAvailable(TCommandId::Form941);
+    TProgram& program = cli.Program();
+    auto company = std::make_unique<TCompanyRec>(program.Data().CompanyRec);
+    Form941::TContext context = Form941::Open(*company, program.Data());
+    if (quarter != 0) {
+        if (!Form941::QuarterSelectorEnabled(*company) && quarter != company->CurrentQuarter)
+            throw ECliUsage("--quarter chooses the quarter of a return without wages; this "
+                            "return is for the company's current quarter");
+        context.SelectedQuarter = quarter;
+    }
+    print.Preparer = program.PreparerRec;
+    print.NoPrintPrepInfo = program.NoPrintPrepInfo;
+    const TFormFigures figures = Form941::Figures(*company, context);
+    ShowFigures(cli, figures);
+    return WriteForm(cli, QStringLiteral("941"), QStringLiteral("Form 941"), figures,
+                     Form941Print::Pages(*company, context, print), request.Pdf);
+}
+
+int ScheduleBCommand(TCli& cli) {
+    const TFormRequest request = TakeRequest(cli);
+    TFormPrintContext print;
+    TakeCopyChoice(cli, print.Copy, false);
+    cli.ExpectNoMore();
+    if (!cli.OpenClient(request.File)) return 1;
+    cli.RequireAvailable(TCommandId::ScheduleB);
+    TProgram& program = cli.Program();
+    // Line 12, which the schedule must equal, is the return's as it opens.
+    auto company = std::make_unique<TCompanyRec>(program.Data().CompanyRec);
+    Form941::Open(*company, program.Data());
+    ScheduleB::Total(*company);
+    const TFormFigures figures = ScheduleB::Figures(*company);
+    ShowFigures(cli, figures);
+    return WriteForm(cli, QStringLiteral("ScheduleB"), QStringLiteral("Schedule B (Form 941)"),
+                     figures, Form941Print::ScheduleBPages(*company, print), request.Pdf);
+}
+
+const TOptionSpec kCopyOption{"--copy", "filing|file",
+                              "the filing copy (default) or the file copy for your records"};
+const TOptionSpec kDateOption{"--date", "MM/DD/YYYY", "the form print date (default today)"};
+
+const TCliRegistration form941({{"form", "941"},
+                                "FILE",
+                                "Form 941 of the current quarter: its lines, problems and form",
+                                Form941Command,
+                                {{"--quarter", "N",
+                                  "the quarter of a return without wages (1 to 4)"},
+                                 kCopyOption,
+                                 kDateOption,
+                                 kPdfOption}});
+
+const TCliRegistration scheduleB({{"form", "schedule-b"},
+                                  "FILE",
+                                  "Schedule B (Form 941): the quarter's tax liability by day",
+                                  ScheduleBCommand,
+                                  {kCopyOption, kPdfOption}});
+
+} // namespace
