@@ -48,7 +48,7 @@ TFrmFormCopy::TFrmFormCopy(TFormCopyChoice& choice, QWidget* parent)
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &TFrmFormCopy::OkClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    resize(300, 210);
+    setMinimumWidth(300);
 }
 
 void TFrmFormCopy::HideDate() {
