@@ -1,0 +1,446 @@
+#include "gui/forms/FrmTaxForm.h"
+
+#include "core/forms/FormPages.h"
+#include "core/reports/ReportProject.h"
+#include "core/reports/ReportSystem.h"
+#include "core/shell/StartupRules.h"
+#include "core/util/MsgBox.h"
+#include "core/util/Prompt.h"
+#include "gui/controls/CheckBoxEdit.h"
+#include "gui/controls/DateEdit.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/controls/EnterAsTab.h"
+#include "gui/controls/FieldColors.h"
+#include "gui/controls/FilterEdit.h"
+#include "gui/forms/FormSheet.h"
+#include "gui/reports/FrmReportPreview.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/ShellOpen.h"
+#include "gui/widgets/WindowScaling.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kScreenDpi = 96.0;
+
+// Sizes of the controls over the page, in inches of the page: a form line
+// is about a quarter of an inch high.
+constexpr double kFieldHeight = 0.2;
+constexpr double kFontHeight = 0.125;
+
+double WidthOf(const TFormField& field) {
+    switch (field.Kind) {
+    case TFormFieldKind::Amount:
+        return 1.3;
+    case TFormFieldKind::Count:
+        return 0.7;
+    case TFormFieldKind::Date:
+        return 0.95;
+    case TFormFieldKind::Text:
+        return 2.5;
+    case TFormFieldKind::Box:
+        break;
+    }
+    return kFieldHeight;
+}
+
+bool WindowSwitch(const QFocusEvent* event) {
+    return event->reason() == Qt::ActiveWindowFocusReason ||
+           event->reason() == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+const QString TFrmTaxForm::InstructionsFile = QStringLiteral("Inst 941.pdf");
+const QString TFrmTaxForm::InstructionsMissing =
+    QStringLiteral("The IRS Instructions cannot be found");
+
+TFrmTaxForm::TFrmTaxForm(TReportProject& project, const TTaxFormSetup& setup, QWidget* parent)
+    : QDialog(parent), FProject(project), FSetup(setup), FBinding(CompanyFieldTable()) {
+    setWindowTitle(setup.Caption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    const double factor = ScalingFactor(setup.ScalingPct);
+    const double dpi = kScreenDpi * std::min(1.0, factor);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    FScroll = new QScrollArea(this);
+    FScroll->setObjectName(QStringLiteral("ScrollBox"));
+    FScroll->setFrameShape(QFrame::NoFrame);
+    FScroll->setAlignment(Qt::AlignHCenter);
+    FSheet = new TFormSheet(dpi, FScroll);
+    QFont font = FSheet->font();
+    font.setPixelSize(qMax(8, qRound(kFontHeight * dpi)));
+    FSheet->setFont(font);
+    project.Open();
+    try {
+        for (const QString& name : setup.Templates)
+            FSheet->AddPage(project, name);
+    } catch (...) {
+        project.Close();
+        throw;
+    }
+    project.Close();
+
+    for (const TFormField& field : *setup.Fields)
+        AddControl(NewControl(field), field.Name, field.Template, field.Param,
+                   field.Kind == TFormFieldKind::Box);
+    FScroll->setWidget(FSheet);
+    layout->addWidget(FScroll, 1);
+
+    auto* bar = new QWidget(this);
+    FButtonRow = new QHBoxLayout(bar);
+    FButtonRow->setContentsMargins(8, 6, 8, 6);
+    FNoPrintPrepInfo = new QCheckBox(QStringLiteral("&Don't print preparer info."), bar);
+    FNoPrintPrepInfo->setObjectName(QStringLiteral("NoPrintPrepInfo"));
+    if (setup.NoPrintPrepInfo) {
+        FNoPrintPrepInfo->setChecked(*setup.NoPrintPrepInfo);
+        bool* target = setup.NoPrintPrepInfo;
+        connect(FNoPrintPrepInfo, &QCheckBox::toggled, this,
+                [target](bool checked) { *target = checked; });
+    }
+    FButtonRow->addWidget(FNoPrintPrepInfo);
+    FButtonRow->addStretch();
+    const struct {
+        const char* Name;
+        const char* Caption;
+    } buttons[] = {{"BtnCalculate", "&Calculate"},
+                   {"BtnPrint", "&Print"},
+                   {"BtnClose", "&Close"},
+                   {"BtnHelp", "&Help"}};
+    for (const auto& b : buttons)
+        FButtonRow->addWidget(NewFormButton(QString::fromLatin1(b.Caption), b.Name, bar));
+    Button("BtnHelp")->setToolTip(QStringLiteral("Help on completing this form (F1)"));
+    connect(Button("BtnCalculate"), &QPushButton::clicked, this, [this] { CalculateClick(); });
+    connect(Button("BtnPrint"), &QPushButton::clicked, this, [this] { PrintClick(); });
+    connect(Button("BtnClose"), &QPushButton::clicked, this, &TFrmTaxForm::CloseClick);
+    connect(Button("BtnHelp"), &QPushButton::clicked, this, &TFrmTaxForm::HelpClick);
+    layout->addWidget(bar);
+    FStatus = new QStatusBar(this);
+    FStatus->setObjectName(QStringLiteral("StatusBar"));
+    FStatus->setSizeGripEnabled(true);
+    layout->addWidget(FStatus);
+    (new TEnterAsTab(this))->SetParentForm(this);
+
+    // The whole width of a page, as much of its height as the screen has.
+    const int scrollBar = FScroll->verticalScrollBar()->sizeHint().width();
+    int height = FSheet->sizeHint().height();
+    if (const QScreen* s = screen())
+        height = qMin(height, s->availableGeometry().height() * 9 / 10);
+    resize(FSheet->sizeHint().width() + scrollBar + 4, qMax(300, height));
+    // The pages are already drawn at the scaled size; the font and the
+    // window's size follow here.
+    ApplyWindowScaling(this, setup.ScalingPct);
+    if (factor < 1.0) resize(FSheet->sizeHint().width() + scrollBar + 4, height * factor);
+}
+
+TFrmTaxForm::~TFrmTaxForm() {
+    // The controls outlive this part of the window a moment: no more leaving.
+    for (QWidget* control : std::as_const(FChain))
+        control->removeEventFilter(this);
+}
+
+QPushButton* TFrmTaxForm::Button(const char* name) const {
+    return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+QWidget* TFrmTaxForm::NewControl(const TFormField& field) {
+    const double dpi = FSheet->Dpi();
+    const int height = qRound(kFieldHeight * dpi);
+    QWidget* control = nullptr;
+    switch (field.Kind) {
+    case TFormFieldKind::Amount: {
+        auto* edit = new TDollarEdit(FSheet);
+        edit->SetDollarDigits(9);
+        edit->SetCentDigits(2);
+        edit->SetMinusKey(true);
+        control = edit;
+        break;
+    }
+    case TFormFieldKind::Box:
+        control = new TCheckBoxEdit(FSheet);
+        break;
+    case TFormFieldKind::Date:
+        control = new TDateEdit(FSheet);
+        break;
+    case TFormFieldKind::Count:
+    case TFormFieldKind::Text: {
+        auto* edit = new TFilterEdit(FSheet);
+        if (field.Kind == TFormFieldKind::Count) edit->setAlignment(Qt::AlignRight);
+        control = edit;
+        break;
+    }
+    }
+    control->resize(qRound(WidthOf(field) * dpi), height);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setTextMargins(1, 0, 1, 0);
+    // Dates are typed into a mask: the binding's plain text would store the mask.
+    if (field.Kind != TFormFieldKind::Date)
+        FBinding.Bind(control, field.Field.toLatin1().constData(), field.Index);
+    control->setProperty("computed", !field.Entered);
+    return control;
+}
+
+void TFrmTaxForm::AddControl(QWidget* control, const QString& name, const QString& templateName,
+                             const QString& param, bool box) {
+    control->setObjectName(name);
+    control->setParent(FSheet);
+    FSheet->PlaceOver(control, templateName, param, box);
+    FControls.insert(name, control);
+    control->installEventFilter(this);
+    FChain << control;
+    if (control->property("computed").toBool()) MakeReadOnly(name, true);
+    control->show();
+}
+
+QLabel* TFrmTaxForm::AddLabel(const QString& templateName, const QString& param,
+                              const QString& text) {
+    if (!FSheet->HasSlot(templateName, param)) return nullptr;
+    auto* label = new QLabel(text, FSheet);
+    label->setObjectName(param);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->adjustSize();
+    const TTemplateParam& slot = FSheet->Slot(templateName, param);
+    label->setAlignment(slot.Align == TTextAlign::Right    ? Qt::AlignRight | Qt::AlignVCenter
+                        : slot.Align == TTextAlign::Center ? Qt::AlignCenter
+                                                           : Qt::AlignLeft | Qt::AlignVCenter);
+    label->resize(label->width() + 4, qRound(kFieldHeight * FSheet->Dpi()));
+    FSheet->PlaceOver(label, templateName, param);
+    label->show();
+    // The first page's name stands for the field when the same slot is on
+    // several pages.
+    if (!FControls.contains(param)) FControls.insert(param, label);
+    return label;
+}
+
+void TFrmTaxForm::AddBarControl(QWidget* control, const QString& name) {
+    control->setObjectName(name);
+    FButtonRow->insertWidget(0, control);
+    FControls.insert(name, control);
+}
+
+QPushButton* TFrmTaxForm::AddButton(const char* name, const QString& caption) {
+    QPushButton* button = NewFormButton(caption, name, this);
+    FButtonRow->insertWidget(FButtonRow->indexOf(Button("BtnCalculate")), button);
+    return button;
+}
+
+void TFrmTaxForm::ShowApprovalLabel(const QString& label) {
+    if (label.isEmpty()) return;
+    for (int page = 0; page < FSheet->PageCount(); ++page) {
+        auto* mark = new QLabel(label, FSheet);
+        mark->setObjectName(QStringLiteral("ApprovalLabel"));
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        font.setPixelSize(qRound(0.3 * FSheet->Dpi()));
+        mark->setFont(font);
+        QPalette p = mark->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        mark->setPalette(p);
+        mark->adjustSize();
+        // Across the middle of the page's head, clear of the entry fields.
+        const int width = qRound(TFormSheet::PageWidth * FSheet->Dpi());
+        mark->move(TFormSheet::PageGap + (width - mark->width()) / 2,
+                   FSheet->PageTop(page) + qRound(0.08 * FSheet->Dpi()));
+        mark->show();
+        mark->raise();
+    }
+}
+
+void TFrmTaxForm::MakeReadOnly(const QString& name, bool readOnly) {
+    QWidget* control = Field(name);
+    if (!control) return;
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) SetReadOnlyLook(edit, readOnly);
+    control->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void TFrmTaxForm::LoadControls(const TCompanyRec& rec) {
+    QWidget* focused = QApplication::focusWidget();
+    for (const TRecordBinding::TBoundField& f : FBinding.Fields()) {
+        // Reformatting the field being typed in would lose the selection.
+        if (f.Control == focused && qobject_cast<TDollarEdit*>(f.Control)) continue;
+        TRecordBinding one(CompanyFieldTable());
+        one.Bind(f.Control, f.Field->Name, f.Index);
+        one.Load(&rec);
+    }
+    for (const TFormField& field : *FSetup.Fields)
+        if (field.Kind == TFormFieldKind::Date)
+            if (auto* date = qobject_cast<TDateEdit*>(Field(field.Name))) {
+                const QString text =
+                    FieldText(&rec, *FindField(CompanyFieldTable(), field.Field), field.Index)
+                        .trimmed();
+                date->SetText(text.isEmpty() ? QString::fromLatin1(TDateEdit::kBlankDate) : text);
+            }
+}
+
+void TFrmTaxForm::StoreControls(TCompanyRec& rec) const {
+    FBinding.Store(&rec);
+    for (const TFormField& field : *FSetup.Fields)
+        if (field.Kind == TFormFieldKind::Date)
+            if (auto* date = qobject_cast<TDateEdit*>(Field(field.Name)))
+                SetFieldText(&rec, *FindField(CompanyFieldTable(), field.Field), field.Index,
+                             date->IsBlankDate() ? QString() : date->Text(), nullptr);
+}
+
+void TFrmTaxForm::ShowProblem(const TFormProblem& problem) {
+    if (QWidget* field = Field(problem.Field)) {
+        FScroll->ensureWidgetVisible(field, 40, 80);
+        field->setFocus(Qt::OtherFocusReason);
+    }
+    MsgBox(problem.Message, {}, mb::OK | mb::IconError);
+}
+
+void TFrmTaxForm::Output(const QString& title, std::vector<TFormPage> pages,
+                         const TFormApproval& approval, bool allowSave) {
+    TReportSystem rs;
+    FormPages::Configure(rs, FProject, title, std::move(pages), approval, FSetup.Settings);
+    if (!allowSave) rs.AllowSaveFromPreview = false;
+    if (FPreview) {
+        FPreview(rs);
+        return;
+    }
+    TReportDocument doc;
+    try {
+        TWaitCursor wait;
+        doc = rs.Generate();
+    } catch (const ECustomException& e) {
+        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
+        return;
+    }
+    TFrmReportPreview::Show(rs, std::move(doc), FSetup.Inputs, this);
+}
+
+void TFrmTaxForm::Start() {
+    ScrollToTop();
+    if (QWidget* first = FirstControl()) first->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmTaxForm::CloseClick() {
+    if (StoreOrShowError([this] { Save(); })) QDialog::accept();
+}
+
+void TFrmTaxForm::reject() {
+    CloseClick();
+}
+
+void TFrmTaxForm::HelpClick() {
+    const QString path = QDir(FSetup.ProgramFolder).filePath(InstructionsFile);
+    if (!QFileInfo::exists(path)) {
+        MsgBox(InstructionsMissing, {}, mb::OK | mb::IconError);
+        return;
+    }
+    OpenLocalDocument(path);
+}
+
+// ---- focus and keys ----
+
+QWidget* TFrmTaxForm::FirstControl() const {
+    for (QWidget* control : FChain)
+        if (control->focusPolicy() != Qt::NoFocus && control->isEnabled()) return control;
+    return nullptr;
+}
+
+QWidget* TFrmTaxForm::LastControl() const {
+    for (auto it = FChain.crbegin(); it != FChain.crend(); ++it)
+        if ((*it)->focusPolicy() != Qt::NoFocus && (*it)->isEnabled()) return *it;
+    return nullptr;
+}
+
+void TFrmTaxForm::ScrollToTop() {
+    FScroll->verticalScrollBar()->setValue(FScroll->verticalScrollBar()->minimum());
+}
+
+void TFrmTaxForm::ScrollToEnd() {
+    FScroll->verticalScrollBar()->setValue(FScroll->verticalScrollBar()->maximum());
+}
+
+void TFrmTaxForm::PageKey(bool down) {
+    QScrollBar* bar = FScroll->verticalScrollBar();
+    bar->setValue(bar->value() + (down ? PageScroll : -PageScroll));
+}
+
+bool TFrmTaxForm::ScrollKey(const QKeyEvent* key) {
+    const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    QScrollBar* bar = FScroll->verticalScrollBar();
+    switch (key->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        PageKey(key->key() == Qt::Key_PageDown);
+        return true;
+    case Qt::Key_Up:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    case Qt::Key_Down:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        if (!ctrl) return false;
+        const bool home = key->key() == Qt::Key_Home;
+        home ? ScrollToTop() : ScrollToEnd();
+        QWidget* target = home ? FirstControl() : LastControl();
+        // The scrolling stays where the key put it, even for a field that
+        // lies off the view.
+        const int at = bar->value();
+        if (target) target->setFocus(Qt::OtherFocusReason);
+        bar->setValue(at);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TFrmTaxForm::Entered(QWidget* control) {
+    FColorBefore.insert(control, FieldColor(control));
+    SetFieldColor(control, FocusedFieldColor());
+    FSheet->SetFramed(control);
+}
+
+void TFrmTaxForm::Left(QWidget* control) {
+    if (FColorBefore.contains(control)) SetFieldColor(control, FColorBefore.take(control));
+    if (FSheet->Framed() == control) FSheet->SetFramed(nullptr);
+    FieldLeft(control);
+}
+
+bool TFrmTaxForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (control && FControls.value(control->objectName()) == control) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (!FColorBefore.contains(control)) Entered(control);
+            break;
+        case QEvent::FocusOut:
+            if (!WindowSwitch(static_cast<QFocusEvent*>(event))) Left(control);
+            break;
+        case QEvent::KeyPress:
+            if (ScrollKey(static_cast<QKeyEvent*>(event))) return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFrmTaxForm::keyPressEvent(QKeyEvent* event) {
+    if (ScrollKey(event)) return;
+    QDialog::keyPressEvent(event);
+}
