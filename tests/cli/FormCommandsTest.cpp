@@ -44,7 +44,7 @@ protected:
         ASSERT_EQ(cli.Run({"employees", "import", file, cli.Path("staff.csv")}).Code, 0);
         ASSERT_EQ(cli.Run({"company", "set", file, "FederalID=12-3456789",
                            "Address=1 Main Street", "City=Newark", "State=NJ", "ZipCode=07102",
-                           "SignerName=Pat Owner", "SignerTitle=Owner"})
+                           "SignerName=Pat Owner", "SignerTitle=Owner", "PhoneNumber=973-555-0100", "FourCharID=ACME"})
                       .Code,
                   0);
         const char* periods[][3] = {{"01/04/2025", "01/10/2025", "01/10/2025"},

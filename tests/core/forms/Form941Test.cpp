@@ -42,9 +42,9 @@ void PayCents(TEmployeeRec& e, double wages) {
         e.ToDate(item, iCur) = wages;
 }
 
-std::vector<QString> Fields(const std::vector<TFormProblem>& problems) {
-    std::vector<QString> fields;
-    for (const TFormProblem& p : problems) fields.push_back(p.Field);
+std::vector<std::string> Fields(const std::vector<TFormProblem>& problems) {
+    std::vector<std::string> fields;
+    for (const TFormProblem& p : problems) fields.push_back(p.Field.toStdString());
     return fields;
 }
 
@@ -79,10 +79,10 @@ TEST(Form941, EdgeCasesOfTheReturn) {
         int Box16; // 1, 2 or 3
     } cases[] = {
         {"1,000.00 of tips move from 5a to 5b",
-         {2, 0, 1000000, 100000, 1000000, 248000, 0, 100000, 1000000, 58000, 0, 0, 0},
+         {2, 0, 1000000, 100000, 1000000, 124000, 0, 100000, 1000000, 29000, 0, 0, 0},
          false, false,
          {{Line5a1, 900000}, {Line5a2, 111600}, {Line5b1, 100000}, {Line5b2, 12400},
-          {Line5c2, 29000}, {Line7, 0}, {Line12, 406000}},
+          {Line5c2, 29000}, {Line7, 0}, {Line12, 253000}},
          2},
         {"exactly 2,500.00 is a monthly depositor's quarter",
          {1, 0, 2000000, 250000, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false, false,
@@ -133,7 +133,7 @@ TEST(Form941, EnteredLinesStayAndTheBalanceFollowsThem) {
     EXPECT_EQ(Line(*c, Line10), 254000);
     EXPECT_EQ(Line(*c, Line14), 54000);
     EXPECT_EQ(Line(*c, Line15), 0);
-    EXPECT_EQ(Fields(Validate(*c, {})), std::vector<QString>{"F941Amount19"})
+    EXPECT_EQ(Fields(Validate(*c, {})), std::vector<std::string>{"F941Amount19"})
         << "line 12 no longer equals the schedule's total";
 }
 
@@ -143,19 +143,20 @@ TEST(Form941, ProblemsAreAllReportedInTheWindowsOrder) {
     EXPECT_TRUE(QuarterSelectorEnabled(*c));
     SetAmount(*c, Line13, 50); // an overpayment of 0.50 asks for no box
     Recalculate(*c);
-    EXPECT_EQ(Fields(Validate(*c, {})), std::vector<QString>{"CurQtrSelect"});
+    EXPECT_EQ(Fields(Validate(*c, {})), std::vector<std::string>{"CurQtrSelect"});
     EXPECT_TRUE(Validate(*c, {0, 2, false}).empty()) << "the quarter chosen in the selector";
 
-    SetAmount(*c, Line13, 100); // 1.00 does
     SetAmount(*c, Line5e, 100);
+    SetAmount(*c, Line13, 200); // an overpayment of 1.00 does
+    Recalculate(*c);
     c->F941ChkMark[BoxNoWages] = true;
     c->F941ChkMark[BoxClosed] = true;
     c->F941EndDate = "02/30/2025";
     const TFormFigures figures = Figures(*c, {});
     EXPECT_EQ(Fields(figures.Problems),
-              (std::vector<QString>{"CurQtrSelect", "F941ChkMark1", "F941ChkMark2", "F941Amount19",
+              (std::vector<std::string>{"CurQtrSelect", "F941ChkMark1", "F941ChkMark2", "F941Amount19",
                                     "F941EndDate"}));
-    EXPECT_EQ(figures.Problems[2].Message,
+    EXPECT_EQ(figures.Problems[2].Message.toStdString(),
               "Unable to print Form 941.~Line 15 shows an overpayment, however, you have not "
               "checked to have it applied to next return or refunded.");
     c->F941ChkMark[BoxRefund] = true;
