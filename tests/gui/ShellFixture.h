@@ -75,7 +75,7 @@ struct TShellFixture {
     // Chooses a file in the Open dialog.
     void Open(const QString& file) {
         Prompt.FileAnswers << file;
-        Main->RunCommand(QStringLiteral("MnuOpen"));
+        Main->RunCommand(TCommandId::Open);
     }
 
     QStringList Boxes() const {
