@@ -1,7 +1,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliPrompt.h"
 #include "cli/QtMessageFilter.h"
-#include "core/shell/Settings.h"
+#include "core/storage/Settings.h"
 #include "core/util/Exceptions.h"
 
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/data/EmployeeRec.h"
-#include "gui/main/FrmMain.h"
 #include "core/shell/Program.h"
-#include "core/shell/Settings.h"
 #include "core/storage/DataModule.h"
+#include "core/storage/Settings.h"
 #include "core/util/Prompt.h"
+#include "gui/main/FrmMain.h"
 
 #include <QAction>
 #include <QDir>

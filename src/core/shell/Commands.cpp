@@ -182,6 +182,10 @@ QString RuleRefusal(TCommandRule rule, const TCommandContext& c) {
     return {};
 }
 
+TCycleFolders CycleFoldersOf(const TProgramPaths& paths) {
+    return {paths.SampleFile(), paths.BackupFolder(), paths.QuarterlyFolder()};
+}
+
 QString FileKindRefusal(TFileKinds kinds) {
     if (kinds & fkSample) return QStringLiteral("the file is the sample client file");
     if (kinds & fkBackup) return QStringLiteral("the file lies in the backup folder");

@@ -8,6 +8,7 @@
 #include <span>
 
 class TProgram;
+class TProgramPaths;
 
 // Every command of the program, named once: the menu item with its caption,
 // shortcut and help topic, the tool button and the task link that do its

@@ -3,8 +3,8 @@
 #include "core/data/PreparerRec.h"
 #include "core/shell/ProgramPaths.h"
 #include "core/shell/ProgramSession.h"
-#include "core/shell/Settings.h"
 #include "core/storage/DataModule.h"
+#include "core/storage/Settings.h"
 
 #include <QStringList>
 #include <memory>
