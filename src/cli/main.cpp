@@ -1,7 +1,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliPrompt.h"
 #include "cli/QtMessageFilter.h"
-#include "core/shell/Settings.h"
+#include "core/storage/Settings.h"
 #include "core/util/Exceptions.h"
 
 #include <QGuiApplication>
@@ -27,6 +27,16 @@ void PrintUsage(FILE* to) {
               [](auto* a, auto* b) { return a->Words.join(' ') < b->Words.join(' '); });
     for (const TCliCommand* c : sorted)
         std::fprintf(to, "  %-44s %s\n", qPrintable(c->Usage(true)), qPrintable(c->Summary));
+    // The menus show these greyed; their words here are refused with the
+    // menus' reason.
+    std::fputs("\nNot available in this edition yet:\n", to);
+    for (const TCommandInfo& c : Commands()) {
+        if (c.Built) continue;
+        if (c.CliWords)
+            std::fprintf(to, "  %-44s %s\n", qPrintable(CommandTitle(c.Id)), c.CliWords);
+        else
+            std::fprintf(to, "  %s\n", qPrintable(CommandTitle(c.Id)));
+    }
 }
 
 void PrintCommandUsage(const TCliCommand& c, FILE* to) {
@@ -83,6 +93,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         const QStringList rest = global.Positional();
+        // A command of the table that this edition does not build says so, as
+        // its menu item does.
+        if (const TCommandInfo* table = CommandByCliWords(rest); table && !table->Built)
+            throw ECustomException(CommandAvailability(table->Id, {}).Reason);
         command = FindCommand(rest);
         const bool help =
             global.Has(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"));

@@ -1,6 +1,7 @@
 #include "CliTestSupport.h"
 
 #include "../core/payroll/PostingFixture.h"
+#include "core/shell/Commands.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ QStringList CommandWords(const QString& overview) {
     QStringList commands;
     const QString list = overview.mid(overview.indexOf("\nCommands"));
     for (const QString& line : list.split(u'\n').mid(1)) {
+        if (line.isEmpty()) break; // the end of the list
         QStringList words;
         for (const QString& token : line.trimmed().split(u' ')) {
             if (!QRegularExpression("^[a-z][a-z-]*$").match(token).hasMatch()) break;
@@ -20,6 +22,41 @@ QStringList CommandWords(const QString& overview) {
         if (!words.isEmpty()) commands << words.join(u' ');
     }
     return commands;
+}
+
+// The command table's words name the registered commands: a built command's
+// run, an unbuilt one's are listed apart and refused with the menus' reason.
+TEST(CliCommandLine, TheCommandTablesWordsAgreeWithTheCommands) {
+    TCliRunner cli;
+    const auto overview = cli.Run({"--help"});
+    ASSERT_EQ(overview.Code, 0);
+    const QStringList registered = CommandWords(overview.Out);
+    const QString heading = "\nNot available in this edition yet:\n";
+    ASSERT_TRUE(overview.Out.contains(heading)) << overview.Out.toStdString();
+    QStringList unbuiltLines;
+    for (const QString& line : overview.Out.section(heading, 1).split(u'\n'))
+        unbuiltLines << line.simplified();
+    for (const TCommandInfo& c : Commands()) {
+        if (c.Kind == TCommandKind::Separator) continue;
+        const QString title = CommandTitle(c.Id);
+        const QString words = QString::fromLatin1(c.CliWords ? c.CliWords : "");
+        if (c.Built) {
+            EXPECT_FALSE(unbuiltLines.contains(title)) << c.Name;
+            if (!words.isEmpty()) {
+                EXPECT_TRUE(registered.contains(words)) << c.CliWords;
+            }
+            continue;
+        }
+        if (words.isEmpty()) {
+            EXPECT_TRUE(unbuiltLines.contains(title)) << c.Name;
+            continue;
+        }
+        EXPECT_TRUE(unbuiltLines.contains(title + ' ' + words)) << c.Name;
+        EXPECT_FALSE(registered.contains(words)) << c.CliWords;
+        const auto run = cli.Run(words.split(u' ') << "Acme.P25");
+        EXPECT_EQ(run.Code, 1) << c.CliWords;
+        EXPECT_EQ(run.Err.trimmed(), CommandAvailability(c.Id, {}).Reason);
+    }
 }
 
 TEST(CliCommandLine, EveryCommandHasItsOwnHelp) {

@@ -95,7 +95,7 @@ void CheckWindowsTest::GeneratorRefusesABadRoutingNumberAndStoresAGoodOne() {
         window.reject();
     }
     QVERIFY2(!f.Dm().CompanyRec.GenerateChk, "closing with the box cleared switches it off");
-    f.Main->RunCommand(QStringLiteral("MnuClose"));
+    f.Main->RunCommand(TCommandId::Close);
     f.Open(f.Paths().DataFolder() + QStringLiteral("Acme.P25"));
     QVERIFY(!f.Dm().CompanyRec.GenerateChk);
     QCOMPARE(f.Dm().CompanyRec.BankRtn.Str(), QStringLiteral("021000021"));
@@ -167,7 +167,7 @@ void CheckWindowsTest::ExpressRunStopsWhereItMust() {
     const QByteArray before = Bytes(employees);
     {
         TInModal<TFrmPayPeriod> period([](TFrmPayPeriod* d) { d->BtnCancel()->click(); });
-        f.Main->RunCommand(QStringLiteral("MnuExpress"));
+        f.Main->RunCommand(TCommandId::Express);
         QVERIFY(period.Ran());
     }
     QVERIFY(f.Prompt.Shown.isEmpty());
@@ -184,7 +184,7 @@ void CheckWindowsTest::ExpressRunStopsWhereItMust() {
         d->BtnProcess()->click();
     });
     TInModal<TFrmManual> manual([](TFrmManual*) {});
-    f.Main->RunCommand(QStringLiteral("MnuExpress"));
+    f.Main->RunCommand(TCommandId::Express);
     QVERIFY(period.Ran());
     QVERIFY(manual.Ran());
     QCOMPARE(CountProcessedEmployees(f.Dm()), 0);

@@ -1,7 +1,7 @@
 #include "GuiTestSupport.h"
 #include "core/shell/ProgramPaths.h"
-#include "core/shell/Settings.h"
 #include "core/storage/DataModule.h"
+#include "core/storage/Settings.h"
 #include "gui/yearend/FrmBackup.h"
 #include "gui/yearend/FrmRestore.h"
 

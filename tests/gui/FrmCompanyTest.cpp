@@ -1,15 +1,15 @@
 #include "gui/data/FrmCompany.h"
 #include "GuiTestSupport.h"
+#include "core/shell/ProgramSession.h"
+#include "core/storage/DataModule.h"
+#include "core/storage/Settings.h"
+#include "core/util/MsgBox.h"
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/DollarEdit.h"
 #include "gui/controls/FieldColors.h"
 #include "gui/controls/StateEdit.h"
 #include "gui/data/CompanyStatePanel.h"
 #include "gui/data/FrmStateList.h"
-#include "core/shell/ProgramSession.h"
-#include "core/shell/Settings.h"
-#include "core/storage/DataModule.h"
-#include "core/util/MsgBox.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolBar>
+#include <set>
 
 // The main window's client file commands, its captions, the recent-files
 // menu and the enabling of menus, tool buttons and task links.
@@ -41,7 +42,8 @@ private Q_SLOTS:
     void MenusFollowTheFolderOfTheFile_data();
     void MenusFollowTheFolderOfTheFile();
     void CloseMonthAndQuarterRefreshTheMenus();
-    void CommandsWithoutWindowsAreDisabledWithAHint();
+    void UnbuiltCommandsAreDisabledWithTheirReason();
+    void EveryBuiltCommandHasAHandlerAndNoOther();
     void GuardedLinksActOnlyWhileTheirItemIsEnabled();
     void NewJerseyFormsOnlyForNewJerseyClients();
 };
@@ -128,7 +130,7 @@ void FrmMainTest::AmpersandInThePathShowsAsItIs() {
         f.CopySample(f.Data() + QStringLiteral("R&D"), QStringLiteral("Smith & Jones"));
     f.Open(file);
     QCOMPARE(f.Main->FilePanel()->text(), QStringLiteral("Current File: ") + file);
-    f.Main->RunCommand(QStringLiteral("MnuClose"));
+    f.Main->RunCommand(TCommandId::Close);
     QString doubled = file;
     doubled.replace(u'&', QStringLiteral("&&"));
     QCOMPARE(f.Main->findChild<QAction*>(QStringLiteral("MnuMRU0"))->text(),
@@ -145,7 +147,7 @@ void FrmMainTest::OpenRefusesOtherExtensionsAndRecentMissingFiles() {
 
     const QString file = f.CopySample(f.Data(), QStringLiteral("Gone"));
     f.Open(file);
-    f.Main->RunCommand(QStringLiteral("MnuClose"));
+    f.Main->RunCommand(TCommandId::Close);
     QVERIFY(QFile::remove(file));
     f.Main->findChild<QAction*>(QStringLiteral("MnuMRU0"))->trigger();
     QCOMPARE(f.Boxes().last(), QStringLiteral("File not found"));
@@ -174,7 +176,7 @@ void FrmMainTest::SaveAsNamesThePairFromTheChosenName() {
     const QString folder = f.Dir.filePath(QStringLiteral("Clients.2025/"));
     QDir().mkpath(folder);
     f.Prompt.FileAnswers << folder + chosen;
-    f.Main->RunCommand(QStringLiteral("MnuSaveAs"));
+    f.Main->RunCommand(TCommandId::SaveAs);
 
     const QString target = folder + expected;
     QCOMPARE(f.Prompt.FileDialogs.last().Caption, QStringLiteral("Save Salvora File As"));
@@ -201,7 +203,7 @@ void FrmMainTest::SaveAsAsksBeforeReplacing() {
 
     f.Prompt.Answers << id::Cancel;
     f.Prompt.FileAnswers << f.Data() + QStringLiteral("Other");
-    f.Main->RunCommand(QStringLiteral("MnuSaveAs"));
+    f.Main->RunCommand(TCommandId::SaveAs);
     QCOMPARE(f.Prompt.Shown.size(), 1);
     QCOMPARE(f.Prompt.Shown[0].Text,
              QStringLiteral("This file already exists. Do you want to replace it?"));
@@ -215,7 +217,7 @@ void FrmMainTest::SaveAsAsksBeforeReplacing() {
 
     f.Prompt.Answers << id::OK;
     f.Prompt.FileAnswers << f.Data() + QStringLiteral("Other");
-    f.Main->RunCommand(QStringLiteral("MnuSaveAs"));
+    f.Main->RunCommand(TCommandId::SaveAs);
     QCOMPARE(f.Boxes().last(), QStringLiteral("File save completed successfully"));
     QCOMPARE(f.Dm().CurrentFileName, target);
     QCOMPARE(QFileInfo(target).size(), QFileInfo(source).size());
@@ -226,7 +228,7 @@ void FrmMainTest::SaveAsThatCannotCopyKeepsTheOldFileOpen() {
     const QString source = f.CopySample(f.Data(), QStringLiteral("Acme"));
     f.Open(source);
     f.Prompt.FileAnswers << f.Dir.filePath(QStringLiteral("no such folder/Copy"));
-    f.Main->RunCommand(QStringLiteral("MnuSaveAs"));
+    f.Main->RunCommand(TCommandId::SaveAs);
     QCOMPARE(f.Prompt.Shown.size(), 1);
     QVERIFY(f.Prompt.Shown[0].Text.startsWith(
         QStringLiteral("The following error occurred during the copy file process:")));
@@ -272,7 +274,7 @@ void FrmMainTest::BackupRestoreAndPasswordRunFromTheMainWindow() {
         d->ConfirmPassword()->setText(QStringLiteral("Secret12"));
         d->BtnOk()->click();
     });
-    f.Main->RunCommand(QStringLiteral("MnuPassword"));
+    f.Main->RunCommand(TCommandId::Password);
     QVERIFY(password.Ran());
     QVERIFY(f.Dm().HasFilePassword());
 
@@ -297,7 +299,7 @@ void FrmMainTest::StateCityAndPreparerOpenFromTheFileMenu() {
         d->State()->SetItemIndex(StateIndex(QStringLiteral("NJ")));
         d->BtnOk()->click();
     });
-    f.Main->RunCommand(QStringLiteral("MnuPreparer"));
+    f.Main->RunCommand(TCommandId::Preparer);
     QVERIFY(preparer.Ran());
     QCOMPARE(f.Program->PreparerRec.PTIN, QStringLiteral("P12345678"));
     // Saved to the settings file at once, not only at exit.
@@ -311,10 +313,10 @@ void FrmMainTest::StateCityAndPreparerOpenFromTheFileMenu() {
         QVERIFY(d->windowTitle().endsWith(QStringLiteral("(%1)").arg(code)));
         d->BtnClose()->click();
     });
-    f.Main->RunCommand(QStringLiteral("MnuState"));
+    f.Main->RunCommand(TCommandId::State);
     QVERIFY(state.Ran());
     TInModal<TFrmCity> city([](TFrmCity* d) { d->BtnClose()->click(); });
-    f.Main->RunCommand(QStringLiteral("MnuCity"));
+    f.Main->RunCommand(TCommandId::City);
     QVERIFY(city.Ran());
 }
 
@@ -401,16 +403,25 @@ void FrmMainTest::CloseMonthAndQuarterRefreshTheMenus() {
     QVERIFY(!f.Main->Link(109)->MayAct());
 }
 
-void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
+void FrmMainTest::UnbuiltCommandsAreDisabledWithTheirReason() {
     TShellFixture f;
     f.Open(f.CopySample(f.Data(), QStringLiteral("Acme")));
-    for (const char* name : {"MnuForm940", "MnuForm941", "MnuWebUpdate", "MnuTransfer"}) {
-        QVERIFY2(!f.Enabled(name), name);
-        QVERIFY2(f.Action(name)->toolTip().contains(TFrmMain::NotAvailableHint), name);
+    const struct {
+        const char* Name;
+        const char* Reason;
+    } unbuilt[] = {
+        {"MnuForm940", "Form 940 is not available in this edition yet."},
+        {"MnuFormW2", "Form W-2 is not available in this edition yet."},
+        {"MnuWebUpdate", "Web Update is not available in this edition yet."},
+        {"MnuTransfer", "Transfer is not available in this edition yet."},
+    };
+    for (const auto& c : unbuilt) {
+        QVERIFY2(!f.Enabled(c.Name), c.Name);
+        QCOMPARE(f.Action(c.Name)->toolTip(), QString::fromLatin1(c.Reason));
     }
-    QVERIFY(!f.Action("MnuSaveAs")->toolTip().contains(TFrmMain::NotAvailableHint));
+    QVERIFY(!f.Action("MnuSaveAs")->toolTip().contains(QStringLiteral("not available")));
     QCOMPARE(f.Action("BtnSaveAs")->toolTip(), QStringLiteral("Save File As"));
-    QCOMPARE(f.Main->Link(127)->toolTip(), TFrmMain::NotAvailableHint);
+    QCOMPARE(f.Main->Link(127)->toolTip(), QString::fromLatin1(unbuilt[3].Reason));
 
     // The tool bar holds every button of the table, in its order.
     QStringList buttons;
@@ -420,6 +431,21 @@ void FrmMainTest::CommandsWithoutWindowsAreDisabledWithAHint() {
     for (const TCommandInfo* c : ToolBarCommands())
         expected << QString::fromLatin1(c->Tool.Name);
     QCOMPARE(buttons, expected);
+}
+
+void FrmMainTest::EveryBuiltCommandHasAHandlerAndNoOther() {
+    TShellFixture f;
+    const auto runnable = [](const TCommandInfo& c) {
+        return c.Kind == TCommandKind::Item || c.Kind == TCommandKind::LinkOnly;
+    };
+    std::set<TCommandId> handled;
+    for (TCommandId id : f.Main->HandledCommands()) {
+        const TCommandInfo& c = CommandInfo(id);
+        QVERIFY2(runnable(c) && c.Built, c.Name);
+        handled.insert(id);
+    }
+    for (const TCommandInfo& c : Commands())
+        if (runnable(c) && c.Built) QVERIFY2(handled.count(c.Id) == 1, c.Name);
 }
 
 void FrmMainTest::GuardedLinksActOnlyWhileTheirItemIsEnabled() {

@@ -35,9 +35,12 @@ struct TPayPeriodFixture {
     void Show() {
         TFrmMain* main = Shell.Main.get();
         Dialog = std::make_unique<TFrmPayPeriod>(
-            Shell.Dm(), TFrmPayPeriod::TClosings{
-                            [main](const QString& c) { main->RunCommand(c); },
-                            [main](const QString& c) { return main->Action(c)->isEnabled(); }});
+            Shell.Dm(),
+            TFrmPayPeriod::TClosings{
+                [main](TCommandId c) { main->RunCommand(c); },
+                [main](TCommandId c) {
+                    return main->Action(QString::fromLatin1(CommandInfo(c).Name))->isEnabled();
+                }});
         Dialog->show();
         Dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Dialog.get()));
@@ -110,7 +113,7 @@ void FrmPayPeriodTest::ProcessStoresThePeriodAndEnablesTheRun() {
         d->Frequency(2)->setChecked(true);
         d->BtnProcess()->click();
     });
-    f.Shell.Main->RunCommand(QStringLiteral("MnuPayPeriod"));
+    f.Shell.Main->RunCommand(TCommandId::PayPeriod);
     QVERIFY(fill.Ran());
     const TCompanyRec& c = f.Shell.Dm().CompanyRec;
     QCOMPARE(c.PayDateFrom.Str(), QStringLiteral("01/06/2025"));

@@ -1,6 +1,6 @@
 #include "gui/reports/FrmPrinterSetup.h"
 #include "GuiTestSupport.h"
-#include "core/shell/Settings.h"
+#include "core/storage/Settings.h"
 #include "gui/reports/QtPrinterTarget.h"
 
 #include <QCheckBox>

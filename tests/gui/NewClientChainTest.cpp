@@ -106,7 +106,7 @@ void NewClientChainTest::NewRunsCompanyStateCityAndEmployeeWindows() {
         d->NameEdit()->setText(QStringLiteral("Acme Tools"));
         d->accept();
     });
-    f.Main->RunCommand(QStringLiteral("MnuNew"));
+    f.Main->RunCommand(TCommandId::New);
     QVERIFY(dialog.Ran() && chain.Ran());
     const QStringList& shown = chain.Shown;
     QCOMPARE(shown.size(), 4);
@@ -119,7 +119,7 @@ void NewClientChainTest::NewRunsCompanyStateCityAndEmployeeWindows() {
     // Everything typed is in the files: close the client and open it again.
     const QString file = f.Data() + QStringLiteral("Acme Tools.P25");
     QCOMPARE(f.Dm().CurrentFileName, file);
-    f.Main->RunCommand(QStringLiteral("MnuClose"));
+    f.Main->RunCommand(TCommandId::Close);
     QVERIFY(!f.Dm().ClientFileOpen);
     f.Open(file);
     TDataModule& dm = f.Dm();
@@ -157,7 +157,7 @@ void NewClientChainTest::NewNamesTheClientAndRefusesExistingNames() {
         QVERIFY(d->isVisible());
         QTest::keyClick(d->NameEdit(), Qt::Key_Return);
     });
-    f.Main->RunCommand(QStringLiteral("MnuNew"));
+    f.Main->RunCommand(TCommandId::New);
     QVERIFY(dialog.Ran() && chain.Ran());
     const QString file = f.Data() + name + QStringLiteral(".P25");
     QVERIFY(QFile::exists(file));
@@ -178,7 +178,7 @@ void NewClientChainTest::NewNamesTheClientAndRefusesExistingNames() {
     f.Prompt.Shown.clear();
 
     // A taken name asks for another; cancelling that keeps the open client.
-    f.Main->RunCommand(QStringLiteral("MnuNew"));
+    f.Main->RunCommand(TCommandId::New);
     QCOMPARE(f.Boxes(), QStringList{QStringLiteral("File already exists!")});
     QCOMPARE(f.Prompt.Asked.last(),
              QStringLiteral("Enter another name for the Company/Employer file"));
@@ -188,7 +188,7 @@ void NewClientChainTest::NewNamesTheClientAndRefusesExistingNames() {
         d->NameEdit()->setText(QStringLiteral("   "));
         d->accept();
     });
-    f.Main->RunCommand(QStringLiteral("MnuNew"));
+    f.Main->RunCommand(TCommandId::New);
     QVERIFY(blank.Ran());
     QCOMPARE(f.Prompt.Shown.size(), 1);
     QCOMPARE(f.Dm().CurrentFileName, file);

@@ -52,7 +52,7 @@ void PayrollCycleTest::PeriodThroughTheWindowsEqualsTheCommandLine() {
         d->Frequency(2)->setChecked(true);
         d->BtnProcess()->click();
     });
-    f.Main->RunCommand(QStringLiteral("MnuPayPeriod"));
+    f.Main->RunCommand(TCommandId::PayPeriod);
     QVERIFY(period.Ran());
 
     QVERIFY(f.Enabled("BtnAutomatic"));
@@ -72,7 +72,7 @@ void PayrollCycleTest::PeriodThroughTheWindowsEqualsTheCommandLine() {
     QVERIFY(f.Enabled("MnuPayPeriod"));
     QVERIFY(!f.Enabled("MnuPosting"));
     QCOMPARE(f.Dm().CompanyRec.PayDateFrom.Str(), QStringLiteral("01/20/2025"));
-    f.Main->RunCommand(QStringLiteral("MnuClose"));
+    f.Main->RunCommand(TCommandId::Close);
 
     const auto run = [&](QStringList args) {
         // The file comes first: the command line takes the first plain word as FILE.
@@ -139,12 +139,12 @@ void PayrollCycleTest::PostingDialogBacksUpCancelsAndPosts() {
         d->PayDate()->SetText(QString::fromLatin1(kPayDate));
         d->BtnProcess()->click();
     });
-    f.Main->RunCommand(QStringLiteral("MnuPayPeriod"));
-    f.Main->RunCommand(QStringLiteral("MnuAutomatic"));
+    f.Main->RunCommand(TCommandId::PayPeriod);
+    f.Main->RunCommand(TCommandId::Automatic);
     const QString file = f.Dm().CurrentFileName;
     const QByteArray computed = Bytes(file);
     TInModal<TFrmPostPayrollDlg> cancel([](TFrmPostPayrollDlg* d) { d->BtnCancel()->click(); });
-    f.Main->RunCommand(QStringLiteral("MnuPosting"));
+    f.Main->RunCommand(TCommandId::Posting);
     QVERIFY(cancel.Ran());
     QCOMPARE(Bytes(file), computed);
     QVERIFY(f.Enabled("MnuPosting"));

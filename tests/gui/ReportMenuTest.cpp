@@ -197,7 +197,7 @@ private Q_SLOTS:
             d->findChild<QPushButton*>(QStringLiteral("BtnOk"))->click();
         });
         TInModal<TFrmReportPreview> preview([](TFrmReportPreview* p) { p->reject(); });
-        f.Main->RunCommand(QStringLiteral("MnuReportStandard"));
+        f.Main->RunCommand(TCommandId::ReportStandard);
         QVERIFY(condensed.Ran());
         QVERIFY2(preview.Ran(), qPrintable(f.Boxes().join(u'|')));
         QVERIFY(!f.Boxes().contains(question));
@@ -339,7 +339,7 @@ private Q_SLOTS:
             pages = p->PageCount();
             p->reject();
         });
-        f.Main->RunCommand(QStringLiteral("MnuPrintSaved"));
+        f.Main->RunCommand(TCommandId::PrintSaved);
         QVERIFY(preview.Ran());
         QCOMPARE(caption, QString("Saved Reports Preview"));
         QCOMPARE(before, QString("Click on the file folder icon to load a saved report."));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/data/EmployeeRec.h"
-#include "gui/main/FrmMain.h"
 #include "core/shell/Program.h"
-#include "core/shell/Settings.h"
 #include "core/storage/DataModule.h"
+#include "core/storage/Settings.h"
 #include "core/util/Prompt.h"
+#include "gui/main/FrmMain.h"
 
 #include <QAction>
 #include <QDir>
@@ -75,7 +75,7 @@ struct TShellFixture {
     // Chooses a file in the Open dialog.
     void Open(const QString& file) {
         Prompt.FileAnswers << file;
-        Main->RunCommand(QStringLiteral("MnuOpen"));
+        Main->RunCommand(TCommandId::Open);
     }
 
     QStringList Boxes() const {

@@ -167,7 +167,7 @@ void ShellStartupTest::ScalingWindowKeepsTheChoiceOfOK() {
         d->Choices()->setCurrentRow(5);
         d->reject();
     });
-    f.Main->RunCommand(QStringLiteral("MnuWindowScaling"));
+    f.Main->RunCommand(TCommandId::WindowScaling);
     QVERIFY(cancel.Ran());
     QCOMPARE(f.Program->Session().ScalingPct, 100);
 
@@ -177,7 +177,7 @@ void ShellStartupTest::ScalingWindowKeepsTheChoiceOfOK() {
         d->Choices()->setCurrentRow(10);
         d->accept();
     });
-    f.Main->RunCommand(QStringLiteral("MnuWindowScaling"));
+    f.Main->RunCommand(TCommandId::WindowScaling);
     QVERIFY(ok.Ran());
     QCOMPARE(f.Program->Session().ScalingPct, 90);
 }
@@ -214,13 +214,13 @@ void ShellStartupTest::HelpHasAPageForEveryBuiltCommand() {
     int checked = 0;
     for (const TCommandInfo& e : Commands()) {
         if (e.Kind != TCommandKind::Item || e.HelpContext == 0) continue;
-        if (f.Action(e.Name)->toolTip() == TFrmMain::NotAvailableHint) continue;
+        if (!e.Built) continue;
         QVERIFY2(TFrmHelp::HasTopic(program, e.HelpContext), e.Name);
         ++checked;
     }
     QVERIFY(checked >= 8);
 
-    f.Main->RunCommand(QStringLiteral("MnuContents"));
+    f.Main->RunCommand(TCommandId::Contents);
     auto* help = f.Main->findChild<TFrmHelp*>();
     QVERIFY(help);
     QCOMPARE(help->Topic(), 1);
@@ -230,7 +230,7 @@ void ShellStartupTest::HelpHasAPageForEveryBuiltCommand() {
     QCOMPARE(help->Topic(), 1);
 
     // Technical support is a shipped page, not an address on the web.
-    f.Main->RunCommand(QStringLiteral("MnuTechSupport"));
+    f.Main->RunCommand(TCommandId::TechSupport);
     QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Where your data is")));
     QVERIFY(!help->ShowPage(QStringLiteral("../settings.ini")));
     QCOMPARE(help->Topic(), 1);

@@ -2,8 +2,8 @@
 // folders and tables, shows the main window and saves the settings at exit.
 #include "core/shell/CommandLine.h"
 #include "core/shell/Program.h"
-#include "core/shell/Settings.h"
 #include "core/shell/StartupRules.h"
+#include "core/storage/Settings.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 #include "gui/main/FrmMain.h"

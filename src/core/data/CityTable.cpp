@@ -1,10 +1,7 @@
 #include "core/data/CityTable.h"
 
 #include "core/data/StateTable.h"
-#include "core/storage/RecordSet.h"
 #include "core/util/Exceptions.h"
-
-#include <cstring>
 
 const QString CityTable::kNewErrText =
     QStringLiteral("Unable to create new City record.~You have reached the maximum number of "
@@ -27,32 +24,6 @@ const QString CityTable::kRequirementsMessage = QStringLiteral(
     "~"
     "C. The city name field is required.");
 // clang-format on
-
-namespace {
-
-const QString kNone = QStringLiteral("NONE");
-
-} // namespace
-
-void CityTable::CreateFile(TRecordSet& rs, TCityRec& current) {
-    TCityRec::InitNew(current);
-    current.CityName = kNone;
-    rs.SetCurrentRecord(1);
-    rs.PostRec();
-}
-
-void CityTable::FixFirstRecord(TRecordSet& rs, TCityRec& current) {
-    rs.FirstRec();
-    const TCityRec read = current;
-    current.CityName = kNone;
-    // The table is shared: an open that finds record 1 right writes nothing.
-    if (rs.CanWrite() && std::memcmp(&read, &current, sizeof read) != 0) rs.PostRec();
-}
-
-void CityTable::CheckDelete(const TRecordSet& rs) {
-    if (rs.CurrentRecord() == 1)
-        throw ERecordSetException(QStringLiteral("This City record cannot be deleted."));
-}
 
 void CityTable::Validate(const TCityRec& rec) {
     QString field = TaxBrackets::FirstBadField("S_", rec.S_Over, rec.S_ButNotOver, rec.S_TaxAmount,

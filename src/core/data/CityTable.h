@@ -4,25 +4,15 @@
 
 #include <QString>
 
-class TRecordSet;
-
-// The rules of the city tax file: its creation, the fixed entry "NONE" in
-// record 1, and the checks and calculation the city window runs on a record.
+// The rules of the city tax file: the checks and calculation the city window
+// runs on a record. The file's creation, its fixed entry "NONE" in record 1
+// and the refused delete of it are in core/storage/TaxTableFiles.h.
 namespace CityTable {
 
 // The record set's capacity and the text it shows when the file is full.
 inline constexpr int kMaxCities = 32;
 extern const QString kNewErrText;
 extern const QString kRequirementsMessage;
-
-// For the record set's OnCreateFile: record 1 becomes "NONE". Works through
-// `current`, which the record set's events copy to and from its buffer.
-void CreateFile(TRecordSet& rs, TCityRec& current);
-// For OnAfterOpen: rewrites record 1's name as "NONE", its other values
-// unchanged; leaves `current` holding record 1.
-void FixFirstRecord(TRecordSet& rs, TCityRec& current);
-// For OnBeforeDelete: record 1 is refused with ERecordSetException.
-void CheckDelete(const TRecordSet& rs);
 
 // Raises EFieldException with kRequirementsMessage, naming the first field
 // that needs an entry ("M_Over[2]", "CityName").

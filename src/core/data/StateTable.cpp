@@ -1,11 +1,8 @@
 #include "core/data/StateTable.h"
 
-#include "core/storage/RecordSet.h"
 #include "core/util/Exceptions.h"
-#include "core/util/States.h"
 
 #include <algorithm>
-#include <cstring>
 
 // clang-format off
 const QString StateTable::kRequirementsMessage = QStringLiteral(
@@ -26,37 +23,6 @@ const QString StateTable::kRequirementsMessage = QStringLiteral(
     "or Disability Wages fields, then you must also make an entry in Maximum~"
     "Wages subject to the State Unemployment or Disability Tax fields.");
 // clang-format on
-
-void StateTable::CreateFile(TRecordSet& rs, TStateRec& current) {
-    TStateRec::InitNew(current);
-    current.StateCode = StateCode(1);
-    current.StateNum = 1;
-    rs.SetCurrentRecord(1);
-    rs.PostRec();
-    for (int num = 2; num <= kStateCount; ++num) {
-        try {
-            rs.NewRec();
-        } catch (const ERecordSetException& e) {
-            // The record set's own text would not say which table failed.
-            throw ERecordSetException(QStringLiteral("Unable to create state record %1 of %2:~%3")
-                                          .arg(num)
-                                          .arg(rs.FileName(), e.Message()));
-        }
-        current.StateCode = StateCode(num);
-        current.StateNum = num;
-        rs.PostRec();
-    }
-}
-
-void StateTable::FixFirstRecord(TRecordSet& rs, TStateRec& current) {
-    rs.FirstRec();
-    const TStateRec read = current;
-    current.StateCode = StateCode(1);
-    current.UnempMaxWage = kFirstUnempMaxWage;
-    current.DisbMaxWage = kFirstDisbMaxWage;
-    // The table is shared: an open that finds record 1 right writes nothing.
-    if (rs.CanWrite() && std::memcmp(&read, &current, sizeof read) != 0) rs.PostRec();
-}
 
 void StateTable::Validate(const TStateRec& rec) {
     QString field = TaxBrackets::FirstBadField("S_", rec.S_Over, rec.S_ButNotOver, rec.S_TaxAmount,

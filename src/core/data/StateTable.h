@@ -4,10 +4,9 @@
 
 #include <QString>
 
-class TRecordSet;
-
-// The rules of the state tax file: how it is created, the fixed first
-// record, and the checks and calculation the state window runs on a record.
+// The rules of the state tax file: the fixed first record, and the checks and
+// calculation the state window runs on a record. The file's record set events
+// are in core/storage/TaxTableFiles.h.
 namespace StateTable {
 
 // The open-ended top row of a bracket table has this "But Not Over".
@@ -22,14 +21,6 @@ inline constexpr double kFirstDisbMaxWage = 31300.00;
 
 // The requirements text every refused record gets ("~" are line breaks).
 extern const QString kRequirementsMessage;
-
-// For the record set's OnCreateFile: fills the new file with one record per
-// state code in table order, each holding only its code and number. Works
-// through `current`, which the record set's events copy to and from its buffer.
-void CreateFile(TRecordSet& rs, TStateRec& current);
-// For OnAfterOpen: rewrites record 1 as "AK" with the fixed wage limits,
-// its other values unchanged; leaves `current` holding record 1.
-void FixFirstRecord(TRecordSet& rs, TStateRec& current);
 
 // Raises EFieldException with kRequirementsMessage, naming the first field
 // that needs an entry ("S_TaxRate[1]", "UnempMaxWage").

@@ -1,7 +1,6 @@
 #include "core/payroll/CycleState.h"
 
 #include "core/payroll/Cycle.h"
-#include "core/shell/ProgramPaths.h"
 #include "core/storage/EmployeeWalk.h"
 #include "core/util/Dates.h"
 #include "core/util/Files.h"
@@ -62,8 +61,4 @@ TCycleCounts CountCycle(const TDataModule& dm) {
         c.YearToDate += e.ToDate(tdGrossWages, iYtd) != 0 ? 1 : 0;
     });
     return c;
-}
-
-TCycleFolders CycleFoldersOf(const TProgramPaths& paths) {
-    return {paths.SampleFile(), paths.BackupFolder(), paths.QuarterlyFolder()};
 }

@@ -5,7 +5,6 @@
 #include <QString>
 
 class TDataModule;
-class TProgramPaths;
 
 // The place of a client file in its payroll cycle: it follows from the
 // company record, a few employee counts and where the open file lies. What
@@ -53,4 +52,3 @@ TFileKinds FileKindsOf(const QString& employeeFile, const TCycleFolders& folders
 
 // The counts of the open client file.
 TCycleCounts CountCycle(const TDataModule& dm);
-TCycleFolders CycleFoldersOf(const TProgramPaths& paths);

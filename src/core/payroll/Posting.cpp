@@ -1,8 +1,8 @@
 #include "core/payroll/Posting.h"
 
-#include "core/checks/DirectDeposit.h"
 #include "core/data/EmployeeRules.h"
 #include "core/payroll/Cycle.h"
+#include "core/payroll/DirectDeposit.h"
 #include "core/storage/EmployeeWalk.h"
 #include "core/storage/Journal.h"
 #include "core/util/Dates.h"

@@ -1,6 +1,6 @@
 #include "core/reports/PrinterSetup.h"
 
-#include "core/shell/Settings.h"
+#include "core/storage/Settings.h"
 #include "core/util/Text.h"
 
 const QString PrinterSetup::RegistryKey = QStringLiteral("Printer");

@@ -1,10 +1,10 @@
 #include "core/reports/StateReport.h"
 
+#include "core/data/EmployeeNames.h"
 #include "core/reports/CurPayrollReport.h"
 #include "core/reports/ReportCanvas.h"
 #include "core/reports/ReportData.h"
 #include "core/reports/ReportLayout.h"
-#include "core/shell/EmployeeList.h"
 #include "core/util/Exceptions.h"
 #include "core/util/States.h"
 #include "core/util/Text.h"

@@ -18,6 +18,7 @@ constexpr TCommandKind L = TCommandKind::LinkOnly;
 constexpr TFileKinds S = fkSample, B = fkBackup, Q = fkQuarterly;
 constexpr TToolButtonInfo NoTool{};
 constexpr TTaskLinkInfo NoLink{};
+constexpr bool NotBuilt = false;
 
 #define SEPARATOR(parent)                                                                          \
     {                                                                                              \
@@ -95,24 +96,24 @@ const TCommandInfo kCommands[] = {
     {Id::PriorPeriods, I, "MnuPriorPeriods", Id::ProcessingMenu, "P&rior Payroll Periods", "Alt+R", 0, true, R::PostedPeriods, fkNone, NoTool, {132, "View a Prior Payroll Period", 0, 20}, nullptr},
 
     {Id::TaxFormsMenu, M, "MnuTaxForms", Id::None, "Ta&x Forms", nullptr, 0, true, R::None, fkNone, NoTool, NoLink, nullptr},
-    {Id::Form940, I, "MnuForm940", Id::TaxFormsMenu, "Form 94&0", nullptr, 48, true, R::None, fkNone, NoTool, {119, "Edit or Print Form 940", 1, 0}, nullptr},
-    {Id::Form941, I, "MnuForm941", Id::TaxFormsMenu, "Form 94&1", nullptr, 32, true, R::None, fkNone, NoTool, {121, "Edit or Print Form 941", 1, 1}, nullptr},
-    {Id::ScheduleB, I, "MnuScheduleB", Id::TaxFormsMenu, "Schedule &B (Form 941)", nullptr, 33, true, R::None, fkNone, NoTool, {122, "Edit or Print Schedule B (Form 941)", 1, 2}, nullptr},
-    {Id::Form944, I, "MnuForm944", Id::TaxFormsMenu, "Form94&4", nullptr, 53, true, R::None, fkNone, NoTool, {134, "Edit or Print Form 944", 1, 3}, nullptr},
+    {Id::Form940, I, "MnuForm940", Id::TaxFormsMenu, "Form 94&0", nullptr, 48, true, R::None, fkNone, NoTool, {119, "Edit or Print Form 940", 1, 0}, nullptr, NotBuilt},
+    {Id::Form941, I, "MnuForm941", Id::TaxFormsMenu, "Form 94&1", nullptr, 32, true, R::None, fkNone, NoTool, {121, "Edit or Print Form 941", 1, 1}, "form 941", NotBuilt},
+    {Id::ScheduleB, I, "MnuScheduleB", Id::TaxFormsMenu, "Schedule &B (Form 941)", nullptr, 33, true, R::None, fkNone, NoTool, {122, "Edit or Print Schedule B (Form 941)", 1, 2}, "form schedule-b", NotBuilt},
+    {Id::Form944, I, "MnuForm944", Id::TaxFormsMenu, "Form94&4", nullptr, 53, true, R::None, fkNone, NoTool, {134, "Edit or Print Form 944", 1, 3}, nullptr, NotBuilt},
     SEPARATOR(TaxFormsMenu),
-    {Id::FormW2, I, "MnuFormW2", Id::TaxFormsMenu, "Form W-&2", nullptr, 34, true, R::None, fkNone, NoTool, {123, "Edit or Print Form W-2", 1, 4}, nullptr},
-    {Id::FormW3, I, "MnuFormW3", Id::TaxFormsMenu, "Form W-&3", nullptr, 35, true, R::None, fkNone, NoTool, {124, "Edit or Print Form W-3", 1, 5}, nullptr},
-    {Id::Form1095C, I, "MnuForm1095C", Id::TaxFormsMenu, "Form 109&5-C", nullptr, 0, true, R::None, fkNone, NoTool, {135, "Edit or Print Form 1095-C", 1, 6}, nullptr},
-    {Id::Form1094C, I, "MnuForm1094C", Id::TaxFormsMenu, "Form 109&4-C", nullptr, 0, true, R::None, fkNone, NoTool, {136, "Edit or Print Form 1094-C", 1, 7}, nullptr},
+    {Id::FormW2, I, "MnuFormW2", Id::TaxFormsMenu, "Form W-&2", nullptr, 34, true, R::None, fkNone, NoTool, {123, "Edit or Print Form W-2", 1, 4}, nullptr, NotBuilt},
+    {Id::FormW3, I, "MnuFormW3", Id::TaxFormsMenu, "Form W-&3", nullptr, 35, true, R::None, fkNone, NoTool, {124, "Edit or Print Form W-3", 1, 5}, nullptr, NotBuilt},
+    {Id::Form1095C, I, "MnuForm1095C", Id::TaxFormsMenu, "Form 109&5-C", nullptr, 0, true, R::None, fkNone, NoTool, {135, "Edit or Print Form 1095-C", 1, 6}, nullptr, NotBuilt},
+    {Id::Form1094C, I, "MnuForm1094C", Id::TaxFormsMenu, "Form 109&4-C", nullptr, 0, true, R::None, fkNone, NoTool, {136, "Edit or Print Form 1094-C", 1, 7}, nullptr, NotBuilt},
     SEPARATOR(TaxFormsMenu),
-    {Id::FormNJ927, I, "MnuFormNJ927", Id::TaxFormsMenu, "Forms &NJ-927/WR-30 Worksheets", nullptr, 51, true, R::QuarterTotals, fkNone, NoTool, NoLink, nullptr},
-    {Id::FormNJW3, I, "MnuFormNJW3", Id::TaxFormsMenu, "N&J-W-3", nullptr, 0, true, R::YearTotals, fkNone, NoTool, NoLink, nullptr},
+    {Id::FormNJ927, I, "MnuFormNJ927", Id::TaxFormsMenu, "Forms &NJ-927/WR-30 Worksheets", nullptr, 51, true, R::QuarterTotals, fkNone, NoTool, NoLink, nullptr, NotBuilt},
+    {Id::FormNJW3, I, "MnuFormNJW3", Id::TaxFormsMenu, "N&J-W-3", nullptr, 0, true, R::YearTotals, fkNone, NoTool, NoLink, nullptr, NotBuilt},
 
     {Id::ToolsMenu, M, "MnuTools", Id::None, "Too&ls", nullptr, 0, false, R::None, fkNone, NoTool, NoLink, nullptr},
     {Id::CheckGenerator, I, "MnuCheckGenerator", Id::ToolsMenu, "&Check Generator", nullptr, 46, true, R::None, fkNone, NoTool, {125, "Setup the Payroll Check Generator", 1, 8}, nullptr},
     {Id::Recurring, I, "MnuRecurring", Id::ToolsMenu, "&Recurring", nullptr, 37, true, R::None, B | Q, NoTool, {126, "Setup Recurring Payroll items", 1, 9}, nullptr},
-    {Id::Efw2Module, I, "MnuEFW2", Id::ToolsMenu, "E&FW2 Module", nullptr, 53, true, R::None, S | B | Q, NoTool, {138, "Setup and create e-file W-2 (EFW2)", 1, 10}, nullptr},
-    {Id::Transfer, I, "MnuTransfer", Id::ToolsMenu, "&Transfer", nullptr, 39, false, R::None, fkNone, NoTool, {127, "Transfer Client files from last year's program", 1, 11}, nullptr},
+    {Id::Efw2Module, I, "MnuEFW2", Id::ToolsMenu, "E&FW2 Module", nullptr, 53, true, R::None, S | B | Q, NoTool, {138, "Setup and create e-file W-2 (EFW2)", 1, 10}, nullptr, NotBuilt},
+    {Id::Transfer, I, "MnuTransfer", Id::ToolsMenu, "&Transfer", nullptr, 39, false, R::None, fkNone, NoTool, {127, "Transfer Client files from last year's program", 1, 11}, nullptr, NotBuilt},
     SEPARATOR(ToolsMenu),
     {Id::WindowScaling, I, "MnuWindowScaling", Id::ToolsMenu, "&Window Scaling", nullptr, 0, false, R::None, fkNone, NoTool, NoLink, nullptr},
     {Id::StylesMenu, M, "MnuStyles", Id::ToolsMenu, "&Styles", nullptr, 0, false, R::None, fkNone, NoTool, NoLink, nullptr},
@@ -121,9 +122,9 @@ const TCommandInfo kCommands[] = {
 
     {Id::HelpMenu, M, "MnuHelp", Id::None, "&Help", nullptr, 0, false, R::None, fkNone, NoTool, NoLink, nullptr},
     {Id::Contents, I, "MnuContents", Id::HelpMenu, "&Contents", nullptr, 1, false, R::None, fkNone, {"BtnHelp", "Help", "Help", 13, true, "help"}, {129, "Obtain Help on the Program", 1, 13}, nullptr},
-    {Id::DirectDeposit, I, "MnuDirectDeposit", Id::HelpMenu, "&Direct Deposit", nullptr, 47, false, R::None, fkNone, NoTool, NoLink, nullptr},
+    {Id::DirectDeposit, I, "MnuDirectDeposit", Id::HelpMenu, "&Direct Deposit", nullptr, 47, false, R::None, fkNone, NoTool, NoLink, nullptr, NotBuilt},
     SEPARATOR(HelpMenu),
-    {Id::WebUpdate, I, "MnuWebUpdate", Id::HelpMenu, "&Web Update", nullptr, 0, false, R::None, fkNone, NoTool, {130, "Check the Web for Updates", 1, 14}, nullptr},
+    {Id::WebUpdate, I, "MnuWebUpdate", Id::HelpMenu, "&Web Update", nullptr, 0, false, R::None, fkNone, NoTool, {130, "Check the Web for Updates", 1, 14}, nullptr, NotBuilt},
     {Id::TechSupport, I, "MnuTechSupport", Id::HelpMenu, "&Technical Support", nullptr, 0, false, R::None, fkNone, NoTool, NoLink, nullptr},
     SEPARATOR(HelpMenu),
     {Id::About, I, "MnuAbout", Id::HelpMenu, "&About Salvora...", nullptr, 0, false, R::None, fkNone, NoTool, NoLink, nullptr},
@@ -181,6 +182,10 @@ QString RuleRefusal(TCommandRule rule, const TCommandContext& c) {
     return {};
 }
 
+TCycleFolders CycleFoldersOf(const TProgramPaths& paths) {
+    return {paths.SampleFile(), paths.BackupFolder(), paths.QuarterlyFolder()};
+}
+
 QString FileKindRefusal(TFileKinds kinds) {
     if (kinds & fkSample) return QStringLiteral("the file is the sample client file");
     if (kinds & fkBackup) return QStringLiteral("the file lies in the backup folder");
@@ -203,6 +208,21 @@ const TCommandInfo* CommandByName(const QString& name) {
     for (const TCommandInfo& c : kCommands)
         if (c.Kind != TCommandKind::Separator && name == QLatin1String(c.Name)) return &c;
     return nullptr;
+}
+
+const TCommandInfo* CommandByCliWords(const QStringList& args) {
+    const TCommandInfo* best = nullptr;
+    qsizetype bestLength = 0;
+    for (const TCommandInfo& c : kCommands) {
+        if (!c.CliWords) continue;
+        const QStringList words = QString::fromLatin1(c.CliWords).split(u' ');
+        if (words.size() > args.size() || words.size() <= bestLength) continue;
+        if (std::equal(words.begin(), words.end(), args.begin())) {
+            best = &c;
+            bestLength = words.size();
+        }
+    }
+    return best;
 }
 
 std::vector<const TCommandInfo*> ToolBarCommands() {
@@ -272,6 +292,9 @@ TCommandContext CommandContextOf(TProgram& program) {
 TAvailability CommandAvailability(TCommandId id, const TCommandContext& context,
                                   TCommandSurface surface) {
     const TCommandInfo& info = CommandInfo(id);
+    if (!info.Built)
+        return {TUnavailable::NotBuilt,
+                QStringLiteral("%1 is not available in this edition yet.").arg(CommandTitle(id))};
     const auto refuse = [&](TUnavailable why, const QString& reason) {
         return TAvailability{
             why, QStringLiteral("%1 is not available: %2.").arg(CommandTitle(id), reason)};

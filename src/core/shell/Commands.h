@@ -8,12 +8,14 @@
 #include <span>
 
 class TProgram;
+class TProgramPaths;
 
 // Every command of the program, named once: the menu item with its caption,
 // shortcut and help topic, the tool button and the task link that do its
-// work, and the words that run it from salvora-cli. One function says
-// whether a command is available for the open client and, if not, why; the
-// menus, the tool bar, the task links and the command line all ask it.
+// work, the words that run it from salvora-cli, and whether this edition
+// builds it at all. One function says whether a command is available for the
+// open client and, if not, why; the menus, the tool bar, the task links and
+// the command line all ask it.
 
 enum class TCommandId {
     None,
@@ -156,6 +158,9 @@ struct TCommandInfo {
     TToolButtonInfo Tool;
     TTaskLinkInfo Link;
     const char* CliWords; // "close-month"; nullptr when the command line has none
+    // False while the command's window or work is still to be written: it is
+    // listed everywhere and offered nowhere.
+    bool Built = true;
 };
 
 // The table in menu order (menus, items, separators, then link-only commands).
@@ -163,6 +168,8 @@ std::span<const TCommandInfo> Commands();
 // The command's row; raises std::out_of_range for None and Separator.
 const TCommandInfo& CommandInfo(TCommandId id);
 const TCommandInfo* CommandByName(const QString& name);
+// The command whose CliWords open args, the longest match; nullptr for none.
+const TCommandInfo* CommandByCliWords(const QStringList& args);
 // The commands with a tool button, left to right.
 std::vector<const TCommandInfo*> ToolBarCommands();
 // "Close Month": the caption without accelerator marks and dots.
@@ -194,12 +201,13 @@ TCommandContext CommandContextOf(TProgram& program);
 // The tool bar withholds a little more than the menu in some folders.
 enum class TCommandSurface { Menu, ToolBar };
 
-enum class TUnavailable { No, NoFile, Cycle, FileKind };
+enum class TUnavailable { No, NotBuilt, NoFile, Cycle, FileKind };
 
 struct TAvailability {
     TUnavailable Why = TUnavailable::No;
     // "Posting is not available: no payroll has been processed for the
-    // current pay period."; empty while available.
+    // current pay period.", "Form 940 is not available in this edition
+    // yet."; empty while available.
     QString Reason;
     bool Available() const { return Why == TUnavailable::No; }
 };

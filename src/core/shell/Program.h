@@ -5,8 +5,8 @@
 #include "core/forms/FormPages.h"
 #include "core/shell/ProgramPaths.h"
 #include "core/shell/ProgramSession.h"
-#include "core/shell/Settings.h"
 #include "core/storage/DataModule.h"
+#include "core/storage/Settings.h"
 
 #include <QStringList>
 #include <memory>

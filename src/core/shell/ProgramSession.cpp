@@ -1,6 +1,6 @@
 #include "core/shell/ProgramSession.h"
 
-#include "core/shell/Settings.h"
+#include "core/storage/Settings.h"
 
 #include <QFile>
 

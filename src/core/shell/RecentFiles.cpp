@@ -1,6 +1,6 @@
 #include "core/shell/RecentFiles.h"
 
-#include "core/shell/Settings.h"
+#include "core/storage/Settings.h"
 #include "core/util/Text.h"
 
 const QString TRecentFiles::MenuCaption = QStringLiteral("Recen&t Clients");

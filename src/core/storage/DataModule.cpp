@@ -7,6 +7,7 @@
 #include "core/data/StateTable.h"
 #include "core/storage/FilePassword.h"
 #include "core/storage/Journal.h"
+#include "core/storage/TaxTableFiles.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Text.h"
 

@@ -2,11 +2,9 @@
 
 #include "core/data/FieldTable.h"
 #include "core/data/RecordCheck.h"
-#include "core/shell/ClientFileCommands.h"
-#include "core/shell/ProgramPaths.h"
-#include "core/shell/Settings.h"
 #include "core/storage/DataModule.h"
 #include "core/storage/Journal.h"
+#include "core/storage/Settings.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 #include "core/util/OutputFile.h"
@@ -166,9 +164,9 @@ QString BackupDialogPath(const TSettings& settings) {
                                            : QString();
 }
 
-QString RestoreDialogPath(const TSettings& settings, const TProgramPaths& paths) {
+QString RestoreDialogPath(const TSettings& settings, const QString& programFolder) {
     return settings.KeyExists(SettingsKey) ? settings.ReadString(SettingsKey, SettingsName)
-                                           : paths.ProgramFolder() + QStringLiteral("Backup");
+                                           : programFolder + QStringLiteral("Backup");
 }
 
 bool StorePath(TSettings& settings, const QString& path) {

@@ -4,7 +4,6 @@
 
 class TDataModule;
 class TSettings;
-class TProgramPaths;
 
 // The File menu's Backup and Restore without their dialogs: plain copies of
 // the open client's ".P25" and ".C25" under their own names to or from a
@@ -31,7 +30,7 @@ extern bool BackupSucceeded;
 
 // The folder each dialog starts with.
 QString BackupDialogPath(const TSettings& settings);
-QString RestoreDialogPath(const TSettings& settings, const TProgramPaths& paths);
+QString RestoreDialogPath(const TSettings& settings, const QString& programFolder);
 // A dialog confirmed with a folder; false (and nothing stored) for a blank one.
 bool StorePath(TSettings& settings, const QString& path);
 

@@ -66,7 +66,6 @@
 #include <QVBoxLayout>
 #include <exception>
 
-const QString TFrmMain::NotAvailableHint = QStringLiteral("not available yet");
 const QString TFrmMain::ExpressNothingProcessed =
     QStringLiteral("No employees have been processed.~Express Processing terminated.");
 
@@ -189,75 +188,80 @@ TFrmMain::~TFrmMain() = default;
 
 // ---- building ----
 
-void TFrmMain::Command(const char* name, std::function<void()> run) {
-    FCommands.insert(QString::fromLatin1(name), std::move(run));
+void TFrmMain::RegisterCommands() {
+    using Id = TCommandId;
+    const auto help = [this](int topic) { ShowHelp(topic); };
+    // Every built item of the command table has its handler here, and no
+    // other command has one.
+    FCommands = {
+        {Id::Open, [this] { CmdOpen(); }},
+        {Id::New, [this] { CmdNew(); }},
+        {Id::SaveAs, [this] { CmdSaveAs(); }},
+        {Id::Backup,
+         [this] {
+             TFrmBackup::Execute(FProgram.Data(), FProgram.Settings(), this, MsgWinNotice());
+         }},
+        {Id::Restore,
+         [this] {
+             TFrmRestore::Execute(FProgram.Data(), FProgram.Settings(), FProgram.Paths(), this,
+                                  MsgWinNotice());
+         }},
+        {Id::Close, [this] { CmdClose(); }},
+        {Id::Company, [this] { CmdCompany(false); }},
+        {Id::Federal,
+         [this] {
+             TFrmFederal::Execute(FProgram.Data().FederalRec,
+                                  {FProgram.Paths().FederalTableFile(), FProgram.Maintainer(),
+                                   FProgram.Session().ScalingPct},
+                                  this);
+         }},
+        {Id::State, [this, help] { TFrmState::Execute(FProgram.Data(), this, help); }},
+        {Id::City, [this, help] { TFrmCity::Execute(FProgram.Data(), this, help); }},
+        {Id::Employees, [this] { CmdEmployees(); }},
+        {Id::Preparer,
+         [this, help] {
+             if (TFrmPreparer::Execute(FProgram.PreparerRec, FProgram.Settings().Native(), this,
+                                       help))
+                 FProgram.Settings().Sync();
+         }},
+        {Id::Exit, [this] { close(); }},
+        {Id::Express, [this] { MnuExpressClick(); }},
+        {Id::PayPeriod, [this] { CmdPayPeriod(); }},
+        {Id::Automatic, [this] { RunAutomatic(FProgram.Data()); }},
+        {Id::Cancel, [this] { CancelPayroll(FProgram.Data()); }},
+        {Id::ManualEntry, [this] { CmdManualEntry(); }},
+        {Id::Checks, [this] { TFrmCheck::Execute(CheckContext(), this); }},
+        {Id::Posting, [this] { CmdPosting(); }},
+        {Id::CloseMonth, [this] { CloseMonth(FProgram.Data()); }},
+        {Id::CloseQuarter,
+         [this] { CloseQuarter(FProgram.Data(), FProgram.Paths().QuarterlyFolder()); }},
+        {Id::PayFederal, [this] { OpenWebAddress(FProgram.Session().FederalPaymentURL); }},
+        {Id::PayState, [this] { OpenWebAddress(FProgram.Session().StatePaymentURL); }},
+        {Id::PaySetup, [this] { CmdCompany(true); }},
+        {Id::PriorPeriods,
+         [this] {
+             TFrmPriorPayPeriods window(FProgram.Data(), this);
+             window.exec();
+         }},
+        {Id::CheckGenerator, [this] { TFrmPayCheckGen::Execute(CheckContext(), this); }},
+        {Id::Recurring, [this] { CmdRecurring(); }},
+        {Id::WindowScaling, [this] { CmdScaling(); }},
+        {Id::Password, [this, help] { TFrmPassword::Execute(FProgram.Data(), this, help); }},
+        {Id::Contents, [this] { ShowHelp(1); }},
+        {Id::TechSupport, [this] { ShowHelpPage(TechSupportHelpPage); }},
+        {Id::About, [this] { CmdAbout(); }},
+        {Id::StylesNote, [this] { CmdStylesNote(); }},
+    };
+    // File > Print Setup, File > Print and Processing > Reports.
+    for (auto& [id, run] : ReportMenuCommands(FProgram, this, help))
+        FCommands.emplace(id, std::move(run));
 }
 
-void TFrmMain::RegisterCommands() {
-    Command("MnuOpen", [this] { CmdOpen(); });
-    Command("MnuNew", [this] { CmdNew(); });
-    Command("MnuSaveAs", [this] { CmdSaveAs(); });
-    Command("MnuClose", [this] { CmdClose(); });
-    Command("MnuExit", [this] { close(); });
-    Command("MnuPayPeriod", [this] { CmdPayPeriod(); });
-    Command("MnuAutomatic", [this] { RunAutomatic(FProgram.Data()); });
-    Command("MnuCancel", [this] { CancelPayroll(FProgram.Data()); });
-    Command("MnuPosting", [this] { CmdPosting(); });
-    Command("MnuManualEntry", [this] { CmdManualEntry(); });
-    Command("MnuRecurring", [this] { CmdRecurring(); });
-    Command("MnuPriorPeriods", [this] {
-        TFrmPriorPayPeriods window(FProgram.Data(), this);
-        window.exec();
-    });
-    Command("MnuExpress", [this] { MnuExpressClick(); });
-    Command("MnuChecks", [this] { TFrmCheck::Execute(CheckContext(), this); });
-    Command("MnuCheckGenerator", [this] { TFrmPayCheckGen::Execute(CheckContext(), this); });
-    Command("MnuCloseMonth", [this] { CloseMonth(FProgram.Data()); });
-    Command("MnuCloseQuarter",
-            [this] { CloseQuarter(FProgram.Data(), FProgram.Paths().QuarterlyFolder()); });
-    Command("MnuPayFederal", [this] { OpenWebAddress(FProgram.Session().FederalPaymentURL); });
-    Command("MnuPayState", [this] { OpenWebAddress(FProgram.Session().StatePaymentURL); });
-    Command("MnuWindowScaling", [this] { CmdScaling(); });
-    Command("MnuContents", [this] { ShowHelp(1); });
-    // The help item of a topic that has no page yet stays disabled.
-    if (TFrmHelp::HasTopic(FProgram.Paths().ProgramFolder(), 47))
-        Command("MnuDirectDeposit", [this] { ShowHelp(47); });
-    Command("MnuTechSupport", [this] { ShowHelpPage(TechSupportHelpPage); });
-    Command("MnuAbout", [this] { CmdAbout(); });
-    Command("LinkStyles", [this] { CmdStylesNote(); });
-    Command("MnuBackup", [this] {
-        TFrmBackup::Execute(FProgram.Data(), FProgram.Settings(), this, MsgWinNotice());
-    });
-    Command("MnuRestore", [this] {
-        TFrmRestore::Execute(FProgram.Data(), FProgram.Settings(), FProgram.Paths(), this,
-                             MsgWinNotice());
-    });
-    Command("MnuState", [this] {
-        TFrmState::Execute(FProgram.Data(), this, [this](int topic) { ShowHelp(topic); });
-    });
-    Command("MnuCompany", [this] { CmdCompany(false); });
-    Command("MnuPaySetup", [this] { CmdCompany(true); });
-    Command("MnuEmployees", [this] { CmdEmployees(); });
-    Command("MnuFederal", [this] {
-        TFrmFederal::Execute(FProgram.Data().FederalRec,
-                             {FProgram.Paths().FederalTableFile(), FProgram.Maintainer(),
-                              FProgram.Session().ScalingPct},
-                             this);
-    });
-    Command("MnuCity", [this] {
-        TFrmCity::Execute(FProgram.Data(), this, [this](int topic) { ShowHelp(topic); });
-    });
-    Command("MnuPreparer", [this] {
-        const auto help = [this](int topic) { ShowHelp(topic); };
-        if (TFrmPreparer::Execute(FProgram.PreparerRec, FProgram.Settings().Native(), this, help))
-            FProgram.Settings().Sync();
-    });
-    Command("MnuPassword", [this] {
-        TFrmPassword::Execute(FProgram.Data(), this, [this](int topic) { ShowHelp(topic); });
-    });
-    for (auto& [name, run] :
-         ReportMenuCommands(FProgram, this, [this](int topic) { ShowHelp(topic); }))
-        Command(name, std::move(run));
+std::vector<TCommandId> TFrmMain::HandledCommands() const {
+    std::vector<TCommandId> ids;
+    for (const auto& command : FCommands)
+        ids.push_back(command.first);
+    return ids;
 }
 
 void TFrmMain::BuildMenus() {
@@ -289,7 +293,7 @@ void TFrmMain::BuildMenus() {
             if (e.Shortcut) {
                 action->setShortcut(QKeySequence(QString::fromLatin1(e.Shortcut)));
             }
-            connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
+            connect(action, &QAction::triggered, this, [this, id = e.Id] { RunCommand(id); });
             FActions.insert(name, action);
             break;
         }
@@ -325,7 +329,6 @@ void TFrmMain::BuildToolBar() {
     for (const TCommandInfo* c : ToolBarCommands()) {
         const TToolButtonInfo& b = c->Tool;
         const QString name = QString::fromLatin1(b.Name);
-        const QString command = QString::fromLatin1(c->Name);
         if (b.GroupStart) bar->addSeparator();
         QAction* action =
             bar->addAction(ToolIcon(style()->standardIcon(ToolGlyph(b.Glyph)), iconSize),
@@ -333,7 +336,7 @@ void TFrmMain::BuildToolBar() {
         action->setObjectName(name);
         action->setToolTip(QString::fromLatin1(b.Hint));
         bar->widgetForAction(action)->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+        connect(action, &QAction::triggered, this, [this, id = c->Id] { RunCommand(id); });
         FActions.insert(name, action);
     }
 }
@@ -389,8 +392,7 @@ void TFrmMain::BuildClientArea() {
         QFont lf = link->font();
         lf.setPointSizeF(lf.pointSizeF() * 1.1);
         link->setFont(lf);
-        const QString command = QString::fromLatin1(c.Name);
-        link->OnClick = [this, command] { RunCommand(command); };
+        link->OnClick = [this, id = c.Id] { RunCommand(id); };
         grid->addWidget(link, 2 + l.Row, l.Column);
         lastRow = qMax(lastRow, 2 + l.Row);
         FLinks.append(link);
@@ -464,25 +466,19 @@ void TFrmMain::RefreshWindow() {
     const TCommandContext& context = FContext;
     for (const TCommandInfo& c : Commands()) {
         if (c.Kind == TCommandKind::Separator) continue;
-        const QString name = QString::fromLatin1(c.Name);
-        const bool implemented = c.Kind == TCommandKind::Menu || Implemented(name);
         const TAvailability menu = CommandAvailability(c.Id, context);
-        const QString reason = implemented ? menu.Reason : NotAvailableHint;
-        if (QAction* action = Action(name)) {
-            action->setEnabled(implemented && menu.Available());
-            action->setToolTip(reason);
+        if (QAction* action = Action(QString::fromLatin1(c.Name))) {
+            action->setEnabled(menu.Available());
+            action->setToolTip(menu.Reason);
         }
         if (c.Tool.Name) {
             const TAvailability tool = CommandAvailability(c.Id, context, TCommandSurface::ToolBar);
             const QString hint = QString::fromLatin1(c.Tool.Hint);
             QAction* button = Action(QString::fromLatin1(c.Tool.Name));
-            button->setEnabled(implemented && tool.Available());
-            button->setToolTip(!implemented ? QStringLiteral("%1 (%2)").arg(hint, NotAvailableHint)
-                               : tool.Available() ? hint
-                                                  : hint + u'\n' + tool.Reason);
+            button->setEnabled(tool.Available());
+            button->setToolTip(tool.Available() ? hint : hint + u'\n' + tool.Reason);
         }
-        if (c.Link.Tag != 0)
-            Link(c.Link.Tag)->SetAvailable(implemented && menu.Available(), reason);
+        if (c.Link.Tag != 0) Link(c.Link.Tag)->SetAvailable(menu.Available(), menu.Reason);
     }
     UpdateTaxMenus();
     UpdateRecentMenu();
@@ -515,13 +511,13 @@ void TFrmMain::UpdateRecentMenu() {
 
 // ---- commands ----
 
-void TFrmMain::RunCommand(const QString& name) {
-    const auto command = FCommands.constFind(name);
-    if (command == FCommands.cend()) return;
-    QAction* action = Action(name);
+void TFrmMain::RunCommand(TCommandId id) {
+    const auto command = FCommands.find(id);
+    if (command == FCommands.end()) return;
+    QAction* action = Action(NameOf(id));
     if (action && !action->isEnabled()) return;
     try {
-        (*command)();
+        command->second();
     } catch (const ECustomException& e) {
         MsgBox(e.Message(), QString(), mb::OK | mb::IconError);
     } catch (const std::exception& e) {
@@ -641,8 +637,8 @@ bool TFrmMain::CmdPayPeriod() {
     dm.CheckNotBrowseMode();
     return TFrmPayPeriod::Execute(
         dm,
-        {[this](const QString& command) { RunCommand(command); },
-         [this](const QString& command) { return Action(command)->isEnabled(); }},
+        {[this](TCommandId id) { RunCommand(id); },
+         [this](TCommandId id) { return Action(NameOf(id))->isEnabled(); }},
         this);
 }
 
@@ -656,7 +652,7 @@ void TFrmMain::MnuExpressClick() {
     // Each step is the menu command itself; a failure stops the run where it
     // happened and what was done stays done.
     const auto step = [this](TCommandId id) {
-        FCommands.value(NameOf(id))();
+        FCommands.at(id)();
         RefreshWindow();
     };
     const bool stored = CmdPayPeriod();

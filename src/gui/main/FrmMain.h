@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <array>
 #include <functional>
+#include <map>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -27,8 +29,6 @@ class TFrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The hint of every command whose window does not exist yet.
-    static const QString NotAvailableHint;
     // The express run's stop when no employee was processed.
     static const QString ExpressNothingProcessed;
 
@@ -38,8 +38,10 @@ public:
     // Opens the client file the command line names, when it is an existing ".P25".
     void OpenCommandLine(const QStringList& arguments);
 
-    // Runs the command of a menu item ("MnuOpen") as a click on it would.
-    void RunCommand(const QString& name);
+    // Runs a command as a click on its menu item would.
+    void RunCommand(TCommandId id);
+    // The commands that have a handler here.
+    std::vector<TCommandId> HandledCommands() const;
     // Menu items, menus (their menu action) and tool buttons by name.
     QAction* Action(const QString& name) const;
     QMenu* Menu(const QString& name) const;
@@ -68,8 +70,6 @@ private:
     void BuildClientArea();
     void BuildStylesMenu();
     void RegisterCommands();
-    void Command(const char* name, std::function<void()> run);
-    bool Implemented(const QString& name) const { return FCommands.contains(name); }
     void UpdateTaxMenus();
     void UpdateRecentMenu();
     void ReopenPendingFile();
@@ -105,7 +105,7 @@ private:
     TProgram& FProgram;
     QHash<QString, QAction*> FActions;
     QHash<QString, QMenu*> FMenus;
-    QHash<QString, std::function<void()>> FCommands;
+    std::map<TCommandId, std::function<void()>> FCommands;
     std::array<QAction*, 10> FRecent{};
     QList<TTaskLink*> FLinks;
     QActionGroup* FStyleGroup = nullptr;

@@ -21,9 +21,6 @@
 
 namespace {
 
-const char* const kMnuCloseMonth = "MnuCloseMonth";
-const char* const kMnuCloseQuarter = "MnuCloseQuarter";
-
 const char* const kFrequencies[][2] = {
     {"pfAll", "All"},           {"pfWeekly", "Weekly"},
     {"pfBiWeekly", "Biweekly"}, {"pfSemiMonthly", "Semimonthly"},
@@ -58,9 +55,9 @@ TFrmPayPeriod::TFrmPayPeriod(TDataModule& dm, TClosings closings, QWidget* paren
     connect(FBtnProcess, &QPushButton::clicked, this, &TFrmPayPeriod::ProcessClick);
     connect(FBtnCancel, &QPushButton::clicked, this, &TFrmPayPeriod::CancelClick);
     connect(FBtnCloseMonth, &QPushButton::clicked, this,
-            [this] { RunClosing(QString::fromLatin1(kMnuCloseMonth)); });
+            [this] { RunClosing(TCommandId::CloseMonth); });
     connect(FBtnCloseQuarter, &QPushButton::clicked, this,
-            [this] { RunClosing(QString::fromLatin1(kMnuCloseQuarter)); });
+            [this] { RunClosing(TCommandId::CloseQuarter); });
 
     Load(PayPeriodEntryOf(FDm.CompanyRec));
     FollowClosings();
@@ -156,14 +153,14 @@ void TFrmPayPeriod::Load(const TPayPeriodEntry& entry) {
 }
 
 void TFrmPayPeriod::FollowClosings() {
-    const auto enabled = [this](const char* command) {
-        return FClosings.Enabled && FClosings.Enabled(QString::fromLatin1(command));
+    const auto enabled = [this](TCommandId command) {
+        return FClosings.Enabled && FClosings.Enabled(command);
     };
-    FBtnCloseMonth->setEnabled(enabled(kMnuCloseMonth));
-    FBtnCloseQuarter->setEnabled(enabled(kMnuCloseQuarter));
+    FBtnCloseMonth->setEnabled(enabled(TCommandId::CloseMonth));
+    FBtnCloseQuarter->setEnabled(enabled(TCommandId::CloseQuarter));
 }
 
-void TFrmPayPeriod::RunClosing(const QString& command) {
+void TFrmPayPeriod::RunClosing(TCommandId command) {
     if (FClosings.Run) FClosings.Run(command);
     FollowClosings();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/payroll/PayPeriod.h"
+#include "core/shell/Commands.h"
 
 #include <QDialog>
 #include <functional>
@@ -25,8 +26,8 @@ public:
     // The main window's Close Month and Close Quarter commands, which the
     // dialog's buttons run and whose enabled state they follow.
     struct TClosings {
-        std::function<void(const QString& command)> Run;
-        std::function<bool(const QString& command)> Enabled;
+        std::function<void(TCommandId command)> Run;
+        std::function<bool(TCommandId command)> Enabled;
     };
 
     TFrmPayPeriod(TDataModule& dm, TClosings closings, QWidget* parent = nullptr);
@@ -59,7 +60,7 @@ private:
     TPayPeriodEntry Entry() const;
     void Load(const TPayPeriodEntry& entry);
     void FollowClosings();
-    void RunClosing(const QString& command);
+    void RunClosing(TCommandId command);
 
     TDataModule& FDm;
     TClosings FClosings;

@@ -185,37 +185,38 @@ void RunStandard(TProgram& program, QWidget* parent) {
 std::vector<TReportMenuCommand> ReportMenuCommands(TProgram& program, QWidget* parent,
                                                    std::function<void(int)> help) {
     std::vector<TReportMenuCommand> commands{
-        {"MnuPrintSetup",
+        {TCommandId::PrintSetup,
          [&program, parent, help] { TFrmPrinterSetup::Execute(program.Settings(), parent, help); }},
-        {"MnuPrintLabels", [&program, parent] { RunLabels(program, parent); }},
-        {"MnuPrintSaved", [&program, parent] { RunSavedReports(program, parent); }},
-        {"MnuReportStandard", [&program, parent] { RunStandard(program, parent); }},
-        {"MnuPrintRegister", [&program, parent] { RunRegister(program, parent); }},
-        {"MnuPrintCustomPeriod", [&program, parent] { RunCustomPeriod(program, parent); }},
-        {"MnuPrintPriorStatements", [&program, parent] { RunPriorStatements(program, parent); }},
-        {"MnuPrintIndividual", [&program, parent] { RunIndividual(program, parent); }},
-        {"MnuTaxLiabilities", [&program, parent] { RunTaxLiabilities(program, parent); }},
+        {TCommandId::PrintLabels, [&program, parent] { RunLabels(program, parent); }},
+        {TCommandId::PrintSaved, [&program, parent] { RunSavedReports(program, parent); }},
+        {TCommandId::ReportStandard, [&program, parent] { RunStandard(program, parent); }},
+        {TCommandId::PrintRegister, [&program, parent] { RunRegister(program, parent); }},
+        {TCommandId::PrintCustomPeriod, [&program, parent] { RunCustomPeriod(program, parent); }},
+        {TCommandId::PrintPriorStatements,
+         [&program, parent] { RunPriorStatements(program, parent); }},
+        {TCommandId::PrintIndividual, [&program, parent] { RunIndividual(program, parent); }},
+        {TCommandId::TaxLiabilities, [&program, parent] { RunTaxLiabilities(program, parent); }},
     };
     const struct {
-        const char* Name;
+        TCommandId Id;
         int Kind;
     } kinds[] = {
-        {"MnuPrintRoster", rkRoster},
-        {"MnuPrintMtdDetail", rkMtdDetail},
-        {"MnuPrintMtdJournal", rkMtdJournal},
-        {"MnuPrintQtdDetail", rkQtdDetail},
-        {"MnuPrintQtdJournal", rkQtdJournal},
-        {"MnuPrintYtdDetail", rkYtdDetail},
-        {"MnuPrintYtdJournal", rkYtdJournal},
-        {"MnuPrintUnemployment", rkState},
-        {"MnuPrintMtdDept", rkDeptMtd},
-        {"MnuPrintQtdDept", rkDeptQtd},
-        {"MnuPrintYtdDept", rkDeptYtd},
-        {"MnuReportJournal", rkJournal},
-        {"MnuReportDepartmental", rkDeptCurrent},
+        {TCommandId::PrintRoster, rkRoster},
+        {TCommandId::PrintMtdDetail, rkMtdDetail},
+        {TCommandId::PrintMtdJournal, rkMtdJournal},
+        {TCommandId::PrintQtdDetail, rkQtdDetail},
+        {TCommandId::PrintQtdJournal, rkQtdJournal},
+        {TCommandId::PrintYtdDetail, rkYtdDetail},
+        {TCommandId::PrintYtdJournal, rkYtdJournal},
+        {TCommandId::PrintUnemployment, rkState},
+        {TCommandId::PrintMtdDept, rkDeptMtd},
+        {TCommandId::PrintQtdDept, rkDeptQtd},
+        {TCommandId::PrintYtdDept, rkDeptYtd},
+        {TCommandId::ReportJournal, rkJournal},
+        {TCommandId::ReportDepartmental, rkDeptCurrent},
     };
     for (const auto& k : kinds)
-        commands.emplace_back(k.Name, [&program, parent, help, kind = k.Kind] {
+        commands.emplace_back(k.Id, [&program, parent, help, kind = k.Kind] {
             RunKind(kind, program, parent, help);
         });
     return commands;

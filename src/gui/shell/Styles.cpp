@@ -1,6 +1,6 @@
 #include "gui/shell/Styles.h"
 
-#include "core/shell/Settings.h"
+#include "core/storage/Settings.h"
 
 #include <QApplication>
 #include <QStyle>

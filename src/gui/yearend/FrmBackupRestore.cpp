@@ -1,6 +1,6 @@
 #include "gui/yearend/FrmBackupRestore.h"
 
-#include "core/shell/Settings.h"
+#include "core/storage/Settings.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Files.h"
 #include "core/util/MsgBox.h"

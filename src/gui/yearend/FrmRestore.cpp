@@ -1,5 +1,6 @@
 #include "gui/yearend/FrmRestore.h"
 
+#include "core/shell/ProgramPaths.h"
 #include "core/storage/DataModule.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@ TFrmRestore::TFrmRestore(const QString& clientFile, const TSettings& settings,
     : TFrmBackupRestore(
           BackupRestore::RestoreDialogText(), QStringLiteral("Select the folder to restore from"),
           QStringLiteral("Enter the folder to restore from, or choose it with Browse."), clientFile,
-          BackupRestore::RestoreDialogPath(settings, paths), parent) {
+          BackupRestore::RestoreDialogPath(settings, paths.ProgramFolder()), parent) {
     setObjectName(QStringLiteral("FrmRestore"));
 }
 

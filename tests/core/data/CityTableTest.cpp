@@ -1,6 +1,7 @@
 #include "core/data/CityTable.h"
 #include "core/data/StateTable.h"
 #include "core/storage/RecordSet.h"
+#include "core/storage/TaxTableFiles.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Prompt.h"
 

@@ -1,5 +1,6 @@
 #include "core/data/StateTable.h"
 #include "core/storage/RecordSet.h"
+#include "core/storage/TaxTableFiles.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Prompt.h"
 #include "core/util/States.h"

@@ -1,6 +1,6 @@
 #include "core/payroll/PostingFixture.h"
 
-#include "core/checks/DirectDeposit.h"
+#include "core/payroll/DirectDeposit.h"
 #include "core/payroll/Posting.h"
 #include "core/storage/Journal.h"
 #include "core/util/Exceptions.h"

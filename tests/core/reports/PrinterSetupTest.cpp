@@ -1,6 +1,6 @@
 #include "core/reports/PrinterSetup.h"
 #include "core/reports/ReportSystem.h"
-#include "core/shell/Settings.h"
+#include "core/storage/Settings.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -30,7 +30,8 @@ struct TCompanies {
     }
 };
 
-// The commands whose availability follows the cycle or the folder.
+// The commands whose availability follows the cycle or the folder, and some
+// that this edition does not build, which no state offers.
 const Id kWatched[] = {
     Id::Express,        Id::PayPeriod,      Id::Automatic,      Id::Cancel,
     Id::ManualEntry,    Id::ReportsMenu,    Id::Checks,         Id::Posting,
@@ -41,7 +42,7 @@ const Id kWatched[] = {
 
 TEST(Commands, AvailabilityFollowsTheCycleAndTheOpenFilesFolder) {
     const TCompanies co;
-    const std::set<Id> always{Id::Restore, Id::Recurring, Id::Efw2Module};
+    const std::set<Id> always{Id::Restore, Id::Recurring};
     const auto with = [&](std::set<Id> ids) {
         ids.insert(always.begin(), always.end());
         return ids;
@@ -71,8 +72,7 @@ TEST(Commands, AvailabilityFollowsTheCycleAndTheOpenFilesFolder) {
          {0, 2, 2, 2, 2},
          kClient,
          with({Id::Express, Id::PayPeriod, Id::CloseMonth, Id::CloseQuarter, Id::PrintRoster,
-               Id::PrintMtdDetail, Id::PrintQtdDetail, Id::PrintYtdDetail, Id::FormNJ927,
-               Id::FormNJW3}),
+               Id::PrintMtdDetail, Id::PrintQtdDetail, Id::PrintYtdDetail}),
          {Id::Express, Id::PayPeriod, Id::Restore}},
         {"period set up",
          &co.setUp,
@@ -85,8 +85,7 @@ TEST(Commands, AvailabilityFollowsTheCycleAndTheOpenFilesFolder) {
          {1, 2, 2, 2, 2},
          kClient,
          with({Id::Automatic, Id::ManualEntry, Id::Cancel, Id::ReportsMenu, Id::Checks, Id::Posting,
-               Id::PrintRoster, Id::PrintMtdDetail, Id::PrintQtdDetail, Id::PrintYtdDetail,
-               Id::FormNJ927, Id::FormNJW3}),
+               Id::PrintRoster, Id::PrintMtdDetail, Id::PrintQtdDetail, Id::PrintYtdDetail}),
          {Id::Automatic, Id::ManualEntry, Id::ReportStandard, Id::Checks, Id::Posting,
           Id::Restore}},
         {"posted periods",
@@ -100,21 +99,19 @@ TEST(Commands, AvailabilityFollowsTheCycleAndTheOpenFilesFolder) {
          {1, 2, 2, 2, 0},
          "/docs/Salvora/2025/Data/tovik payroll.p25",
          {Id::ManualEntry, Id::ReportsMenu, Id::Checks, Id::PrintRoster, Id::PrintMtdDetail,
-          Id::PrintQtdDetail, Id::FormNJ927, Id::Restore, Id::Recurring},
+          Id::PrintQtdDetail, Id::Restore, Id::Recurring},
          {Id::ManualEntry, Id::ReportStandard, Id::Checks, Id::Restore}},
         {"backup folder, other case",
          &co.setUp,
          {0, 2, 2, 2, 0},
          "/docs/Salvora/2025/Data/BACKUP/Acme.P25",
-         {Id::Express, Id::PayPeriod, Id::PrintRoster, Id::PrintMtdDetail, Id::PrintQtdDetail,
-          Id::FormNJ927},
+         {Id::Express, Id::PayPeriod, Id::PrintRoster, Id::PrintMtdDetail, Id::PrintQtdDetail},
          {Id::Express, Id::PayPeriod}},
         {"quarterly folder: the menu keeps Automatic, its button does not",
          &co.setUp,
          {0, 2, 2, 2, 0},
          "/docs/Salvora/2025/Data/Quarterly_Data/Acme_1Q.P25",
-         {Id::Automatic, Id::ManualEntry, Id::PrintRoster, Id::PrintMtdDetail, Id::PrintQtdDetail,
-          Id::FormNJ927},
+         {Id::Automatic, Id::ManualEntry, Id::PrintRoster, Id::PrintMtdDetail, Id::PrintQtdDetail},
          {Id::ManualEntry}},
         {"a folder below the backup folder is no backup folder",
          &co.ready,
@@ -200,6 +197,41 @@ TEST(Commands, ReasonsSayWhyInOneSentence) {
     }
     EXPECT_TRUE(IsAvailable(Id::Open, none));
     EXPECT_TRUE(IsAvailable(Id::Preparer, none));
+}
+
+TEST(Commands, UnbuiltCommandsSayThisEditionLacksThemWhateverTheState) {
+    const TCompanies co;
+    const TCommandContext contexts[] = {
+        {},
+        CommandContextOf(co.computed, {1, 2, 2, 2, 2}, kClient, kFolders),
+        CommandContextOf(co.ready, {}, kFolders.SampleFile, kFolders),
+    };
+    const struct {
+        Id id;
+        const char* reason;
+    } cases[] = {
+        {Id::Form940, "Form 940 is not available in this edition yet."},
+        {Id::FormW2, "Form W-2 is not available in this edition yet."},
+        {Id::FormNJ927, "Forms NJ-927/WR-30 Worksheets is not available in this edition yet."},
+        {Id::Efw2Module, "EFW2 Module is not available in this edition yet."},
+        {Id::WebUpdate, "Web Update is not available in this edition yet."},
+    };
+    for (const auto& c : cases)
+        for (const TCommandContext& context : contexts)
+            for (TCommandSurface surface : {TCommandSurface::Menu, TCommandSurface::ToolBar}) {
+                const TAvailability a = CommandAvailability(c.id, context, surface);
+                EXPECT_EQ(a.Why, TUnavailable::NotBuilt) << c.reason;
+                EXPECT_EQ(a.Reason.toStdString(), c.reason);
+            }
+}
+
+TEST(Commands, CommandLineWordsFindTheirCommand) {
+    EXPECT_EQ(CommandByCliWords({"close-month", "Acme.P25"}), &CommandInfo(Id::CloseMonth));
+    EXPECT_EQ(CommandByCliWords({"form", "941", "Acme.P25"}), &CommandInfo(Id::Form941));
+    EXPECT_EQ(CommandByCliWords({"form", "schedule-b"}), &CommandInfo(Id::ScheduleB));
+    EXPECT_EQ(CommandByCliWords({"form"}), nullptr);
+    EXPECT_EQ(CommandByCliWords({"Acme.P25", "close-month"}), nullptr);
+    EXPECT_EQ(CommandByCliWords({}), nullptr);
 }
 
 TEST(Commands, TheTableNamesEachCommandOnce) {

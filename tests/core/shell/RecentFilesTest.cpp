@@ -1,6 +1,6 @@
 #include "core/shell/RecentFiles.h"
 
-#include "core/shell/Settings.h"
+#include "core/storage/Settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

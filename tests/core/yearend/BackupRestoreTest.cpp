@@ -1,8 +1,8 @@
 #include "core/payroll/PostingFixture.h"
 
 #include "core/shell/ProgramPaths.h"
-#include "core/shell/Settings.h"
 #include "core/storage/Journal.h"
+#include "core/storage/Settings.h"
 #include "core/util/Exceptions.h"
 #include "core/util/OutputFile.h"
 #include "core/util/Prompt.h"
@@ -196,12 +196,13 @@ TEST(BackupRestorePaths, DialogsShareTheLastConfirmedFolder) {
     options.ProgramFolder = dir.path() + "/program/";
     const TProgramPaths paths(options);
     EXPECT_EQ(BackupRestore::BackupDialogPath(settings), "");
-    EXPECT_EQ(BackupRestore::RestoreDialogPath(settings, paths), paths.ProgramFolder() + "Backup");
+    EXPECT_EQ(BackupRestore::RestoreDialogPath(settings, paths.ProgramFolder()),
+              paths.ProgramFolder() + "Backup");
     EXPECT_FALSE(BackupRestore::StorePath(settings, " "));
     EXPECT_FALSE(settings.KeyExists("Backup"));
     EXPECT_TRUE(BackupRestore::StorePath(settings, "/media/usb"));
     EXPECT_EQ(BackupRestore::BackupDialogPath(settings), "/media/usb");
-    EXPECT_EQ(BackupRestore::RestoreDialogPath(settings, paths), "/media/usb");
+    EXPECT_EQ(BackupRestore::RestoreDialogPath(settings, paths.ProgramFolder()), "/media/usb");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "core/shell/Settings.h"
+#include "core/storage/Settings.h"
 
 #include <QFileInfo>
 #include <QSettings>

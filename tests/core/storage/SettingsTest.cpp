@@ -1,6 +1,6 @@
-#include "core/shell/Settings.h"
+#include "core/storage/Settings.h"
 
-#include "EnvScope.h"
+#include "core/shell/EnvScope.h"
 
 #include <QFile>
 #include <QSettings>

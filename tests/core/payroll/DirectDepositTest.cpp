@@ -1,6 +1,6 @@
 #include "core/payroll/PostingFixture.h"
 
-#include "core/checks/DirectDeposit.h"
+#include "core/payroll/DirectDeposit.h"
 #include "core/util/Prompt.h"
 
 #include <gtest/gtest.h>

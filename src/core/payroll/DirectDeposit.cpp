@@ -1,4 +1,4 @@
-#include "core/checks/DirectDeposit.h"
+#include "core/payroll/DirectDeposit.h"
 
 #include "core/storage/EmployeeWalk.h"
 #include "core/util/Dates.h"

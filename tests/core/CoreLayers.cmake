@@ -1,0 +1,30 @@
+# Fails when a file under src/core includes a core folder above its own:
+#   cmake -DCORE_DIR=.../src/core -P CoreLayers.cmake
+# The folders from the bottom up, as the README's Layout paragraph has them;
+# a new folder takes its place here.
+set(layers util data storage payroll reports checks yearend forms filings shell)
+
+file(GLOB_RECURSE sources RELATIVE "${CORE_DIR}" "${CORE_DIR}/*.h" "${CORE_DIR}/*.cpp")
+set(faults "")
+foreach(source IN LISTS sources)
+    string(REGEX MATCH "^[^/]+" folder "${source}")
+    list(FIND layers "${folder}" level)
+    if(level EQUAL -1)
+        string(APPEND faults "src/core/${source}: the folder ${folder} is not in the order\n")
+        continue()
+    endif()
+    file(STRINGS "${CORE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"core/")
+    foreach(line IN LISTS includes)
+        string(REGEX MATCH "\"core/([^/\"]+)/[^\"]*\"" include "${line}")
+        list(FIND layers "${CMAKE_MATCH_1}" target)
+        if(target EQUAL -1)
+            string(APPEND faults "src/core/${source}: includes ${include}, a folder not in the order\n")
+        elseif(target GREATER level)
+            string(APPEND faults "src/core/${source}: includes ${include}, above ${folder}\n")
+        endif()
+    endforeach()
+endforeach()
+if(faults)
+    string(REPLACE ";" " < " order "${layers}")
+    message(FATAL_ERROR "Core includes point down only (${order}):\n${faults}")
+endif()
