@@ -146,8 +146,7 @@ int Prior(TCli& cli) {
 int Individual(TCli& cli) {
     const QString file = cli.TakeArgument(QStringLiteral("FILE"));
     const QString number = cli.TakeOption(QStringLiteral("--employee"));
-    const int from = PeriodNumber(cli, "--from-period", 0);
-    const int to = PeriodNumber(cli, "--to-period", 0);
+    const int from = PeriodNumber(cli, "--from", 0), to = PeriodNumber(cli, "--to", 0);
     TIndividualRequest request;
     request.Journal = cli.TakeFlag(QStringLiteral("--journal"));
     const TReportOutputs out = TakeReportOutputs(cli);
@@ -156,8 +155,8 @@ int Individual(TCli& cli) {
     const int employeeNum = number.toInt(&ok);
     if (!ok) throw ECliUsage("--employee needs an employee number");
     if (!request.Journal && from > 1)
-        throw ECliUsage("the earnings statements start at pay period 1; --from-period applies "
-                        "to the journal");
+        throw ECliUsage("the earnings statements start at pay period 1; --from applies to the "
+                        "journal");
     if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html, --snapshot");
     if (!TakeRange(cli, file, request.Range, from, to)) return 1;
     TProgram& program = cli.Program();
@@ -273,8 +272,8 @@ const TCliRegistration registrations[] = {
                       "over posted pay periods",
                       Individual,
                       {{"--employee", "N", "the employee number"},
-                       {"--from-period", "P", "the first pay period of the journal (default: 1)"},
-                       {"--to-period", "Q", "the last pay period (default: the last posted)"},
+                       {"--from", "N", "the first pay period of the journal (default: 1)"},
+                       kTo,
                        {"--journal", {}, "the journal instead of the earnings statements"},
                        kPdfOption,
                        kHtmlOption,
@@ -282,7 +281,7 @@ const TCliRegistration registrations[] = {
     TCliRegistration({{"report", "liabilities"},
                       "FILE",
                       "employer federal and state tax liabilities of the pay periods "
-                      "(printed, or written with --pdf, --html, --snapshot)",
+                      "(printed, as JSON with --json, or written with --pdf, --html, --snapshot)",
                       Liabilities,
                       {kFrom, kTo, kPdfOption, kHtmlOption, kSnapshotOption}}),
 };

@@ -19,6 +19,8 @@ int Earnings(TCli& cli) {
     if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html, --snapshot");
     if (condensed && middle) throw ECliUsage("--middle applies to the standard layout only");
     if (!cli.OpenClient(file)) return 1;
+    // Refused as the desktop's report menu is, rather than an empty summary.
+    cli.RequireAvailable(TCommandId::ReportStandard);
 
     TProgram& program = cli.Program();
     const QStringList inputs = program.InputFiles();

@@ -70,8 +70,16 @@ double PeriodHours(double weeklyHours, int frequency) {
 
 const char* const kFrequencies[] = {"weekly", "biweekly", "semimonthly", "monthly"};
 
+// Rate fields the options fill with something other than a rate to store:
+// the wages of the period, and an overtime rate derived for no overtime hours.
+struct TNoRates {
+    bool RegularRate = false;
+    bool OverTimeRate = false;
+};
+
 // The employee of the options. Anything not given is zero, as in a new record.
-void EmployeeFromOptions(TCli& cli, TEmployeeRec& e) {
+TNoRates EmployeeFromOptions(TCli& cli, TEmployeeRec& e) {
+    TNoRates noRates;
     TEmployeeRec::InitNew(e);
     const QString frequency = cli.TakeOption(QStringLiteral("--frequency"));
     e.Frequency = 1;
@@ -98,12 +106,17 @@ void EmployeeFromOptions(TCli& cli, TEmployeeRec& e) {
         // Wages of the period as one unit of regular time.
         e.RegularRate = wages;
         e.RegularTime = 1;
+        noRates.RegularRate = true;
     } else {
         e.RegularRate = Amount(cli, QStringLiteral("--rate"));
         e.RegularTime = Amount(cli, QStringLiteral("--hours"));
     }
-    e.OverTimeRate = Amount(cli, QStringLiteral("--overtime-rate"), e.RegularRate * 1.5);
+    e.OverTimeRate = Amount(cli, QStringLiteral("--overtime-rate"), -1);
     e.OverTime = Amount(cli, QStringLiteral("--overtime-hours"));
+    if (e.OverTimeRate < 0) {
+        e.OverTimeRate = e.RegularRate * 1.5;
+        noRates.OverTimeRate = e.OverTime == 0;
+    }
     e.ToDate(tdBonus, iCur) = Amount(cli, QStringLiteral("--bonus"));
     e.ToDate(tdTips, iCur) = Amount(cli, QStringLiteral("--tips"));
 
@@ -129,6 +142,7 @@ void EmployeeFromOptions(TCli& cli, TEmployeeRec& e) {
     e.Plan401kPct = Amount(cli, QStringLiteral("--401k"));
     e.DateOfBirth = cli.TakeOption(QStringLiteral("--birth-date"));
     e.ToDate(tdTPSPTaxable, iCur) = Amount(cli, QStringLiteral("--sick-pay-third-party"));
+    return noRates;
 }
 
 // Year-to-date inputs: a few by friendly names, any item by its own name
@@ -178,6 +192,7 @@ int Withholding(TCli& cli) {
     const std::vector<TCityRec> cities = ReadTableFile<TCityRec>(program.Paths().CityTableFile());
 
     auto emp = std::make_unique<TEmployeeRec>();
+    TNoRates noRates;
     auto company = std::make_unique<TCompanyRec>();
     TCompanyRec::InitNew(*company);
     company->IncludeTips = true;
@@ -199,11 +214,15 @@ int Withholding(TCli& cli) {
         if (emp->RegularTime == 0) emp->RegularTime = PeriodHours(emp->StdRegTime, emp->Frequency);
         if (emp->OverTime == 0) emp->OverTime = PeriodHours(emp->StdOverTime, emp->Frequency);
     } else {
-        EmployeeFromOptions(cli, *emp);
+        noRates = EmployeeFromOptions(cli, *emp);
     }
     YearToDateOptions(cli, *emp);
     cli.ExpectNoMore();
-    EmployeeRules::CheckPlausible(*emp);
+    // The ranges guard rates as they are stored, which these are not.
+    auto checked = std::make_unique<TEmployeeRec>(*emp);
+    if (noRates.RegularRate) checked->RegularRate = 0;
+    if (noRates.OverTimeRate) checked->OverTimeRate = 0;
+    EmployeeRules::CheckPlausible(*checked);
 
     TStateRec noState;
     TStateRec::InitNew(noState);

@@ -1,6 +1,9 @@
 #include "CliTestSupport.h"
 #include "GoldenText.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -157,6 +160,23 @@ TEST_F(PeriodReportCli, PostedPeriodsGiveTheRegisterAndTheTaxLiabilities) {
     const auto all = Cli->Run({"report", "liabilities", File});
     ASSERT_EQ(all.Code, 0) << all.Err.toStdString();
     ExpectGolden(all.Out, QStringLiteral("period-liabilities.txt"));
+    // The same totals as JSON, for the range given.
+    const auto json = Cli->Run({"report", "liabilities", File, "--from", "2", "--json"});
+    ASSERT_EQ(json.Code, 0) << json.Err.toStdString();
+    const QJsonObject totals = QJsonDocument::fromJson(json.Out.toUtf8()).object();
+    EXPECT_EQ(totals["from"].toInt(), 2);
+    EXPECT_EQ(totals["to"].toInt(), 3);
+    const auto text = Cli->Run({"report", "liabilities", File, "--from", "2"}).Out;
+    for (const char* key :
+         {"socialSecurity", "medicare", "taxWithholding", "total941", "form940", "stateWithholding",
+          "stateUnemployment", "stateDisability", "totalState"}) {
+        ASSERT_TRUE(totals[key].isDouble()) << key;
+        const QString amount = QLocale(QLocale::English).toString(totals[key].toDouble(), 'f', 2);
+        EXPECT_TRUE(
+            text.contains(QRegularExpression(" " + QRegularExpression::escape(amount) + "\n")))
+            << key << " " << amount.toStdString() << " in\n"
+            << text.toStdString();
+    }
 
     const QString out = Cli->Path("refused.pdf");
     const struct {
@@ -215,9 +235,9 @@ TEST_F(PeriodReportCli, PriorAndIndividualReportsMatchTheirReferences) {
         {"period-prior-condensed.txt", {"prior", "--pay-date", "01/31/2025", "--condensed"}},
         {"period-prior-journal.txt", {"prior", "--pay-date", "01/24/2025", "--journal"}},
         {"period-prior-journal.txt", {"prior", "--period", "2", "--journal"}},
-        {"period-individual.txt", {"individual", "--employee", "101", "--to-period", "3"}},
+        {"period-individual.txt", {"individual", "--employee", "101", "--to", "3"}},
         {"period-individual-journal.txt",
-         {"individual", "--employee", "101", "--from-period", "2", "--journal"}},
+         {"individual", "--employee", "101", "--from", "2", "--journal"}},
     };
     for (const auto& c : reports) {
         const QString out = Cli->Path(QString::fromLatin1(c.Golden) + ".pdf");
@@ -247,13 +267,11 @@ TEST_F(PeriodReportCli, PriorAndIndividualBadInputWritesNothing) {
         {{"prior", "--pay-date", "01/17/2025", "--condensed", "--journal"}, 2, "not both"},
         {{"individual", "--employee", "999"}, 1, "There is no employee number 999."},
         {{"individual", "--employee", "one"}, 2, "--employee needs an employee number"},
-        {{"individual", "--employee", "101", "--from-period", "3", "--to-period", "2", "--journal"},
+        {{"individual", "--employee", "101", "--from", "3", "--to", "2", "--journal"},
          1,
          "The pay date from cannot be"},
-        {{"individual", "--employee", "101", "--to-period", "4"},
-         1,
-         "The pay periods posted are 1 to 3."},
-        {{"individual", "--employee", "101", "--from-period", "2"}, 2, "start at pay period 1"},
+        {{"individual", "--employee", "101", "--to", "4"}, 1, "The pay periods posted are 1 to 3."},
+        {{"individual", "--employee", "101", "--from", "2"}, 2, "start at pay period 1"},
     };
     for (const auto& c : cases) {
         QStringList args{"report", c.Args.front(), File};

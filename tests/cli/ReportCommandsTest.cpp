@@ -318,6 +318,15 @@ TEST_F(ReportCli, UsageAndMissingProject) {
         EXPECT_EQ(r.Code, c.Code) << c.Args.join(' ').toStdString();
         EXPECT_TRUE(r.Err.contains(c.Err)) << r.Err.toStdString();
     }
+    // Nothing processed: refused with the report menu's reason, nothing written.
+    TPayrollFixture none(0);
+    const QString empty = none.Cli.Path("empty.pdf");
+    const auto refused = none.Cli.Run({"report", "earnings", none.File, "--pdf", empty});
+    EXPECT_EQ(refused.Code, 1);
+    EXPECT_EQ(refused.Err, "Standard is not available: no payroll has been processed for the "
+                           "current pay period.\n");
+    EXPECT_FALSE(QFile::exists(empty));
+
     QFile::remove(fx.Cli.Program() + "/TAXFORMS.RAV");
     auto r =
         fx.Cli.Run({"report", "earnings", fx.File, "--condensed", "--pdf", fx.Cli.Path("c.pdf")});

@@ -109,6 +109,45 @@ TEST(CliWithholding, YearToDateInputsAndTextOutput) {
     EXPECT_TRUE(r.Out.contains(QRegularExpression("MedicareTax +19.00\n")));
 }
 
+// The rate ranges guard stored rates: the wages of the period are none, nor
+// is an overtime rate derived when no overtime is worked.
+TEST(CliWithholding, WagesOfAnyAmount) {
+    const struct {
+        const char* wages;
+        double federal, fica, medicare;
+    } cases[] = {
+        // 108,000 - 8,600 = 99,400: 5,578.50 + 22 % of 44,525 = 15,374 / 12 = 1,281.17
+        {"9000", 1281, 558.00, 130.50},
+        // 144,000 - 8,600 = 135,400: 17,651 + 24 % of 25,650 = 23,807 / 12 = 1,983.92
+        {"12000", 1984, 744.00, 174.00},
+    };
+    TCliRunner cli;
+    for (const auto& c : cases) {
+        const QJsonObject a = Amounts(cli.Run(
+            {"withholding", "--frequency", "monthly", "--wages", c.wages, "--w4-2020", "--json"}));
+        EXPECT_EQ(a["GrossWages"].toDouble(), QString(c.wages).toDouble()) << c.wages;
+        EXPECT_EQ(a["FederalTax"].toDouble(), c.federal) << c.wages;
+        EXPECT_DOUBLE_EQ(a["FICATax"].toDouble(), c.fica) << c.wages;
+        EXPECT_DOUBLE_EQ(a["MedicareTax"].toDouble(), c.medicare) << c.wages;
+    }
+    // An hourly rate whose overtime rate would be out of range, without overtime.
+    EXPECT_DOUBLE_EQ(
+        Amounts(cli.Run({"withholding", "--rate", "8000", "--hours", "1", "--json"}))["GrossWages"]
+            .toDouble(),
+        8000);
+    // Rates given are still checked, a derived one too once overtime is worked.
+    const QStringList refused[] = {
+        {"--rate", "10000", "--hours", "1"},
+        {"--wages", "500", "--overtime-rate", "10000"},
+        {"--rate", "8000", "--hours", "1", "--overtime-hours", "1"},
+    };
+    for (const QStringList& options : refused) {
+        const auto r = cli.Run(QStringList{"withholding"} + options);
+        EXPECT_EQ(r.Code, 1) << options.join(' ').toStdString();
+        EXPECT_TRUE(r.Err.contains("must be from 0 to 9999.999999")) << r.Err.toStdString();
+    }
+}
+
 TEST(CliWithholding, WrongOptionsAreUsageErrors) {
     TCliRunner cli;
     EXPECT_EQ(cli.Run({"withholding", "--frequency", "daily"}).Code, 2);

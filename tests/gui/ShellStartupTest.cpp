@@ -7,9 +7,12 @@
 #include "gui/shell/Styles.h"
 
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTextBrowser>
 #include <QUrl>
@@ -57,6 +60,7 @@ private Q_SLOTS:
     void ScalingWindowKeepsTheChoiceOfOK();
     void PaymentAddressesOpenOnlyWebAddresses();
     void HelpHasAPageForEveryBuiltCommand();
+    void EveryHelpTopicTheWindowsNameHasItsPage();
 };
 
 void ShellStartupTest::StartUpCreatesFoldersAndSettingsThatExitWrites() {
@@ -212,13 +216,20 @@ void ShellStartupTest::HelpHasAPageForEveryBuiltCommand() {
     TShellFixture f(false);
     const QString program = f.Paths().ProgramFolder();
     int checked = 0;
+    // Menu items, tool buttons and task links share their command's topic. A
+    // command still to come brings its page with it; an item of the Help menu
+    // is only its page, and is greyed without it.
     for (const TCommandInfo& e : Commands()) {
         if (e.Kind != TCommandKind::Item || e.HelpContext == 0) continue;
         if (!e.Built) continue;
-        QVERIFY2(TFrmHelp::HasTopic(program, e.HelpContext), e.Name);
+        QVERIFY2(TFrmHelp::HasTopic(program, e.HelpContext),
+                 qPrintable(QStringLiteral("%1: topic %2").arg(e.Name).arg(e.HelpContext)));
+        if (e.Parent == TCommandId::HelpMenu) QVERIFY2(f.Enabled(e.Name), e.Name);
         ++checked;
     }
     QVERIFY(checked >= 8);
+    f.Main->RunCommand(TCommandId::DirectDeposit);
+    QCOMPARE(f.Main->findChild<TFrmHelp*>()->Topic(), 47);
 
     f.Main->RunCommand(TCommandId::Contents);
     auto* help = f.Main->findChild<TFrmHelp*>();
@@ -234,6 +245,51 @@ void ShellStartupTest::HelpHasAPageForEveryBuiltCommand() {
     QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Where your data is")));
     QVERIFY(!help->ShowPage(QStringLiteral("../settings.ini")));
     QCOMPARE(help->Topic(), 1);
+}
+
+// The windows' help buttons and the main window's own pages, found in the
+// sources so that a new window is checked as soon as it names a topic; and
+// every page a help page links to.
+void ShellStartupTest::EveryHelpTopicTheWindowsNameHasItsPage() {
+    const QString root = QStringLiteral(SALVORA_SOURCE_DIR);
+    const QString program = QStringLiteral(SALVORA_TEST_PROGRAM_FOLDER) + u'/';
+    const QRegularExpression named(
+        QStringLiteral(R"re((?:HelpContext\s*=\s*|[Hh]elp\()(\d+)|"([\w-]+\.html)")re"));
+    QStringList missing;
+    QSet<QString> topics;
+    QDirIterator sources(root + QStringLiteral("/src/gui"), {"*.cpp", "*.h"}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        QFile file(sources.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto m = named.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch hit = m.next();
+            const QString page = hit.captured(1).isEmpty()
+                                     ? hit.captured(2)
+                                     : hit.captured(1) + QStringLiteral(".html");
+            topics << page;
+            if (!QFileInfo::exists(program + QStringLiteral("help/") + page))
+                missing << file.fileName().mid(root.size() + 1) + ": " + page;
+        }
+    }
+    // The windows of the company, employees, state, city, password, checks,
+    // pay period, manual entry, recurring items and reports at least.
+    QVERIFY2(topics.size() >= 15, qPrintable(QStringList(topics.values()).join(u' ')));
+
+    const QRegularExpression link(QStringLiteral(R"re(href="([\w-]+\.html)")re"));
+    QDirIterator pages(root + QStringLiteral("/data/help"), {"*.html"}, QDir::Files);
+    while (pages.hasNext()) {
+        QFile file(pages.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto m = link.globalMatch(text); m.hasNext();) {
+            const QString page = m.next().captured(1);
+            if (!QFileInfo::exists(program + QStringLiteral("help/") + page))
+                missing << QFileInfo(file.fileName()).fileName() + " links to " + page;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
 }
 
 QTEST_MAIN(ShellStartupTest)

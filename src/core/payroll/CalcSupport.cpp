@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 namespace CalcSupport {
 
@@ -13,26 +14,27 @@ namespace {
 
 // The program's rounding (RoundDec) formats the number and reads it back,
 // which is too slow for the few dozen roundings of every pass. This gives
-// the same result by exact arithmetic: the product of |x| and 10^n is split
-// into a double and its exact error (Dekker's product), so the half-way test
-// sees the exact decimal value of x, and the quotient of the rounded integer
-// and 10^n is the double nearest to that decimal, as reading it back gives.
+// the same result in integers: |x| = m * 2^e exactly, so |x| * 10^9 is m * 10^9
+// shifted, which 128 bits hold; rounded half up it is x taken to nine
+// decimals, and that rounded half up to n decimals is the amount. The
+// quotient of it and 10^n is the double nearest to that decimal, as reading
+// it back gives.
 double RoundExact(double x, int decimals, double scale) {
+    constexpr std::uint64_t kPowers[] = {1,      10,      100,      1000,      10000,
+                                         100000, 1000000, 10000000, 100000000, 1000000000};
     const double a = std::fabs(x);
-    if (!(a < 1e12)) return RoundDec(x, decimals); // NaN, infinity and huge values
-    // Veltkamp's split of a into two halves of at most 26 bits; the scale
-    // has at most 7 bits, so every partial product below is exact.
-    const double c = 134217729.0 * a;
-    const double high = c - (c - a);
-    const double low = a - high;
-    const double product = a * scale;
-    const double error = (high * scale - product) + low * scale;
-    const double whole = std::floor(product);
-    // product - whole is exact, and so is fraction - 0.5 whenever the sum
-    // below can come near zero; its sign is the exact comparison with 0.5.
-    const double fraction = product - whole;
-    const double rounded = (fraction - 0.5) + error >= 0 ? whole + 1 : whole;
-    const double result = rounded / scale;
+    if (!(a < 1e9)) return RoundDec(x, decimals); // NaN, infinity and huge values
+    if (a == 0) return 0.0;
+    int exp = 0;
+    const double f = std::frexp(a, &exp);
+    const auto m = static_cast<unsigned __int128>(std::ldexp(f, 53));
+    const int shift = 53 - exp;  // above 23, as a is below 2^30
+    if (shift > 120) return 0.0; // far below half a billionth
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    const auto billionths = static_cast<std::uint64_t>((m * kPowers[9] + half) >> shift);
+    const std::uint64_t step = kPowers[9 - decimals];
+    const std::uint64_t rounded = (billionths + step / 2) / step;
+    const double result = static_cast<double>(rounded) / scale;
     return (x < 0 ? -result : result) + 0.0;
 }
 

@@ -97,8 +97,8 @@ const TCommandInfo kCommands[] = {
 
     {Id::TaxFormsMenu, M, "MnuTaxForms", Id::None, "Ta&x Forms", nullptr, 0, true, R::None, fkNone, NoTool, NoLink, nullptr},
     {Id::Form940, I, "MnuForm940", Id::TaxFormsMenu, "Form 94&0", nullptr, 48, true, R::None, fkNone, NoTool, {119, "Edit or Print Form 940", 1, 0}, nullptr, NotBuilt},
-    {Id::Form941, I, "MnuForm941", Id::TaxFormsMenu, "Form 94&1", nullptr, 32, true, R::None, fkNone, NoTool, {121, "Edit or Print Form 941", 1, 1}, "form 941", NotBuilt},
-    {Id::ScheduleB, I, "MnuScheduleB", Id::TaxFormsMenu, "Schedule &B (Form 941)", nullptr, 33, true, R::None, fkNone, NoTool, {122, "Edit or Print Schedule B (Form 941)", 1, 2}, "form schedule-b", NotBuilt},
+    {Id::Form941, I, "MnuForm941", Id::TaxFormsMenu, "Form 94&1", nullptr, 32, true, R::None, fkNone, NoTool, {121, "Edit or Print Form 941", 1, 1}, "form 941"},
+    {Id::ScheduleB, I, "MnuScheduleB", Id::TaxFormsMenu, "Schedule &B (Form 941)", nullptr, 33, true, R::None, fkNone, NoTool, {122, "Edit or Print Schedule B (Form 941)", 1, 2}, "form schedule-b"},
     {Id::Form944, I, "MnuForm944", Id::TaxFormsMenu, "Form94&4", nullptr, 53, true, R::None, fkNone, NoTool, {134, "Edit or Print Form 944", 1, 3}, nullptr, NotBuilt},
     SEPARATOR(TaxFormsMenu),
     {Id::FormW2, I, "MnuFormW2", Id::TaxFormsMenu, "Form W-&2", nullptr, 34, true, R::None, fkNone, NoTool, {123, "Edit or Print Form W-2", 1, 4}, nullptr, NotBuilt},
@@ -122,7 +122,7 @@ const TCommandInfo kCommands[] = {
 
     {Id::HelpMenu, M, "MnuHelp", Id::None, "&Help", nullptr, 0, false, R::None, fkNone, NoTool, NoLink, nullptr},
     {Id::Contents, I, "MnuContents", Id::HelpMenu, "&Contents", nullptr, 1, false, R::None, fkNone, {"BtnHelp", "Help", "Help", 13, true, "help"}, {129, "Obtain Help on the Program", 1, 13}, nullptr},
-    {Id::DirectDeposit, I, "MnuDirectDeposit", Id::HelpMenu, "&Direct Deposit", nullptr, 47, false, R::None, fkNone, NoTool, NoLink, nullptr, NotBuilt},
+    {Id::DirectDeposit, I, "MnuDirectDeposit", Id::HelpMenu, "&Direct Deposit", nullptr, 47, false, R::None, fkNone, NoTool, NoLink, nullptr},
     SEPARATOR(HelpMenu),
     {Id::WebUpdate, I, "MnuWebUpdate", Id::HelpMenu, "&Web Update", nullptr, 0, false, R::None, fkNone, NoTool, {130, "Check the Web for Updates", 1, 14}, nullptr, NotBuilt},
     {Id::TechSupport, I, "MnuTechSupport", Id::HelpMenu, "&Technical Support", nullptr, 0, false, R::None, fkNone, NoTool, NoLink, nullptr},

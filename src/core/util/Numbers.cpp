@@ -32,9 +32,27 @@ int ExactDecimals(double x) {
     return e >= 0 ? 0 : -e;
 }
 
-// x (finite) with n decimals, ties away from zero. to_chars is exact but rounds
-// ties to even, so a tie is written with one more digit and rounded by hand.
-std::size_t WriteFixed(char* buf, double x, int n) {
+// Adds one in the last place of the digits from first to end, carrying; a
+// carry out of the first digit writes a new leading 1. Returns the new end.
+char* AddOneInLastPlace(char* first, char* end) {
+    for (char* p = end; p > first;) {
+        --p;
+        if (*p == '.') continue;
+        if (*p != '9') {
+            ++*p;
+            return end;
+        }
+        *p = '0';
+    }
+    std::copy_backward(first, end, end + 1);
+    *first = '1';
+    return end + 1;
+}
+
+// x (finite) with n decimals of its exact binary value, ties away from zero.
+// to_chars is exact but rounds ties to even, so a tie is written with one more
+// digit and rounded by hand.
+std::size_t WriteExact(char* buf, double x, int n) {
     if (ExactDecimals(x) != n + 1) {
         auto res = std::to_chars(buf, buf + kBufSize, x, std::chars_format::fixed, n);
         return static_cast<std::size_t>(res.ptr - buf);
@@ -42,20 +60,25 @@ std::size_t WriteFixed(char* buf, double x, int n) {
     auto res = std::to_chars(buf, buf + kBufSize, x, std::chars_format::fixed, n + 1);
     char* end = res.ptr - 1; // drops the final 5
     if (n == 0) --end;       // and the point
-    char* p = end;
     char* firstDigit = buf + (buf[0] == '-' ? 1 : 0);
-    while (p > firstDigit) {
-        --p;
-        if (*p == '.') continue;
-        if (*p != '9') {
-            ++*p;
-            return static_cast<std::size_t>(end - buf);
-        }
-        *p = '0';
-    }
-    std::copy_backward(firstDigit, end, end + 1);
-    *firstDigit = '1';
-    return static_cast<std::size_t>(end + 1 - buf);
+    return static_cast<std::size_t>(AddOneInLastPlace(firstDigit, end) - buf);
+}
+
+// Amounts are decimal: 1,950.00 x 1.45 % is 28.275 even though the double
+// holds 28.27499999... So fewer than nine decimals are rounded from the value
+// taken to nine decimals first, which undoes the binary error of any payroll
+// amount (cents times a rate of up to six decimals), and a half then rounds up.
+constexpr int kDecimalPlaces = 9;
+
+std::size_t WriteFixed(char* buf, double x, int n) {
+    if (n >= kDecimalPlaces) return WriteExact(buf, x, n);
+    const std::size_t len = WriteExact(buf, x, kDecimalPlaces);
+    char* point = buf + len - kDecimalPlaces - 1;
+    char* cut = point + 1 + n;
+    const bool up = *cut >= '5';
+    char* end = n == 0 ? point : cut;
+    if (up) end = AddOneInLastPlace(buf + (buf[0] == '-' ? 1 : 0), end);
+    return static_cast<std::size_t>(end - buf);
 }
 
 int ClampDecimals(int n) {

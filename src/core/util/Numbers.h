@@ -15,8 +15,11 @@ int StrToIntSafe(const QString& text);
 // Keeps the digits only (social security numbers typed with hyphens).
 double DigitsToNumber(const QString& text);
 
-// x in fixed point with n decimals, decided by the exact decimal expansion of
-// the stored double, a half rounded away from zero. Empty for NaN and infinity.
+// x in fixed point with n decimals, a half rounded away from zero. Below nine
+// decimals the half is decided by x taken to nine decimals first, so that an
+// amount that is half a cent in decimal (28.275, stored as 28.27499999...)
+// rounds up; from nine on by the exact expansion of the stored double. Empty
+// for NaN and infinity.
 QString FormatFixed(double x, int decimals);
 // FormatFixed read back: money to cents, withholding to dollars. NaN and
 // infinity give 0; a zero result is +0.

@@ -27,6 +27,8 @@
 #include "gui/data/FrmFederal.h"
 #include "gui/data/FrmPreparer.h"
 #include "gui/data/FrmState.h"
+#include "gui/forms/Frm941.h"
+#include "gui/forms/FrmScheduleB.h"
 #include "gui/main/TaskLink.h"
 #include "gui/payroll/FrmManual.h"
 #include "gui/payroll/FrmPayPeriod.h"
@@ -247,7 +249,10 @@ void TFrmMain::RegisterCommands() {
         {Id::Recurring, [this] { CmdRecurring(); }},
         {Id::WindowScaling, [this] { CmdScaling(); }},
         {Id::Password, [this, help] { TFrmPassword::Execute(FProgram.Data(), this, help); }},
+        {Id::Form941, [this] { TFrm941::Execute(FProgram, this); }},
+        {Id::ScheduleB, [this] { TFrmScheduleB::Execute(FProgram, this); }},
         {Id::Contents, [this] { ShowHelp(1); }},
+        {Id::DirectDeposit, [this] { ShowHelp(47); }},
         {Id::TechSupport, [this] { ShowHelpPage(TechSupportHelpPage); }},
         {Id::About, [this] { CmdAbout(); }},
         {Id::StylesNote, [this] { CmdStylesNote(); }},

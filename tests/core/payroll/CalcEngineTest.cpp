@@ -237,7 +237,8 @@ TEST_F(CalcEngine, DataModuleMakesTheEmployeesOwnRecordsCurrent) {
 
 TEST(CalcRounding, SameAsTheProgramsRounding) {
     // The engine's own rounding must agree with RoundDec everywhere, halves
-    // of the decimal expansion and binary neighbours of them included.
+    // of the decimal expansion, the nine-decimal edges below and above them
+    // and binary neighbours of both included.
     std::vector<double> values = {
         0.0,    -0.0,   0.005,  0.015,  0.125,     1.005, 2.675,  80.445,   60.375,
         10.5,   -10.5,  -2.675, 0.05,   0.15,      0.25,  1e-320, 1e11,     987654321.125,
@@ -250,6 +251,11 @@ TEST(CalcRounding, SameAsTheProgramsRounding) {
         values.push_back(half);
         values.push_back(std::nextafter(half, 0.0));
         values.push_back(std::nextafter(half, 1e300));
+        // Where the value taken to nine decimals reaches the half or not.
+        for (const double off : {-5e-10, 5e-10})
+            for (const double near :
+                 {half + off, std::nextafter(half + off, 0.0), std::nextafter(half + off, 1e300)})
+                values.push_back(near);
         values.push_back(double(cents(rng)) / 1000);
         values.push_back(any(rng));
     }

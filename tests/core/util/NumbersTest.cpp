@@ -42,7 +42,7 @@ TEST(Numbers, StrToIntSafeAndDigitsToNumber) {
     EXPECT_EQ(DigitsToNumber(""), 0.0);
 }
 
-TEST(Numbers, RoundDecRoundsTheStoredValueHalfAwayFromZero) {
+TEST(Numbers, RoundDecRoundsTheDecimalValueHalfAwayFromZero) {
     const struct {
         double x;
         int n;
@@ -60,11 +60,20 @@ TEST(Numbers, RoundDecRoundsTheStoredValueHalfAwayFromZero) {
         {123456789.125, 2, 123456789.13},
         {0.0009765625, 9, 0.000976563}, // 2^-10, a tie at the ninth decimal
         {-0.96875, 4, -0.9688},
-        {1.005, 2, 1.0},  // stored as 1.00499999999999989...
-        {2.675, 2, 2.67}, // stored below as well
-        {1.015, 2, 1.01},
-        {0.015, 2, 0.01},
-        {0.005, 2, 0.01}, // stored just above 0.005
+        {1.005, 2, 1.01}, // stored as 1.00499999999999989...
+        {2.675, 2, 2.68}, // stored below as well
+        {-2.675, 2, -2.68},
+        {1.015, 2, 1.02},
+        {0.015, 2, 0.02},
+        {0.005, 2, 0.01},                // stored just above 0.005
+        {1950.0 * 1.45 / 100, 2, 28.28}, // 28.274999999999998...
+        {10.03 * 7.5, 2, 75.23},         // 75.224999999999994...
+        {1.0049999994, 2, 1.0},          // the nine decimals are below the half
+        {1.0049999996, 2, 1.01},         // and here they reach it
+        {-1.0049999996, 2, -1.01},
+        {0.4999999996, 0, 1},
+        {0.4999999994, 0, 0},
+        {0.1234567894, 9, 0.123456789}, // nine decimals and more: the stored value
         {1234.5678, 2, 1234.57},
         {19.999, 2, 20},
         {0.1, 20, 0.1},
@@ -77,15 +86,15 @@ TEST(Numbers, RoundDecRoundsTheStoredValueHalfAwayFromZero) {
 }
 
 namespace {
-// Rounds |x| * 10^n exactly in 128-bit integers (x = m * 2^e), half away from
-// zero, and reads the digits back as text.
+// Rounds |x| * 10^9 exactly in 128-bit integers (x = m * 2^e), then that to
+// n decimals, each half away from zero, and reads the digits back as text.
 double ReferenceRound(double x, int n) {
     int exp = 0;
     const double f = std::frexp(std::fabs(x), &exp);
     const auto m = static_cast<unsigned __int128>(std::ldexp(f, 53));
     const int e = exp - 53;
     unsigned __int128 p = m;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < 9; ++i)
         p *= 10;
     unsigned __int128 r = p;
     if (e < 0) {
@@ -94,6 +103,10 @@ double ReferenceRound(double x, int n) {
     } else {
         r <<= e;
     }
+    unsigned __int128 step = 1;
+    for (int i = n; i < 9; ++i)
+        step *= 10;
+    r = (r + step / 2) / step;
     std::string digits;
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(r % 10)));
@@ -116,11 +129,19 @@ TEST(Numbers, RoundDecAgreesWithExactIntegerRounding) {
     std::uniform_int_distribution<int> scale(0, 14);
     std::uniform_int_distribution<int> decimals(0, 6);
     std::uniform_real_distribution<double> money(-1e6, 1e6);
-    for (int i = 0; i < 20000; ++i) {
-        // Dyadic values hit exact ties often; arbitrary ones test the plain path.
-        const double x = i % 2 ? std::ldexp(static_cast<double>(mantissa(random)), -scale(random))
-                               : money(random);
-        const int n = decimals(random);
+    std::uniform_int_distribution<long long> cents(-100000000, 100000000);
+    std::uniform_int_distribution<int> billionths(-6, 6);
+    for (int i = 0; i < 30000; ++i) {
+        // Dyadic values hit exact ties often; arbitrary ones test the plain
+        // path; decimal halves a few billionths off test the nine decimals.
+        double x = 0;
+        if (i % 3 == 0)
+            x = std::ldexp(static_cast<double>(mantissa(random)), -scale(random));
+        else if (i % 3 == 1)
+            x = money(random);
+        else
+            x = (static_cast<double>(cents(random)) + 0.5) / 100 + billionths(random) * 1e-10;
+        const int n = i % 3 == 2 ? 2 : decimals(random);
         ASSERT_EQ(RoundDec(x, n), ReferenceRound(x, n) + 0.0) << std::hexfloat << x << " " << n;
     }
 }
