@@ -16,7 +16,7 @@ QStringList CommandWords(const QString& overview) {
         if (line.isEmpty()) break; // the end of the list
         QStringList words;
         for (const QString& token : line.trimmed().split(u' ')) {
-            if (!QRegularExpression("^[a-z][a-z-]*$").match(token).hasMatch()) break;
+            if (!QRegularExpression("^[a-z0-9][a-z0-9-]*$").match(token).hasMatch()) break;
             words << token;
         }
         if (!words.isEmpty()) commands << words.join(u' ');
