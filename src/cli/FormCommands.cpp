@@ -77,7 +77,8 @@ int WriteForm(TCli& cli, const QString& form, const QString& title, const TFormF
     TReportSystem rs;
     FormPages::Configure(rs, project, title, std::move(pages), approval, &program.Settings());
     ExportPdf(rs.Generate(), pdf, DefaultPdfInfo(), inputs);
-    if (!cli.Options().Json) cli.Out() << QStringLiteral("%1 written to %2.").arg(title, pdf) << Qt::endl;
+    if (!cli.Options().Json)
+        cli.Out() << QStringLiteral("%1 written to %2.").arg(title, pdf) << Qt::endl;
     return 0;
 }
 
@@ -149,15 +150,15 @@ const TOptionSpec kCopyOption{"--copy", "filing|file",
                               "the filing copy (default) or the file copy for your records"};
 const TOptionSpec kDateOption{"--date", "MM/DD/YYYY", "the form print date (default today)"};
 
-const TCliRegistration form941({{"form", "941"},
-                                "FILE",
-                                "Form 941 of the current quarter: its lines, problems and form",
-                                Form941Command,
-                                {{"--quarter", "N",
-                                  "the quarter of a return without wages (1 to 4)"},
-                                 kCopyOption,
-                                 kDateOption,
-                                 kPdfOption}});
+const TCliRegistration
+    form941({{"form", "941"},
+             "FILE",
+             "Form 941 of the current quarter: its lines, problems and form",
+             Form941Command,
+             {{"--quarter", "N", "the quarter of a return without wages (1 to 4)"},
+              kCopyOption,
+              kDateOption,
+              kPdfOption}});
 
 const TCliRegistration scheduleB({{"form", "schedule-b"},
                                   "FILE",

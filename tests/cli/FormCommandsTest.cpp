@@ -13,7 +13,9 @@
 
 namespace {
 
-QJsonObject Object(const QString& json) { return QJsonDocument::fromJson(json.toUtf8()).object(); }
+QJsonObject Object(const QString& json) {
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
 
 // A client with three weekly employees and a first quarter of posted
 // payrolls, run by the command line's own cycle: two pay dates in January,
@@ -42,9 +44,9 @@ protected:
                   "Clerk,1,1,0,61.11,91.665,40\n");
         csv.close();
         ASSERT_EQ(cli.Run({"employees", "import", file, cli.Path("staff.csv")}).Code, 0);
-        ASSERT_EQ(cli.Run({"company", "set", file, "FederalID=12-3456789",
-                           "Address=1 Main Street", "City=Newark", "State=NJ", "ZipCode=07102",
-                           "SignerName=Pat Owner", "SignerTitle=Owner", "PhoneNumber=973-555-0100", "FourCharID=ACME"})
+        ASSERT_EQ(cli.Run({"company", "set", file, "FederalID=12-3456789", "Address=1 Main Street",
+                           "City=Newark", "State=NJ", "ZipCode=07102", "SignerName=Pat Owner",
+                           "SignerTitle=Owner", "PhoneNumber=973-555-0100", "FourCharID=ACME"})
                       .Code,
                   0);
         const char* periods[][3] = {{"01/04/2025", "01/10/2025", "01/10/2025"},
@@ -127,7 +129,8 @@ TEST_F(CliForms, EnteredDepositsLeaveABalanceOnTheVoucher) {
     const QString deposits = QString::number(RoundDec(line12 - 1234.56, 2), 'f', 2);
     ASSERT_EQ(cli.Run({"company", "set", file, "F941Amount20=" + deposits}).Code, 0);
     const QString pdf = cli.Path("941.pdf");
-    auto r = cli.Run({"form", "941", file, "--copy", "filing", "--date", "04/15/2025", "--pdf", pdf});
+    auto r =
+        cli.Run({"form", "941", file, "--copy", "filing", "--date", "04/15/2025", "--pdf", pdf});
     ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
     EXPECT_TRUE(r.Out.contains("14\t1234.56")) << r.Out.toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())

@@ -117,6 +117,7 @@ TContext Open(TCompanyRec& company, const TDataModule& dm) {
     const int prior = company.CurrentQuarter - 1;
     if (prior >= 1) {
         const THistoryLiabilities history = HistoryLiabilities(dm, prior);
+        context.PriorQuarterPosted = history.AnyPeriod();
         context.PriorQuarterUnder2500 = PriorQuarterUnder2500(company, &history);
     } else {
         context.PriorQuarterUnder2500 = PriorQuarterUnder2500(company, nullptr);

@@ -63,6 +63,9 @@ struct TContext {
     // The prior quarter's line 12 was under $2,500 (from the posted history or
     // the user's mark): the form's first line-16 box then accepts this one.
     bool PriorQuarterUnder2500 = false;
+    // The posted history holds the prior quarter, which then decides; else
+    // the user's mark does.
+    bool PriorQuarterPosted = false;
 };
 
 TCents Amount(const TCompanyRec& company, TAmount line);

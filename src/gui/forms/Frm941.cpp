@@ -13,6 +13,7 @@
 #include "gui/forms/FrmFormCopy.h"
 #include "gui/forms/FrmScheduleB.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -77,6 +78,20 @@ TFrm941::TFrm941(TProgram& program, TReportProject& project, QWidget* parent)
     });
     StatusBar()->showMessage(FQuarter->isEnabled() ? UnprocessedStatus : ProcessedStatus);
 
+    // Line 16 weighs the prior quarter's line 12; the user vouches for a
+    // quarter the posted pay periods do not hold.
+    FPriorUnder2500 = new QCheckBox(QStringLiteral("Prior &quarter's line 12 under $2,500"), this);
+    FPriorUnder2500->setChecked(FContext.PriorQuarterUnder2500);
+    FPriorUnder2500->setEnabled(!FContext.PriorQuarterPosted && !FRec.DepositStat);
+    AddBarControl(FPriorUnder2500, QStringLiteral("F941PriorUnder2500"));
+    connect(FPriorUnder2500, &QCheckBox::toggled, this, [this](bool checked) {
+        Recalculate();
+        FRec.F941PriorUnder2500 = checked;
+        FContext.PriorQuarterUnder2500 = checked;
+        Form941::SetDepositBoxes(FRec, checked);
+        Load();
+    });
+
     connect(AddButton("BtnTaxAdjustment", QStringLiteral("&Tax Adjustment")), &QPushButton::clicked,
             this, &TFrm941::TaxAdjustmentClick);
     for (int box :
@@ -102,32 +117,18 @@ void TFrm941::Execute(TProgram& program, QWidget* parent) {
 }
 
 void TFrm941::AddHeader() {
-    const TCompanyRec& c = FRec;
-    QHash<QString, QString> digits;
-    FormPages::PutEinDigits(digits, TrimText(c.FederalID));
-    for (int n = 1; n <= 9; ++n) {
-        const QString name = QStringLiteral("EIN%1").arg(n);
-        AddLabel(kPage1, name, digits.value(name));
-    }
-    const struct {
-        const char* Param;
-        QString Text;
-    } lines[] = {
-        {"CompName", TrimText(c.Name)},
-        {"TradeName", TrimText(c.TradeName)},
-        {"Address", TrimText(c.Address).toUpper()},
-        {"SuiteNum", TrimText(c.SuiteNum)},
-        {"City", TrimText(c.City).toUpper()},
-        {"State", c.ForeignAdr ? QString() : TrimText(c.State).toUpper()},
-        {"ZipCode", c.ForeignAdr ? QString() : TrimText(c.ZipCode)},
-        {"ForeignCountry", c.ForeignAdr ? TrimText(c.ForeignCountry).toUpper() : QString()},
-        {"ForeignProvCo", c.ForeignAdr ? TrimText(c.ForeignProvCo).toUpper() : QString()},
-        {"ForeignZipCode", c.ForeignAdr ? TrimText(c.ForeignZipCode).toUpper() : QString()},
-    };
-    for (const auto& line : lines)
-        if (!line.Text.isEmpty()) AddLabel(kPage1, QString::fromLatin1(line.Param), line.Text);
-    AddLabel(kPage2, QStringLiteral("CompName"), TrimText(c.Name));
-    AddLabel(kPage2, QStringLiteral("FederalID"), TrimText(c.FederalID));
+    // What prints besides the fields (the company's name, address and EIN, the
+    // designee, the signer and the preparer) shows where it will print.
+    const std::vector<TFormPage> pages =
+        Form941Print::Pages(FRec, FContext, FProgram.FormPrintContext());
+    for (const TFormPage& page : pages)
+        for (auto it = page.Params.cbegin(); it != page.Params.cend(); ++it) {
+            const QString& param = it.key();
+            if (FormFields::Find(FormFields::Form941(), param) ||
+                param.startsWith(QLatin1String("F941CurQtr")) || param == QLatin1String("FormCopy"))
+                continue;
+            AddLabel(page.Template, param, it.value());
+        }
 
     const int side = Field(BoxName(Form941::BoxNoWages))->height();
     for (int q = 1; q <= 4; ++q) {

@@ -4,6 +4,7 @@
 #include "core/forms/FormApproval.h"
 #include "gui/forms/FrmTaxForm.h"
 
+class QCheckBox;
 class QComboBox;
 class TProgram;
 
@@ -52,5 +53,6 @@ private:
     Form941::TContext FContext;
     TFormApproval FApproval;
     QComboBox* FQuarter = nullptr;
+    QCheckBox* FPriorUnder2500 = nullptr;
     bool FLoading = false;
 };

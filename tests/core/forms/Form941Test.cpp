@@ -30,13 +30,15 @@ std::unique_ptr<TCompanyRec> Opened(const TQuarterSums& sums, bool semiweekly = 
     return c;
 }
 
-TCents Line(const TCompanyRec& c, Form941::TAmount line) { return Form941::Amount(c, line); }
+TCents Line(const TCompanyRec& c, Form941::TAmount line) {
+    return Form941::Amount(c, line);
+}
 
 // A pay period's taxes to the cent, as the engine leaves them.
 void PayCents(TEmployeeRec& e, double wages) {
     PostingFixture::Pay(e, wages);
-    for (TToDateItem item : {tdFICATax, tdFICALib, tdMedicareTax, tdMedicareLib, tdFederalTax,
-                             tdStateTax, tdFUTALib})
+    for (TToDateItem item :
+         {tdFICATax, tdFICALib, tdMedicareTax, tdMedicareLib, tdFederalTax, tdStateTax, tdFUTALib})
         e.ToDate(item, iCur) = RoundDec(e.ToDate(item, iCur), 2);
     for (TToDateItem item : {tdFedEarnings, tdFICAEarnings, tdMedEarnings})
         e.ToDate(item, iCur) = wages;
@@ -44,7 +46,8 @@ void PayCents(TEmployeeRec& e, double wages) {
 
 std::vector<std::string> Fields(const std::vector<TFormProblem>& problems) {
     std::vector<std::string> fields;
-    for (const TFormProblem& p : problems) fields.push_back(p.Field.toStdString());
+    for (const TFormProblem& p : problems)
+        fields.push_back(p.Field.toStdString());
     return fields;
 }
 
@@ -80,27 +83,49 @@ TEST(Form941, EdgeCasesOfTheReturn) {
     } cases[] = {
         {"1,000.00 of tips move from 5a to 5b",
          {2, 0, 1000000, 100000, 1000000, 124000, 0, 100000, 1000000, 29000, 0, 0, 0},
-         false, false,
-         {{Line5a1, 900000}, {Line5a2, 111600}, {Line5b1, 100000}, {Line5b2, 12400},
-          {Line5c2, 29000}, {Line7, 0}, {Line12, 253000}},
+         false,
+         false,
+         {{Line5a1, 900000},
+          {Line5a2, 111600},
+          {Line5b1, 100000},
+          {Line5b2, 12400},
+          {Line5c2, 29000},
+          {Line7, 0},
+          {Line12, 253000}},
          2},
         {"exactly 2,500.00 is a monthly depositor's quarter",
-         {1, 0, 2000000, 250000, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false, false,
-         {{Line12, 250000}}, 2},
+         {1, 0, 2000000, 250000, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         false,
+         false,
+         {{Line12, 250000}},
+         2},
         {"unless the prior quarter stayed under 2,500.00",
-         {1, 0, 2000000, 250000, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false, true,
-         {{Line12, 250000}}, 1},
-        {"under 2,500.00", {1, 0, 100000, 249999, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false, false,
-         {{Line12, 249999}}, 1},
+         {1, 0, 2000000, 250000, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         false,
+         true,
+         {{Line12, 250000}},
+         1},
+        {"under 2,500.00",
+         {1, 0, 100000, 249999, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         false,
+         false,
+         {{Line12, 249999}},
+         1},
         {"a semiweekly depositor",
-         {1, 0, 100000, 10000, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true, false, {{Line12, 10000}}, 3},
+         {1, 0, 100000, 10000, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         true,
+         false,
+         {{Line12, 10000}},
+         3},
         {"third-party sick pay: line 8 takes back the employees' share",
-         {1, 1, 500000, 0, 500000, 62000, 31000, 0, 500000, 14500, 7250, 0, 0}, false, false,
-         {{Line5a2, 62000}, {Line5c2, 14500}, {Line7, 38250}, {Line8, -38250},
-          {Line12, 76500}},
+         {1, 1, 500000, 0, 500000, 62000, 31000, 0, 500000, 14500, 7250, 0, 0},
+         false,
+         false,
+         {{Line5a2, 62000}, {Line5c2, 14500}, {Line7, 38250}, {Line8, -38250}, {Line12, 76500}},
          1},
         {"Additional Medicare Tax on 5d",
-         {1, 0, 22000000, 0, 0, 0, 0, 0, 22000000, 638000 + 18000, 0, 2000000, 18000}, false,
+         {1, 0, 22000000, 0, 0, 0, 0, 0, 22000000, 638000 + 18000, 0, 2000000, 18000},
+         false,
          false,
          {{Line5c2, 638000}, {Line5d2, 18000}, {Line5e, 656000}, {Line7, 0}, {Line12, 656000}},
          2},
@@ -154,8 +179,8 @@ TEST(Form941, ProblemsAreAllReportedInTheWindowsOrder) {
     c->F941EndDate = "02/30/2025";
     const TFormFigures figures = Figures(*c, {});
     EXPECT_EQ(Fields(figures.Problems),
-              (std::vector<std::string>{"CurQtrSelect", "F941ChkMark1", "F941ChkMark2", "F941Amount19",
-                                    "F941EndDate"}));
+              (std::vector<std::string>{"CurQtrSelect", "F941ChkMark1", "F941ChkMark2",
+                                        "F941Amount19", "F941EndDate"}));
     EXPECT_EQ(figures.Problems[2].Message.toStdString(),
               "Unable to print Form 941.~Line 15 shows an overpayment, however, you have not "
               "checked to have it applied to next return or refunded.");
