@@ -12,6 +12,7 @@
 #include "gui/forms/FrmFormCopy.h"
 #include "gui/forms/FrmScheduleB.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void LeavingAScheduleBDayUpdatesTheTotals();
     void ControlsSitOverTheirSlots();
     void KeysScrollAndFocusTheEnds();
+    void PriorQuarterMarkDecidesLineSixteenAtTheThreshold();
     void CopyDialogKeepsTheChoiceAndDate();
 };
 
@@ -381,6 +383,26 @@ void TaxFormsTest::CopyDialogKeepsTheChoiceAndDate() {
     }
     QVERIFY(!choice.FilingCopy);
     QCOMPARE(choice.PrintDate, QStringLiteral("04/30/2025"));
+}
+
+// A monthly depositor's line 12 of exactly 2,500.00: the monthly schedule,
+// unless the user vouches that the prior quarter stayed under 2,500.00.
+void TaxFormsTest::PriorQuarterMarkDecidesLineSixteenAtTheThreshold() {
+    TTaxFormFixture f;
+    f.Company().DepositStat = false;
+    Form941::SetAmount(f.Company(), Form941::Line11, 23000); // 2,730.00 - 230.00
+    auto w = f.Open<TFrm941>();
+    QVERIFY(w);
+    QCOMPARE(Money(*w, QStringLiteral("F941Amount19")), 2500.0);
+    QVERIFY(Box(*w, QStringLiteral("F941ChkMark5"))->Checked());
+    QVERIFY(!Box(*w, QStringLiteral("F941ChkMark4"))->Checked());
+    auto* mark = w->findChild<QCheckBox*>(QStringLiteral("F941PriorUnder2500"));
+    QVERIFY(mark);
+    QVERIFY2(mark->isEnabled(), "no posted pay period holds the prior quarter");
+    mark->setChecked(true);
+    QVERIFY(Box(*w, QStringLiteral("F941ChkMark4"))->Checked());
+    QVERIFY(!Box(*w, QStringLiteral("F941ChkMark5"))->Checked());
+    QVERIFY(f.Company().F941PriorUnder2500);
 }
 
 QTEST_MAIN(TaxFormsTest)

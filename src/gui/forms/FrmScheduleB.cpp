@@ -25,7 +25,6 @@ TTaxFormSetup SetupOf(TProgram& program) {
     s.Fields = &FormFields::ScheduleB();
     s.ScalingPct = program.Session().ScalingPct;
     s.ProgramFolder = program.Paths().ProgramFolder();
-    s.NoPrintPrepInfo = &program.NoPrintPrepInfo;
     s.Settings = &program.Settings();
     s.Inputs = program.InputFiles();
     return s;

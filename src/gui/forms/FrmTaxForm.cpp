@@ -116,6 +116,8 @@ TFrmTaxForm::TFrmTaxForm(TReportProject& project, const TTaxFormSetup& setup, QW
         connect(FNoPrintPrepInfo, &QCheckBox::toggled, this,
                 [target](bool checked) { *target = checked; });
     }
+    // A form without a preparer's block has nothing for it to leave out.
+    FNoPrintPrepInfo->setVisible(setup.NoPrintPrepInfo != nullptr);
     FButtonRow->addWidget(FNoPrintPrepInfo);
     FButtonRow->addStretch();
     const struct {
@@ -188,7 +190,14 @@ QWidget* TFrmTaxForm::NewControl(const TFormField& field) {
         break;
     }
     }
-    control->resize(qRound(WidthOf(field) * dpi), height);
+    // A slot that names its room (a Schedule B day beside its printed day
+    // number) keeps the control within it.
+    double width = WidthOf(field);
+    if (field.Kind != TFormFieldKind::Box && FSheet->HasSlot(field.Template, field.Param)) {
+        const double room = FSheet->Slot(field.Template, field.Param).Room;
+        if (room > 0) width = qMin(width, room);
+    }
+    control->resize(qRound(width * dpi), height);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setTextMargins(1, 0, 1, 0);
     // Dates are typed into a mask: the binding's plain text would store the mask.
     if (field.Kind != TFormFieldKind::Date)

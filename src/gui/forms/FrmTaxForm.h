@@ -32,7 +32,7 @@ struct TTaxFormSetup {
     const std::vector<TFormField>* Fields = nullptr;
     int ScalingPct = 100;
     QString ProgramFolder;           // holds the IRS instructions
-    bool* NoPrintPrepInfo = nullptr; // the run's "Don't print preparer info." switch
+    bool* NoPrintPrepInfo = nullptr; // the run's "Don't print preparer info." switch; none: hidden
     TSettings* Settings = nullptr;   // the shared printer setting
     QStringList Inputs;              // files the preview may not write over
 };
