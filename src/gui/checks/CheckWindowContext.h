@@ -6,7 +6,6 @@
 
 class QWidget;
 class TDataModule;
-class TReportSystem;
 class TSettings;
 
 // What the check windows work with: the open client, the shared printer
@@ -20,6 +19,3 @@ struct TCheckWindowContext {
     std::function<void(int)> Help;
 };
 
-// Draws the output with the wait cursor and shows it in the preview; an
-// output that cannot be drawn says why in an error box.
-void PreviewOutput(TReportSystem& rs, const QStringList& inputs, QWidget* parent);

@@ -9,6 +9,7 @@
 #include "core/util/MsgBox.h"
 #include "core/util/Text.h"
 #include "gui/checks/FrmCheckSetup.h"
+#include "gui/reports/FrmReportPreview.h"
 #include "gui/widgets/DialogButtons.h"
 #include "gui/widgets/FrmRecList.h"
 

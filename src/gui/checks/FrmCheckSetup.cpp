@@ -8,6 +8,7 @@
 #include "core/util/MsgBox.h"
 #include "gui/controls/DollarEdit.h"
 #include "gui/controls/EnterAsTab.h"
+#include "gui/reports/FrmReportPreview.h"
 #include "gui/widgets/DialogButtons.h"
 
 #include <QCheckBox>

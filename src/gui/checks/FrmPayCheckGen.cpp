@@ -9,6 +9,7 @@
 #include "gui/controls/EnterAsTab.h"
 #include "gui/controls/FieldColors.h"
 #include "gui/controls/FilterEdit.h"
+#include "gui/reports/FrmReportPreview.h"
 #include "gui/widgets/DialogButtons.h"
 
 #include <QButtonGroup>

@@ -325,15 +325,7 @@ void TFrmTaxForm::Output(const QString& title, std::vector<TFormPage> pages,
         FPreview(rs);
         return;
     }
-    TReportDocument doc;
-    try {
-        TWaitCursor wait;
-        doc = rs.Generate();
-    } catch (const ECustomException& e) {
-        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
-        return;
-    }
-    TFrmReportPreview::Show(rs, std::move(doc), FSetup.Inputs, this);
+    PreviewOutput(rs, FSetup.Inputs, this);
 }
 
 void TFrmTaxForm::Start() {

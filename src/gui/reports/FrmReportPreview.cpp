@@ -7,6 +7,7 @@
 #include "core/reports/ReportSystem.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
+#include "core/util/Prompt.h"
 #include "gui/reports/QtPrinterTarget.h"
 
 #include <QApplication>
@@ -461,4 +462,16 @@ void TFrmReportPreview::CmdPrint() {
     if (painter.isActive()) painter.end();
     QApplication::restoreOverrideCursor();
     if (!ok) MsgBox(QStringLiteral("The report could not be printed."), {}, mb::OK | mb::IconError);
+}
+
+void PreviewOutput(TReportSystem& rs, const QStringList& inputs, QWidget* parent) {
+    TReportDocument doc;
+    try {
+        TWaitCursor wait;
+        doc = rs.Generate();
+    } catch (const ECustomException& e) {
+        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
+        return;
+    }
+    TFrmReportPreview::Show(rs, std::move(doc), inputs, parent);
 }

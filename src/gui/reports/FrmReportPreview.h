@@ -94,3 +94,7 @@ private:
     QHash<QString, QToolButton*> FButtons;
     QMenu* FPopup = nullptr;
 };
+
+// Draws the output with the wait cursor and shows it in the preview; an
+// output that cannot be drawn says why in an error box.
+void PreviewOutput(TReportSystem& rs, const QStringList& inputs, QWidget* parent);
