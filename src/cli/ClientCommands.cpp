@@ -5,10 +5,12 @@
 #include "core/data/CompanyRules.h"
 #include "core/shell/ClientFileCommands.h"
 #include "core/storage/CompanyStore.h"
+#include "core/storage/FilePassword.h"
 #include "core/util/Exceptions.h"
 
 #include <QJsonObject>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -32,11 +34,15 @@ int CompanyShow(TCli& cli) {
     const QString file = cli.TakeArgument(QStringLiteral("FILE"));
     cli.ExpectNoMore();
     if (!cli.OpenClient(file)) return 1;
-    const TCompanyRec& rec = cli.Data().CompanyRec;
+    // The password's salt and digest are nobody's business: only whether
+    // there is one is shown.
+    auto rec = std::make_unique<TCompanyRec>(cli.Data().CompanyRec);
+    const bool password = !FilePassword::IsNone(rec->FilePassword);
+    rec->FilePassword = password ? QStringLiteral("set") : QString();
     if (cli.Options().Json)
-        cli.PrintJson(RecordJson(&rec, CompanyFieldTable()));
+        cli.PrintJson(RecordJson(rec.get(), CompanyFieldTable()));
     else
-        cli.Out() << RecordLines(&rec, CompanyFieldTable()).join(u'\n') << Qt::endl;
+        cli.Out() << RecordLines(rec.get(), CompanyFieldTable()).join(u'\n') << Qt::endl;
     return 0;
 }
 
@@ -77,6 +83,10 @@ int PasswordChange(TCli& cli, bool clear) {
     QString entry;
     if (!clear && !cli.ReadLine(entry))
         throw ECustomException(QStringLiteral("No password was given on standard input."));
+    // An empty entry would remove the password while saying it was set.
+    if (!clear && entry.isEmpty())
+        throw ECustomException(QStringLiteral(
+            "The password is empty. Use \"password clear\" to remove the file password."));
     const QString refusal = cli.Data().SetFilePassword(entry, entry);
     if (!refusal.isEmpty()) {
         cli.Err() << refusal << Qt::endl;

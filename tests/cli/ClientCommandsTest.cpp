@@ -110,6 +110,10 @@ TEST(CliClient, CompanySetIsCheckedAndPasswordsComeFromStandardInput) {
     EXPECT_FALSE(noId.Err.contains("F1")) << "the command line has no help key";
 
     EXPECT_EQ(cli.Run({"password", "set", file}, "abc\n").Code, 1);
+    auto empty = cli.Run({"password", "set", file}, "\n");
+    EXPECT_EQ(empty.Code, 1);
+    EXPECT_TRUE(empty.Err.contains("password clear")) << empty.Err.toStdString();
+    EXPECT_FALSE(empty.Err.contains("was set"));
     ASSERT_EQ(cli.Run({"password", "set", file}, "Secret12\n").Code, 0);
     auto locked = cli.Run({"company", "show", file});
     EXPECT_EQ(locked.Code, 1);
@@ -120,6 +124,7 @@ TEST(CliClient, CompanySetIsCheckedAndPasswordsComeFromStandardInput) {
     auto right = cli.Run({"company", "show", file, "--password-stdin"}, "Secret12\n");
     EXPECT_EQ(right.Code, 0);
     EXPECT_FALSE(right.Out.contains("Secret12"));
+    EXPECT_TRUE(right.Out.contains("\nFilePassword = set\n")) << "neither salt nor digest is shown";
     ASSERT_EQ(cli.Run({"password", "clear", file, "--password-stdin"}, "Secret12\n").Code, 0);
     EXPECT_EQ(cli.Run({"company", "show", file}).Code, 0);
 }
@@ -172,3 +177,23 @@ TEST(CliClient, TablesAndUsage) {
 }
 
 } // namespace
+
+// A company file left behind without its employee file is not adopted by a
+// new client of the same name.
+TEST(CliClient, NewNeverAdoptsALeftoverFile) {
+    TCliRunner cli;
+    cli.Run({"new", "First"});
+    QDir().mkpath(cli.DataFolder());
+    const QString leftover = cli.DataFolder() + "Left.C25";
+    QFile f(leftover);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(64, 'x'));
+    f.close();
+    auto r = cli.Run({"new", "Left"});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_TRUE(r.Err.contains("File already exists!")) << r.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(cli.DataFolder() + "Left.P25"));
+    QFile back(leftover);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), QByteArray(64, 'x'));
+}

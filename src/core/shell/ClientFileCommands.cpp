@@ -83,7 +83,12 @@ bool NewClientFile(TDataModule& dm, const QString& dataFolder, const QString& ty
     if (IsBlank(name)) return false;
     if (!IsValidNewName(name)) throw EFieldException(NameRefusal(name), QStringLiteral("Name"));
     QString fileName = QDir(dataFolder).filePath(name + QStringLiteral(".P25"));
-    while (QFileInfo::exists(fileName)) {
+    // A company file left without its employee file is somebody's data too:
+    // a new client never adopts either half of a set.
+    const auto taken = [](const QString& file) {
+        return QFileInfo::exists(file) || QFileInfo::exists(TDataModule::CompanyFileOf(file));
+    };
+    while (taken(fileName)) {
         MsgBox(QStringLiteral("File already exists!"), QString(), mb::OK | mb::IconError);
         // The user meant a new client: another name goes on with the command.
         QString refusal;
