@@ -25,8 +25,9 @@ int PeriodNumber(TCli& cli, const char* option, int fallback) {
     if (text.isEmpty()) return fallback;
     bool ok = false;
     const int n = text.toInt(&ok);
-    if (!ok)
-        throw ECliUsage(QStringLiteral("%1 needs a pay period number").arg(option).toStdString());
+    if (!ok || n < 1)
+        throw ECliUsage(
+            QStringLiteral("%1 needs a pay period number from 1").arg(option).toStdString());
     return n;
 }
 

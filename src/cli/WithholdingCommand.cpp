@@ -46,8 +46,10 @@ double Amount(TCli& cli, const QString& name, double fallback = 0) {
     if (text.isEmpty()) return fallback;
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < 0)
-        throw ECliUsage(QStringLiteral("%1 needs a number of 0 or more").arg(name).toStdString());
+    // A client file holds amounts of nine digits before the point at most.
+    if (!ok || !std::isfinite(value) || value < 0 || value >= 1e9)
+        throw ECliUsage(
+            QStringLiteral("%1 needs a number from 0 to 999999999.99").arg(name).toStdString());
     return value;
 }
 

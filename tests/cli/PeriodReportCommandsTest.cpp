@@ -194,6 +194,15 @@ TEST_F(PeriodReportCli, PostedPeriodsGiveTheRegisterAndTheTaxLiabilities) {
         EXPECT_TRUE(result.Err.contains(r.Err)) << result.Err.toStdString();
         EXPECT_FALSE(QFile::exists(out));
     }
+    for (const char* report : {"register", "liabilities", "custom"})
+        for (const char* bad : {"0", "-1"}) {
+            const auto result =
+                Cli->Run({"report", report, File, "--from", bad, "--to", "2", "--pdf", out});
+            EXPECT_EQ(result.Code, 2) << report << " --from " << bad;
+            EXPECT_TRUE(result.Err.contains("--from needs a pay period number from 1"))
+                << result.Err.toStdString();
+            EXPECT_FALSE(QFile::exists(out));
+        }
 }
 
 // The labels of a statement's status line and of the summary's count differ

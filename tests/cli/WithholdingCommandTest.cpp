@@ -151,8 +151,11 @@ TEST(CliWithholding, WagesOfAnyAmount) {
 TEST(CliWithholding, WrongOptionsAreUsageErrors) {
     TCliRunner cli;
     EXPECT_EQ(cli.Run({"withholding", "--frequency", "daily"}).Code, 2);
-    for (const char* wages : {"lots", "-100", "nan", "inf", "-inf"})
+    for (const char* wages : {"lots", "-100", "nan", "inf", "-inf", "1e308", "1000000000"})
         EXPECT_EQ(cli.Run({"withholding", "--wages", wages}).Code, 2) << wages;
+    EXPECT_TRUE(cli.Run({"withholding", "--wages", "1e308"}).Err.contains("--wages needs"));
+    EXPECT_EQ(cli.Run({"withholding", "--wages", "999999999.99", "--frequency", "monthly"}).Code,
+              0);
     EXPECT_EQ(cli.Run({"withholding", "--hours", "1e400"}).Code, 2);
     EXPECT_EQ(cli.Run({"withholding", "--allowances", "-1"}).Code, 2);
     auto percent = cli.Run({"withholding", "--wages", "500", "--401k", "150"});
