@@ -34,7 +34,6 @@ void ShowFigures(TCli& cli, const TFormFigures& figures) {
     if (cli.Options().Json) {
         cli.PrintJson(figures.ToJson());
     } else {
-        const QJsonObject lines = figures.ToJson().value(QStringLiteral("lines")).toObject();
         for (const TFormLine& line : figures.Lines()) {
             QString value;
             switch (line.Kind) {

@@ -150,6 +150,12 @@ void RecalcGrossAndNetPay(TEmployeeRec& employee, bool includeTips) {
 
 } // namespace CompanyRules
 
+QString ComposeCompanyStreetLine(const TCompanyRec& rec) {
+    QString line = TrimText(rec.Address);
+    if (!IsBlank(rec.SuiteNum)) line += QStringLiteral(" STE ") + TrimText(rec.SuiteNum);
+    return line;
+}
+
 QString ComposeCompanyCityLine(const TCompanyRec& rec) {
     const QString cityStateZip = CompanyRules::ComposeCityStateZip(rec);
     if (rec.ForeignAdr) return (rec.City.Str() + u' ' + cityStateZip).left(ForeignCityLineWidth);

@@ -38,6 +38,10 @@ void RecalcGrossAndNetPay(TEmployeeRec& employee, bool includeTips);
 
 } // namespace CompanyRules
 
+// The company's street line of its statements and forms: the address and,
+// when there is one, " STE " and the suite.
+QString ComposeCompanyStreetLine(const TCompanyRec& rec);
+
 // The company's city line of the tax forms: at most 65 characters for a
 // foreign address and 36 for a domestic one.
 QString ComposeCompanyCityLine(const TCompanyRec& rec);

@@ -127,9 +127,7 @@ TFormPage Voucher(const TCompanyRec& c, TCents balanceDue, int quarter,
     p.insert(QStringLiteral("F941VBalDue1"), due.left(due.size() - 3));
     p.insert(QStringLiteral("F941VBalDue2"), due.right(2));
     p.insert(QStringLiteral("CompName"), Upper(c.Name));
-    QString address = Upper(c.Address);
-    if (!IsBlank(c.SuiteNum)) address += QStringLiteral(" STE ") + TrimText(c.SuiteNum);
-    p.insert(QStringLiteral("Address"), address.toUpper());
+    p.insert(QStringLiteral("Address"), ComposeCompanyStreetLine(c).toUpper());
     p.insert(QStringLiteral("CityStateZip"), ComposeCompanyCityLine(c).toUpper());
     TFormPage page{QStringLiteral("Form941V"), p, {}};
     if (quarter >= 1 && quarter <= 4)

@@ -3,6 +3,7 @@
 #include "core/reports/ReportCanvas.h"
 #include "core/reports/ReportProject.h"
 #include "core/reports/ReportSystem.h"
+#include "core/util/Text.h"
 
 #include <memory>
 
@@ -37,9 +38,7 @@ void Configure(TReportSystem& rs, TReportProject& project, const QString& title,
 }
 
 void PutEinDigits(QHash<QString, QString>& params, const QString& federalId) {
-    QString digits;
-    for (QChar c : federalId)
-        if (c >= u'0' && c <= u'9') digits += c;
+    const QString digits = FilterChars(federalId, QStringLiteral("0123456789"));
     for (int n = 0; n < 9 && n < digits.size(); ++n)
         params.insert(QStringLiteral("EIN%1").arg(n + 1), digits.mid(n, 1));
 }

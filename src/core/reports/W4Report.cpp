@@ -54,9 +54,7 @@ QHash<QString, QString> Params(const TEmployeeRec& e, const TCompanyRec& c) {
     if (e.FedAddTax > 0) p.insert(QStringLiteral("FW4Box4c"), FormatAmount(e.FedAddTax));
 
     p.insert(QStringLiteral("EmployerName"), TrimText(c.Name));
-    QString address = TrimText(c.Address);
-    if (!IsBlank(c.SuiteNum)) address += QStringLiteral(" STE ") + TrimText(c.SuiteNum);
-    p.insert(QStringLiteral("EmployerAddress1"), address);
+    p.insert(QStringLiteral("EmployerAddress1"), ComposeCompanyStreetLine(c));
     p.insert(QStringLiteral("EmployerAddress2"), ComposeCompanyCityLine(c));
     p.insert(QStringLiteral("EmployerEIN"), TrimText(c.FederalID));
     return p;

@@ -1,5 +1,6 @@
 #include "core/yearend/HistoryLines.h"
 
+#include "core/data/CompanyRules.h"
 #include "core/reports/CurPayrollReport.h"
 #include "core/util/Text.h"
 #include "core/util/Validators.h"
@@ -109,9 +110,7 @@ TStatementTexts StatementTexts(const TCompanyRec& company, const QString& compan
     TStatementTexts t;
     t.Company << TrimText(company.Name);
     if (!IsBlank(company.TradeName)) t.Company << TrimText(company.TradeName);
-    QString address = TrimText(company.Address);
-    if (!IsBlank(company.SuiteNum)) address += QStringLiteral(" STE ") + TrimText(company.SuiteNum);
-    t.Company << address << TrimText(companyCityLine);
+    t.Company << ComposeCompanyStreetLine(company) << TrimText(companyCityLine);
     if (ValidPeriod(period)) {
         t.PayPeriod = TrimText(company.PPPDateFrom[period]) + QStringLiteral(" to ") +
                       TrimText(company.PPPDateTo[period]);

@@ -2,6 +2,7 @@
 
 #include "core/util/Dates.h"
 #include "gui/controls/DateEdit.h"
+#include "gui/widgets/DialogButtons.h"
 #include "gui/widgets/RadioGroup.h"
 
 #include <QDate>
@@ -36,18 +37,9 @@ TFrmFormCopy::TFrmFormCopy(TFormCopyChoice& choice, QWidget* parent)
     layout->addLayout(dateRow);
     layout->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("BtnOk"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("BtnCancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &TFrmFormCopy::OkClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const TOkCancelRow buttons = AddOkCancelRow(layout, this);
+    connect(buttons.Ok, &QPushButton::clicked, this, &TFrmFormCopy::OkClick);
+    connect(buttons.Cancel, &QPushButton::clicked, this, &QDialog::reject);
     setMinimumWidth(300);
 }
 

@@ -1,4 +1,5 @@
 #include "core/forms/Form940.h"
+#include "core/forms/ProblemFields.h"
 #include "core/util/States.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,6 @@ std::unique_ptr<TCompanyRec> Company() {
     auto c = std::make_unique<TCompanyRec>();
     TCompanyRec::InitNew(*c);
     return c;
-}
-
-std::vector<std::string> Fields(const std::vector<TFormProblem>& problems) {
-    std::vector<std::string> fields;
-    for (const TFormProblem& p : problems)
-        fields.push_back(p.Field.toStdString());
-    return fields;
 }
 
 } // namespace
@@ -92,7 +86,7 @@ TEST(Form940, ProblemsComeInTheWindowsOrder) {
     SetAmount(*c, Line16a, 4200);
     Recalculate(*c);
     EXPECT_EQ(Amount(*c, Line17), 4200);
-    EXPECT_EQ(Fields(Validate(*c)), std::vector<std::string>{"F940StateCode"});
+    EXPECT_EQ(ProblemFields(Validate(*c)), std::vector<std::string>{"F940StateCode"});
 
     c->F940StateCode = "NJ";
     c->F940SchAChk[1] = true;
@@ -103,7 +97,7 @@ TEST(Form940, ProblemsComeInTheWindowsOrder) {
     SetAmount(*c, Line13, 20000);
     Recalculate(*c);
     const std::vector<TFormProblem> problems = Validate(*c);
-    EXPECT_EQ(Fields(problems),
+    EXPECT_EQ(ProblemFields(problems),
               (std::vector<std::string>{"F940SchAChk1", "F940States1", "F940Amount8",
                                         "F940OverPay1", "F940Amount10"}));
     EXPECT_EQ(problems[1].Message.toStdString(),

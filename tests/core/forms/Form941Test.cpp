@@ -2,6 +2,7 @@
 
 #include "core/forms/Form941.h"
 #include "core/forms/Form941Print.h"
+#include "core/forms/ProblemFields.h"
 #include "core/forms/ScheduleB.h"
 #include "core/payroll/Posting.h"
 #include "core/reports/HistoryReports.h"
@@ -42,13 +43,6 @@ void PayCents(TEmployeeRec& e, double wages) {
         e.ToDate(item, iCur) = RoundDec(e.ToDate(item, iCur), 2);
     for (TToDateItem item : {tdFedEarnings, tdFICAEarnings, tdMedEarnings})
         e.ToDate(item, iCur) = wages;
-}
-
-std::vector<std::string> Fields(const std::vector<TFormProblem>& problems) {
-    std::vector<std::string> fields;
-    for (const TFormProblem& p : problems)
-        fields.push_back(p.Field.toStdString());
-    return fields;
 }
 
 } // namespace
@@ -158,7 +152,7 @@ TEST(Form941, EnteredLinesStayAndTheBalanceFollowsThem) {
     EXPECT_EQ(Line(*c, Line10), 254000);
     EXPECT_EQ(Line(*c, Line14), 54000);
     EXPECT_EQ(Line(*c, Line15), 0);
-    EXPECT_EQ(Fields(Validate(*c, {})), std::vector<std::string>{"F941Amount19"})
+    EXPECT_EQ(ProblemFields(Validate(*c, {})), std::vector<std::string>{"F941Amount19"})
         << "line 12 no longer equals the schedule's total";
 }
 
@@ -168,7 +162,7 @@ TEST(Form941, ProblemsAreAllReportedInTheWindowsOrder) {
     EXPECT_TRUE(QuarterSelectorEnabled(*c));
     SetAmount(*c, Line13, 50); // an overpayment of 0.50 asks for no box
     Recalculate(*c);
-    EXPECT_EQ(Fields(Validate(*c, {})), std::vector<std::string>{"CurQtrSelect"});
+    EXPECT_EQ(ProblemFields(Validate(*c, {})), std::vector<std::string>{"CurQtrSelect"});
     EXPECT_TRUE(Validate(*c, {0, 2, false}).empty()) << "the quarter chosen in the selector";
 
     SetAmount(*c, Line5e, 100);
@@ -178,7 +172,7 @@ TEST(Form941, ProblemsAreAllReportedInTheWindowsOrder) {
     c->F941ChkMark[BoxClosed] = true;
     c->F941EndDate = "02/30/2025";
     const TFormFigures figures = Figures(*c, {});
-    EXPECT_EQ(Fields(figures.Problems),
+    EXPECT_EQ(ProblemFields(figures.Problems),
               (std::vector<std::string>{"CurQtrSelect", "F941ChkMark1", "F941ChkMark2",
                                         "F941Amount19", "F941EndDate"}));
     EXPECT_EQ(figures.Problems[2].Message.toStdString(),
