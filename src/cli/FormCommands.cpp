@@ -4,8 +4,12 @@
 #include "cli/CliPrompt.h"
 #include "cli/ReportOutputs.h"
 
+#include "core/forms/Form940.h"
+#include "core/forms/Form940Print.h"
 #include "core/forms/Form941.h"
 #include "core/forms/Form941Print.h"
+#include "core/forms/Form944.h"
+#include "core/forms/Form944Print.h"
 #include "core/forms/FormApproval.h"
 #include "core/forms/ScheduleB.h"
 #include "core/reports/ReportProject.h"
@@ -145,6 +149,47 @@ int ScheduleBCommand(TCli& cli) {
                      figures, Form941Print::ScheduleBPages(*company, print), request.Pdf);
 }
 
+// The print context of an annual return: the copy, its date and the preparer.
+TFormPrintContext TakeAnnualPrint(TCli& cli) {
+    TFormPrintContext print;
+    TakeCopyChoice(cli, print.Copy, true);
+    cli.ExpectNoMore();
+    return print;
+}
+
+void AddPreparer(TCli& cli, TFormPrintContext& print) {
+    print.Preparer = cli.Program().PreparerRec;
+    print.NoPrintPrepInfo = cli.Program().NoPrintPrepInfo;
+}
+
+int Form940Command(TCli& cli) {
+    const TFormRequest request = TakeRequest(cli);
+    TFormPrintContext print = TakeAnnualPrint(cli);
+    if (!cli.OpenClient(request.File)) return 1;
+    cli.RequireAvailable(TCommandId::Form940);
+    auto company = std::make_unique<TCompanyRec>(cli.Program().Data().CompanyRec);
+    Form940::Open(*company, cli.Program().Data());
+    AddPreparer(cli, print);
+    const TFormFigures figures = Form940::Figures(*company);
+    ShowFigures(cli, figures);
+    return WriteForm(cli, QStringLiteral("940"), QStringLiteral("Form 940"), figures,
+                     Form940Print::Pages(*company, print), request.Pdf);
+}
+
+int Form944Command(TCli& cli) {
+    const TFormRequest request = TakeRequest(cli);
+    TFormPrintContext print = TakeAnnualPrint(cli);
+    if (!cli.OpenClient(request.File)) return 1;
+    cli.RequireAvailable(TCommandId::Form944);
+    auto company = std::make_unique<TCompanyRec>(cli.Program().Data().CompanyRec);
+    const Form944::TReturn form = Form944::Open(*company, cli.Program().Data());
+    AddPreparer(cli, print);
+    const TFormFigures figures = Form944::Figures(form, *company);
+    ShowFigures(cli, figures);
+    return WriteForm(cli, QStringLiteral("944"), QStringLiteral("Form 944"), figures,
+                     Form944Print::Pages(form, *company, print), request.Pdf);
+}
+
 const TOptionSpec kCopyOption{"--copy", "filing|file",
                               "the filing copy (default) or the file copy for your records"};
 const TOptionSpec kDateOption{"--date", "MM/DD/YYYY", "the form print date (default today)"};
@@ -158,6 +203,20 @@ const TCliRegistration
               kCopyOption,
               kDateOption,
               kPdfOption}});
+
+const TCliRegistration form940({{"form", "940"},
+                                "FILE",
+                                "Form 940 and Schedule A of the year: FUTA wages and tax, lines "
+                                "and problems",
+                                Form940Command,
+                                {kCopyOption, kDateOption, kPdfOption}});
+
+const TCliRegistration form944({{"form", "944"},
+                                "FILE",
+                                "Form 944 of the year: wages, taxes, monthly liability, lines "
+                                "and problems",
+                                Form944Command,
+                                {kCopyOption, kDateOption, kPdfOption}});
 
 const TCliRegistration scheduleB({{"form", "schedule-b"},
                                   "FILE",

@@ -4,6 +4,7 @@
 
 #include "core/payroll/YearSimulation.h"
 #include "core/storage/DataModule.h"
+#include "core/util/Exceptions.h"
 #include "core/util/Files.h"
 #include "core/util/Prompt.h"
 
@@ -14,9 +15,24 @@
 
 namespace {
 
+// The simulated client and its quarter closings' copies, for the returns of
+// the year; nothing already in `folder` is replaced.
+void KeepYear(const QString& work, const QString& client, const QString& folder) {
+    const QDir target(folder);
+    QStringList files{client, TDataModule::CompanyFileOf(client)};
+    const QDir quarterly(QDir(work).filePath(QStringLiteral("Quarterly")));
+    for (const QString& name : quarterly.entryList(QDir::Files))
+        files << quarterly.filePath(name);
+    if (!QDir().mkpath(folder))
+        throw ECustomException(QStringLiteral("Cannot create the folder %1.").arg(folder));
+    for (const QString& file : files)
+        CopyFileOrRaise(file, target.filePath(QFileInfo(file).fileName()), true);
+}
+
 int SimulateYearCommand(TCli& cli) {
     const QString file = cli.TakeArgument(QStringLiteral("FILE"));
     const int filter = TakeFrequencyOption(cli, false);
+    const QString keep = cli.TakeOption(QStringLiteral("--keep"));
     cli.ExpectNoMore();
     const QString frequency = FrequencyName(filter);
     const QFileInfo source(file);
@@ -54,6 +70,7 @@ int SimulateYearCommand(TCli& cli) {
         r = SimulateYear(cli.Data(), options);
     }
     cli.Data().CloseClientFile();
+    if (!keep.isEmpty()) KeepYear(work.path(), copy, keep);
     if (cli.Options().Json) {
         cli.PrintJson(
             QJsonObject{{QStringLiteral("file"), source.absoluteFilePath()},
@@ -85,10 +102,12 @@ int SimulateYearCommand(TCli& cli) {
     return 0;
 }
 
-const TCliRegistration registration({{"simulate-year"},
-                                     "FILE",
-                                     "run a whole 2025 payroll year on a copy of the client, timed",
-                                     SimulateYearCommand,
-                                     {FrequencyOptionSpec(false, "the employees paid", true)}});
+const TCliRegistration
+    registration({{"simulate-year"},
+                  "FILE",
+                  "run a whole 2025 payroll year on a copy of the client, timed",
+                  SimulateYearCommand,
+                  {FrequencyOptionSpec(false, "the employees paid", true),
+                   {"--keep", "DIR", "keep the year's client and its quarter copies in DIR"}}});
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CliTestSupport.h"
 #include "GoldenText.h"
 
+#include "core/forms/Cents.h"
 #include "core/storage/DataModule.h"
 #include "core/storage/EmployeeWalk.h"
 #include "core/util/Numbers.h"
@@ -173,4 +174,110 @@ TEST_F(CliForms, AFormOnlyPreviewedIsNeverWritten) {
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(cli.Run({"form", "941", file, "--quarter", "5"}).Code, 2);
     EXPECT_EQ(cli.Run({"form", "941", file, "--copy", "both"}).Code, 2);
+}
+
+// The year's returns tie to the posted year: Form 940's line 7 with the FUTA
+// wages, Form 944's line 9 and months with the quarter's Form 941.
+TEST_F(CliForms, AnnualReturnsTieToThePostedYear) {
+    double futaWages = 0, futaTax = 0;
+    {
+        TDataModule dm;
+        dm.SetTableFiles(cli.Program() + "/SALVORA.ST", cli.Program() + "/SALVORA.CIT");
+        ASSERT_TRUE(dm.OpenClientFile(file));
+        ForEachEmployee(static_cast<const TDataModule&>(dm), [&](const TEmployeeRec& e) {
+            futaWages += RoundDec(e.ToDate(tdFUTAEarnings, iYtd), 2);
+            futaTax += RoundDec(e.ToDate(tdFUTALib, iYtd), 2);
+        });
+        dm.CloseClientFile();
+    }
+    const QJsonObject f940 = Form({"940", file}, 1);
+    const QJsonObject l940 = f940["lines"].toObject();
+    EXPECT_DOUBLE_EQ(l940["7"].toDouble(), RoundDec(futaWages, 2));
+    EXPECT_DOUBLE_EQ(l940["8"].toDouble(), RoundDec(futaTax, 2));
+    EXPECT_DOUBLE_EQ(l940["3"].toDouble(), RoundDec(l940["6"].toDouble() + futaWages, 2));
+    EXPECT_DOUBLE_EQ(l940["16a"].toDouble(), l940["8"].toDouble()) << "posted in the first quarter";
+    EXPECT_EQ(f940["problems"].toArray().first().toObject()["field"].toString(), "F940StateCode");
+
+    const QJsonObject l941 = Form({"941", file})["lines"].toObject();
+    const QJsonObject f944 = Form({"944", file});
+    const QJsonObject l944 = f944["lines"].toObject();
+    EXPECT_TRUE(f944["problems"].toArray().isEmpty());
+    EXPECT_DOUBLE_EQ(l944["9"].toDouble(), l941["12"].toDouble());
+    EXPECT_DOUBLE_EQ(l944["13m"].toDouble(), l944["9"].toDouble());
+    EXPECT_DOUBLE_EQ(l944["13a"].toDouble(), l941["16month1"].toDouble());
+    EXPECT_DOUBLE_EQ(l944["13b"].toDouble(), l941["16month2"].toDouble());
+    EXPECT_DOUBLE_EQ(l944["13c"].toDouble(), l941["16month3"].toDouble());
+    EXPECT_DOUBLE_EQ(l944["1"].toDouble(), l941["2"].toDouble());
+
+    // Not approved: shown, never written.
+    const QString pdf = cli.Path("944.pdf");
+    auto refused = cli.Run({"form", "944", file, "--pdf", pdf});
+    EXPECT_EQ(refused.Code, 1);
+    EXPECT_TRUE(refused.Err.contains("NOT APPROVED BY I.R.S.")) << refused.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The pages as they will print once the IRS approves them (approval is data).
+TEST_F(CliForms, AnnualReturnPages) {
+    ASSERT_EQ(cli.Run({"company", "set", file, "F940StateCode=NJ"}).Code, 0);
+    const double line12 = Form({"940", file})["lines"].toObject()["12"].toDouble();
+    ASSERT_EQ(cli.Run({"company", "set", file,
+                       "F940Amount11=" + QString::number(RoundDec(line12 - 10.25, 2), 'f', 2)})
+                  .Code,
+              0);
+    QFile approval(cli.Program() + "/FormApproval.txt");
+    ASSERT_TRUE(approval.open(QIODevice::WriteOnly));
+    approval.write("940 approved\n944 approved\n");
+    approval.close();
+    const QString pdf940 = cli.Path("940.pdf"), pdf944 = cli.Path("944.pdf");
+    auto r940 = cli.Run({"form", "940", file, "--date", "01/31/2026", "--pdf", pdf940});
+    ASSERT_EQ(r940.Code, 0) << r940.Err.toStdString();
+    auto r944 = cli.Run({"form", "944", file, "--date", "01/31/2026", "--pdf", pdf944});
+    ASSERT_EQ(r944.Code, 0) << r944.Err.toStdString();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is missing: scripts/setup installs poppler-utils";
+    ExpectGolden(PdfText(pdf940), "form-940.txt");
+    ExpectGolden(PdfText(pdf944), "form-944.txt");
+}
+
+// The sample client after a simulated year: Form 940's FUTA lines are the
+// employees' own totals, Form 944's line 9 is the four quarters' Form 941
+// line 12 as each quarter's closing copy has it.
+TEST(CliAnnualForms, TheSampleClientsYearTiesToItsQuarters) {
+    TCliRunner cli;
+    ASSERT_EQ(cli.Run({"federal", "show"}).Code, 0); // installs the sample client
+    const QString sample = cli.DataFolder() + "Tovik PAYROLL.P25";
+    const QString kept = cli.Path("year");
+    auto year = cli.Run({"simulate-year", sample, "--frequency", "weekly", "--keep", kept});
+    ASSERT_EQ(year.Code, 0) << year.Err.toStdString();
+    const QString client = kept + "/Tovik PAYROLL.P25";
+
+    TCents futaWages = 0, futaTax = 0;
+    {
+        TDataModule dm;
+        dm.SetTableFiles(cli.Program() + "/SALVORA.ST", cli.Program() + "/SALVORA.CIT");
+        ASSERT_TRUE(dm.OpenClientFile(client));
+        ForEachEmployee(static_cast<const TDataModule&>(dm), [&](const TEmployeeRec& e) {
+            futaWages += ToCents(e.ToDate(tdFUTAEarnings, iYtd));
+            futaTax += ToCents(e.ToDate(tdFUTALib, iYtd));
+        });
+        dm.CloseClientFile();
+    }
+    auto json = [&](const QStringList& args) {
+        auto r = cli.Run(QStringList{"form"} + args + QStringList{"--json"});
+        return Object(r.Out)["lines"].toObject();
+    };
+    const QJsonObject f940 = json({"940", client});
+    EXPECT_GT(futaWages, 0);
+    EXPECT_DOUBLE_EQ(f940["7"].toDouble(), ToDollars(futaWages));
+    EXPECT_DOUBLE_EQ(f940["8"].toDouble(), ToDollars(futaTax));
+    EXPECT_DOUBLE_EQ(f940["17"].toDouble(), f940["12"].toDouble());
+
+    TCents quarters = 0;
+    for (int q = 1; q <= 4; ++q)
+        quarters += ToCents(
+            json({"941", kept + QStringLiteral("/Tovik PAYROLL_%1Q.P25").arg(q)})["12"].toDouble());
+    const QJsonObject f944 = json({"944", client});
+    EXPECT_DOUBLE_EQ(f944["9"].toDouble(), ToDollars(quarters));
+    EXPECT_DOUBLE_EQ(f944["13m"].toDouble(), f944["9"].toDouble());
 }

@@ -410,7 +410,7 @@ void FrmMainTest::UnbuiltCommandsAreDisabledWithTheirReason() {
         const char* Name;
         const char* Reason;
     } unbuilt[] = {
-        {"MnuForm940", "Form 940 is not available in this edition yet."},
+        {"MnuFormW3", "Form W-3 is not available in this edition yet."},
         {"MnuFormW2", "Form W-2 is not available in this edition yet."},
         {"MnuWebUpdate", "Web Update is not available in this edition yet."},
         {"MnuTransfer", "Transfer is not available in this edition yet."},

@@ -63,7 +63,27 @@ inline QByteArray TaxFormProjectText() {
         (f.Template == QLatin1String("Form941") ? p1 : p2) << f.Param;
     for (const TFormField& f : FormFields::ScheduleB())
         sb << f.Param;
-    for (const auto* table : {&FormFields::Form941(), &FormFields::ScheduleB()})
+    // The annual returns: the same heads, then their own fields by page.
+    QHash<QString, QStringList> annual;
+    QStringList head1 = common + range("EIN%1", 1, 9);
+    head1 << "TradeName"
+          << "Address"
+          << "SuiteNum"
+          << "City"
+          << "State"
+          << "ZipCode"
+          << "ForeignCountry"
+          << "ForeignProvCo"
+          << "ForeignZipCode";
+    annual["Form940"] = head1 + QStringList{"F940StateCode2"};
+    annual["Form944"] = head1;
+    annual["Form940P2"] = annual["Form944P2"] = p2.mid(0, p2.indexOf("Date") + 1) << "PrepDate";
+    annual["ScheduleA"] = common + range("EIN%1", 1, 9) + range("F940CRRate%1", 1, 53);
+    for (const auto* table : {&FormFields::Form940(), &FormFields::Form944()})
+        for (const TFormField& f : *table)
+            annual[f.Template] << f.Param;
+    for (const auto* table : {&FormFields::Form941(), &FormFields::ScheduleB(),
+                              &FormFields::Form940(), &FormFields::Form944()})
         for (const TFormField& f : *table)
             kinds.insert(f.Param, f.Kind == TFormFieldKind::Amount ? "right"
                                   : f.Kind == TFormFieldKind::Box  ? "center"
@@ -91,6 +111,13 @@ inline QByteArray TaxFormProjectText() {
     page("Form941P2", p2);
     page("Form941V", voucher);
     page("ScheduleB", sb);
+    for (const char* name : {"Form940", "Form940P2", "ScheduleA", "Form944", "Form944P2"})
+        page(name, annual[name]);
+    for (const char* v : {"F940V", "F944V"}) {
+        QStringList slots = voucher;
+        slots.replaceInStrings("F941V", v);
+        page(QByteArray(v).replace("F", "Form").constData(), slots);
+    }
     return text;
 }
 
@@ -105,6 +132,7 @@ struct TTaxFormFixture {
     QString File;
     int Printed = 0;
     QString PreviewTitle;
+    bool PreviewOnly = false; // neither printing nor saving from the preview
     TReportDocument Document;
 
     TTaxFormFixture() {
@@ -130,6 +158,9 @@ struct TTaxFormFixture {
         Form941::Open(dm.CompanyRec, dm);
         dm.RSCompany.PostRec();
         Shell.Prompt.Shown.clear();
+        const QString approval = QStringLiteral("FormApproval.txt");
+        QFile::copy(QStringLiteral(SALVORA_TEST_PROGRAM_FOLDER "/") + approval,
+                    QDir(Shell.Program->Paths().ProgramFolder()).filePath(approval));
     }
 
     TCompanyRec& Company() { return Shell.Dm().CompanyRec; }
@@ -139,6 +170,7 @@ struct TTaxFormFixture {
         w->SetPreview([this](TReportSystem& rs) {
             ++Printed;
             PreviewTitle = rs.TitlePreview;
+            PreviewOnly = !rs.AllowPrintFromPreview && !rs.AllowSaveFromPreview;
             Document = rs.Generate();
         });
         w->show();

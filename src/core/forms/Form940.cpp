@@ -4,6 +4,7 @@
 #include "core/util/States.h"
 #include "core/util/Text.h"
 
+#include <QJsonObject>
 #include <cmath>
 
 namespace Form940 {
@@ -44,12 +45,14 @@ double CreditReductionRate(const QString& stateCode) {
 
 void TYearSums::Add(const TEmployeeRec& e) {
     auto ytd = [&](TToDateItem item) { return ToCents(e.ToDate(item, iYtd)); };
-    const TCents payments =
-        ytd(tdFedEarnings) + ytd(tdPensionPlans) + ytd(tdDepCareBen) + ytd(tdCafePlan);
-    const TCents exempt = e.FUTAExempt
-                              ? payments
-                              : ytd(tdFringeBen) + ytd(tdGTLIAmount) + ytd(tdPensionPlans) +
-                                    ytd(tdDepCareBen) + ytd(tdCafePlan);
+    // The elective deferrals are the pension contributions less the
+    // nonqualified plan, which the federal earnings already hold.
+    const TCents deferrals = ytd(tdPensionPlans) - ytd(tdNonQualPlan);
+    const TCents payments = ytd(tdFedEarnings) + deferrals + ytd(tdDepCareBen) + ytd(tdCafePlan);
+    // Elective deferrals stay FUTA wages (IRC 3306(r)(1)): never exempt.
+    const TCents exempt =
+        e.FUTAExempt ? payments
+                     : ytd(tdFringeBen) + ytd(tdGTLIAmount) + ytd(tdDepCareBen) + ytd(tdCafePlan);
     Payments += payments;
     Exempt += exempt;
     const TCents futaWages = ytd(tdFUTAEarnings);
@@ -57,9 +60,12 @@ void TYearSums::Add(const TEmployeeRec& e) {
     FutaTax += ytd(tdFUTALib);
     Fringe = Fringe || ytd(tdFringeBen) > 0;
     GroupTermLife = GroupTermLife || ytd(tdGTLIAmount) > 0;
-    Retirement = Retirement || ytd(tdPensionPlans) > 0;
     DependentCare = DependentCare || ytd(tdDepCareBen) > 0;
     Other = Other || e.FUTAExempt || ytd(tdCafePlan) > 0;
+}
+
+void Open(TCompanyRec& company, const TDataModule& dm) {
+    Compute(company, YearSums(dm));
 }
 
 TYearSums YearSums(const TDataModule& dm) {
@@ -75,7 +81,9 @@ void Compute(TCompanyRec& c, const TYearSums& s) {
     SetAmount(c, Line6, s.Exempt + s.Excess);
     SetAmount(c, Line7, s.Payments - s.Exempt - s.Excess);
     SetAmount(c, Line8, s.FutaTax);
-    const bool boxes[] = {s.Fringe, s.GroupTermLife, s.Retirement, s.DependentCare, s.Other};
+    // Box 4c stays clear: the payroll pays no retirement contribution that
+    // is exempt (employer plan payments are not paid through it).
+    const bool boxes[] = {s.Fringe, s.GroupTermLife, false, s.DependentCare, s.Other};
     for (int n = 1; n <= 5; ++n)
         c.F940Exempt[n] = boxes[n - 1];
     const QStringList& states = ScheduleAStates();
@@ -199,6 +207,18 @@ TFormFigures Figures(const TCompanyRec& c) {
     f.AddBox(QStringLiteral("9box"), c.F940NoWages);
     f.AddBox(QStringLiteral("15apply"), c.F940OverPay[1]);
     f.AddBox(QStringLiteral("15refund"), c.F940OverPay[2]);
+    QJsonObject scheduleA;
+    const QStringList& states = ScheduleAStates();
+    for (int n = 1; n <= states.size(); ++n) {
+        const TCents wages = ToCents(c.F940CRWages[n]);
+        if (!c.F940States[n] && wages == 0) continue;
+        scheduleA.insert(states[n - 1],
+                         QJsonObject{{QStringLiteral("checked"), bool(c.F940States[n])},
+                                     {QStringLiteral("wages"), ToDollars(wages)},
+                                     {QStringLiteral("rate"), c.F940CRRate[n]},
+                                     {QStringLiteral("reduction"), c.F940CRAmount[n]}});
+    }
+    f.AddTable(QStringLiteral("scheduleA"), scheduleA);
     f.AddAmount(QStringLiteral("scheduleATotal"), ToCents(c.F940TCRAmount));
     f.Problems = Validate(c);
     return f;

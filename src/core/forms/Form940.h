@@ -60,8 +60,8 @@ struct TYearSums {
     TCents Exempt = 0;   // line 4
     TCents Excess = 0;   // line 5
     TCents FutaTax = 0;  // line 8
-    bool Fringe = false, GroupTermLife = false, Retirement = false, DependentCare = false,
-         Other = false; // the line-4 boxes
+    bool Fringe = false, GroupTermLife = false, DependentCare = false,
+         Other = false; // the line-4 boxes 4a, 4b, 4d, 4e
 
     void Add(const TEmployeeRec& employee);
 };
@@ -70,6 +70,9 @@ TYearSums YearSums(const TDataModule& dm);
 // Fills lines 3 to 8, the line-4 boxes and the year's credit reduction
 // rates; the entered lines and boxes stay.
 void Compute(TCompanyRec& company, const TYearSums& sums);
+// What opening the return does: Compute from the employees' year-to-date
+// totals, into `company` (the client's record or a copy of it).
+void Open(TCompanyRec& company, const TDataModule& dm);
 // Schedule A's credit reductions, lines 9, 11, 12, 14, 15 and 17.
 void Recalculate(TCompanyRec& company);
 

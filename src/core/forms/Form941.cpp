@@ -13,7 +13,7 @@ void SetAmount(TCompanyRec& company, TAmount line, TCents cents) {
     company.F941Amount[line] = ToDollars(cents);
 }
 
-void Compute(TCompanyRec& c, const TQuarterSums& s) {
+void Compute(TCompanyRec& c, const TPayrollSums& s) {
     c.F941NumEmps = s.EmployeesPaid;
     SetAmount(c, Line2, s.FederalWages);
     SetAmount(c, Line3, s.FederalTax);
@@ -110,7 +110,7 @@ std::vector<TFormProblem> Validate(const TCompanyRec& c, const TContext& context
 }
 
 TContext Open(TCompanyRec& company, const TDataModule& dm) {
-    const TQuarterSums sums = QuarterSums(dm);
+    const TPayrollSums sums = QuarterSums(dm);
     TContext context;
     context.SickPayEmployees = sums.SickPayEmployees;
     Compute(company, sums);

@@ -76,7 +76,7 @@ void SetAmount(TCompanyRec& company, TAmount line, TCents cents);
 // lines 5a to 5d is column 1 times the form's rate; line 7 takes the fractions
 // of cents between that and the taxes actually withheld and owed, so that
 // line 12 stays the quarter's liability.
-void Compute(TCompanyRec& company, const TQuarterSums& sums);
+void Compute(TCompanyRec& company, const TPayrollSums& sums);
 // Lines 6, 10, 12, 14 and 15 from the others; no overpayment clears both
 // line-15 boxes.
 void Recalculate(TCompanyRec& company);

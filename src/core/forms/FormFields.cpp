@@ -1,6 +1,8 @@
 #include "core/forms/FormFields.h"
 
+#include "core/forms/Form940.h"
 #include "core/forms/Form941.h"
+#include "core/forms/Form944.h"
 #include "core/forms/ScheduleB.h"
 
 #include <algorithm>
@@ -64,7 +66,94 @@ std::vector<TFormField> MakeScheduleB() {
     return f;
 }
 
+// Fields named after their record field and index: "F940Amount7".
+struct TFieldList {
+    std::vector<TFormField> Fields;
+    QString Page;
+
+    void Add(const QString& field, int index, TFormFieldKind kind, bool entered) {
+        const QString name = index ? field + QString::number(index) : field;
+        Fields.push_back({name, field, index, Page, name, kind, entered});
+    }
+    // A line the window computes afresh and the record does not keep.
+    void AddShown(const QString& name, TFormFieldKind kind, bool entered = false) {
+        Fields.push_back({name, QString(), 0, Page, name, kind, entered});
+    }
+};
+
+std::vector<TFormField> Make940() {
+    using namespace Form940;
+    TFieldList f;
+    f.Page = QStringLiteral("Form940");
+    const QString amount = QStringLiteral("F940Amount");
+    for (int n = 1; n <= 4; ++n)
+        f.Add(QStringLiteral("F940Type"), n, K::Box, true);
+    f.Add(QStringLiteral("F940StateCode"), 0, K::State, true);
+    // The state code's two letters print in two boxes; the field sits over the first.
+    f.Fields.back().Param = QStringLiteral("F940StateCode1");
+    f.Add(QStringLiteral("F940SchAChk"), 1, K::Box, true);
+    f.Add(QStringLiteral("F940SchAChk"), 2, K::Box, true);
+    f.Add(amount, Line3, K::Amount, false);
+    f.Add(amount, Line4, K::Amount, false);
+    for (int n : {1, 3, 5, 2, 4})
+        f.Add(QStringLiteral("F940Exempt"), n, K::Box, false);
+    for (int n = Line5; n <= Line15; ++n)
+        f.Add(amount, n, K::Amount, n == Line10 || n == Line13);
+    f.Add(QStringLiteral("F940OverPay"), 1, K::Box, true);
+    f.Add(QStringLiteral("F940OverPay"), 2, K::Box, true);
+    f.Page = QStringLiteral("Form940P2");
+    for (int n = Line16a; n <= Line17; ++n)
+        f.Add(amount, n, K::Amount, n != Line17);
+    f.Page = QStringLiteral("ScheduleA");
+    const QStringList& states = ScheduleAStates();
+    for (int n = 1; n <= states.size(); ++n) {
+        f.Add(QStringLiteral("F940States"), n, K::Box, true);
+        // Wages are asked only where the year has a credit reduction.
+        f.Add(QStringLiteral("F940CRWages"), n, K::Amount, CreditReductionRate(states[n - 1]) > 0);
+        f.Add(QStringLiteral("F940CRAmount"), n, K::Amount, false);
+    }
+    f.Add(QStringLiteral("F940TCRAmount"), 0, K::Amount, false);
+    return f.Fields;
+}
+
+std::vector<TFormField> Make944() {
+    using namespace Form944;
+    TFieldList f;
+    f.Page = QStringLiteral("Form944");
+    auto amount = [&](int n) { return QStringLiteral("F944Amount%1").arg(n); };
+    f.AddShown(amount(Line1), K::Amount);
+    f.AddShown(amount(Line2), K::Amount);
+    f.AddShown(QStringLiteral("F944ChkMark1"), K::Box, true);
+    for (int n = Line4a1; n <= Line12; ++n) {
+        if (n == Line8 || n == Line10)
+            f.Add(amount(n), 0, K::Amount, true);
+        else
+            f.AddShown(amount(n), K::Amount, n == Line6);
+    }
+    f.Add(QStringLiteral("F944ChkMark2"), 0, K::Box, true);
+    f.Add(QStringLiteral("F944ChkMark3"), 0, K::Box, true);
+    f.Page = QStringLiteral("Form944P2");
+    f.AddShown(QStringLiteral("F944ChkMark4"), K::Box, true);
+    f.AddShown(QStringLiteral("F944ChkMark5"), K::Box);
+    for (int m = 1; m <= 12; ++m)
+        f.AddShown(QStringLiteral("F944TaxLib%1").arg(m), K::Amount);
+    f.AddShown(QStringLiteral("F944TotalLib"), K::Amount);
+    f.Add(QStringLiteral("F944ChkMark6"), 0, K::Box, true);
+    f.Add(QStringLiteral("F944EndDate"), 0, K::Date, true);
+    return f.Fields;
+}
+
 } // namespace
+
+const std::vector<TFormField>& Form940() {
+    static const std::vector<TFormField> fields = Make940();
+    return fields;
+}
+
+const std::vector<TFormField>& Form944() {
+    static const std::vector<TFormField> fields = Make944();
+    return fields;
+}
 
 const std::vector<TFormField>& Form941() {
     static const std::vector<TFormField> fields = Make941();

@@ -6,11 +6,12 @@
 // The edit fields of a form window: which record field each control edits
 // and over which slot of the printed page it sits, so that a form window is
 // a table and not a window laid out by hand.
-enum class TFormFieldKind { Amount, Count, Box, Date, Text };
+enum class TFormFieldKind { Amount, Count, Box, Date, Text, State };
 
 struct TFormField {
     QString Name;     // the control's name: "F941Amount20", "TaxLibMonth1_15"
-    QString Field;    // the company record's field: "F941Amount", "TaxLib"
+    QString Field;    // the company record's field: "F941Amount", "TaxLib"; empty for a
+                      // line the window computes and the record does not keep
     int Index = 0;    // element of an array field, 0 for a scalar
     QString Template; // the page it is on: "Form941", "Form941P2"
     QString Param;    // the slot it sits over on that page
@@ -24,6 +25,11 @@ namespace FormFields {
 const std::vector<TFormField>& Form941();
 // Schedule B: days 1..31 and the total of each month, then the quarter total.
 const std::vector<TFormField>& ScheduleB();
+
+// Form 940: page 1, page 2, then Schedule A's states in the form's order.
+const std::vector<TFormField>& Form940();
+// Form 944: page 1, then page 2.
+const std::vector<TFormField>& Form944();
 
 const TFormField* Find(const std::vector<TFormField>& fields, const QString& name);
 

@@ -22,7 +22,11 @@ void TFormFigures::AddDays(const QString& label, const std::vector<TCents>& byDa
     QJsonObject days;
     for (std::size_t d = 1; d < byDay.size(); ++d)
         if (byDay[d] != 0) days.insert(QString::number(d), ToDollars(byDay[d]));
-    FTables.insert(label, days);
+    AddTable(label, days);
+}
+
+void TFormFigures::AddTable(const QString& label, const QJsonObject& table) {
+    FTables.insert(label, table);
 }
 
 const TFormLine* TFormFigures::Line(const QString& label) const {

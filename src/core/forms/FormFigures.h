@@ -41,6 +41,8 @@ public:
     // A day-by-day table ("month1": {"15": 1234.56}), days with an amount
     // only; byDay[d] is day d, byDay[0] unused.
     void AddDays(const QString& label, const std::vector<TCents>& byDay);
+    // Any other table of the return (Schedule A's states).
+    void AddTable(const QString& label, const QJsonObject& table);
 
     const std::vector<TFormLine>& Lines() const { return FLines; }
     const TFormLine* Line(const QString& label) const;

@@ -4,8 +4,8 @@
 #include "core/util/Dates.h"
 #include "core/util/Text.h"
 
-void TQuarterSums::Add(const TEmployeeRec& e) {
-    auto qtd = [&](TToDateItem item) { return ToCents(e.ToDate(item, iQtd)); };
+void TPayrollSums::Add(const TEmployeeRec& e) {
+    auto qtd = [&](TToDateItem item) { return ToCents(e.ToDate(item, Period)); };
     if (qtd(tdFedEarnings) > 0) ++EmployeesPaid;
     if (qtd(tdTPSPTaxable) != 0) ++SickPayEmployees;
     FederalWages += qtd(tdFedEarnings);
@@ -21,14 +21,49 @@ void TQuarterSums::Add(const TEmployeeRec& e) {
     AddlMedicareTax += qtd(tdMedSurchargeTax);
 }
 
-TCents TQuarterSums::Liability() const {
+TCents TPayrollSums::Liability() const {
     return FederalTax + SocSecTax + MedicareTax;
 }
 
-TQuarterSums QuarterSums(const TDataModule& dm) {
-    TQuarterSums sums;
+TPayrollSums QuarterSums(const TDataModule& dm) {
+    TPayrollSums sums;
     ForEachEmployee(dm, [&](const TEmployeeRec& e) { sums.Add(e); });
     return sums;
+}
+
+TPayrollSums YearSums(const TDataModule& dm) {
+    TPayrollSums sums;
+    sums.Period = iYtd;
+    ForEachEmployee(dm, [&](const TEmployeeRec& e) { sums.Add(e); });
+    return sums;
+}
+
+TCents PeriodLiability(const TEmployeeRec& e, int period) {
+    auto h = [&](TToDateItem item) { return ToCents(e.History[item][period]); };
+    return h(tdFederalTax) + h(tdFICATax) + h(tdFICALib) + h(tdMedicareTax) + h(tdMedicareLib);
+}
+
+TCents TMonthLiabilities::Year() const {
+    TCents total = 0;
+    for (int m = 1; m <= 12; ++m)
+        total += Month[m];
+    return total;
+}
+
+TMonthLiabilities MonthLiabilities(const TDataModule& dm) {
+    const TCompanyRec& c = dm.CompanyRec;
+    std::vector<std::pair<int, int>> periods; // period, month of its pay date
+    const int count = qBound(0, int(c.PayPeriodCount), MaxPayPeriods);
+    for (int p = 1; p <= count; ++p) {
+        const QDate date = ParseMDY(TrimText(c.PPPPayDate[p]));
+        if (date.isValid()) periods.push_back({p, date.month()});
+    }
+    TMonthLiabilities months;
+    ForEachEmployee(dm, [&](const TEmployeeRec& e) {
+        for (const auto& [period, month] : periods)
+            months.Month[month] += PeriodLiability(e, period);
+    });
+    return months;
 }
 
 TCents TLiabilitySchedule::Month(int month) const {
@@ -76,9 +111,7 @@ THistoryLiabilities::THistoryLiabilities(const TCompanyRec& company, int quarter
 
 void THistoryLiabilities::Add(const TEmployeeRec& e) {
     for (const TPlace& place : FPlaces) {
-        auto h = [&](TToDateItem item) { return ToCents(e.History[item][place.Period]); };
-        FSchedule.Day[place.Month][place.Day] +=
-            h(tdFederalTax) + h(tdFICATax) + h(tdFICALib) + h(tdMedicareTax) + h(tdMedicareLib);
+        FSchedule.Day[place.Month][place.Day] += PeriodLiability(e, place.Period);
     }
 }
 

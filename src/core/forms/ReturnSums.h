@@ -12,8 +12,8 @@ class TDataModule;
 // The sums every return is made of, each defined once, in cents: each
 // employee's stored amount is taken to the cent before it is added.
 
-// The quarter-to-date wages and taxes of every employee.
-struct TQuarterSums {
+// The quarter-to-date (or year-to-date) wages and taxes of every employee.
+struct TPayrollSums {
     int EmployeesPaid = 0;    // federal wages in the quarter
     int SickPayEmployees = 0; // third-party sick pay in the quarter
     TCents FederalWages = 0;
@@ -27,6 +27,7 @@ struct TQuarterSums {
     TCents SickPayMedicareTax = 0;
     TCents AddlMedicareWages = 0;
     TCents AddlMedicareTax = 0;
+    TToDateElement Period = iQtd; // which to-date totals are summed
 
     void Add(const TEmployeeRec& employee);
     // What the quarter's payrolls owe the IRS: every tax withheld or owed,
@@ -34,7 +35,21 @@ struct TQuarterSums {
     TCents Liability() const;
 };
 
-TQuarterSums QuarterSums(const TDataModule& dm);
+TPayrollSums QuarterSums(const TDataModule& dm);
+TPayrollSums YearSums(const TDataModule& dm);
+
+// What a posted pay period owes the IRS (federal tax, the employees' and the
+// employer's social security and Medicare taxes) for one employee, from the
+// pay period history.
+TCents PeriodLiability(const TEmployeeRec& employee, int period);
+
+// The year's liability by the month of each posted period's pay date:
+// Month[m] for m = 1..12.
+struct TMonthLiabilities {
+    std::array<TCents, 13> Month{};
+    TCents Year() const;
+};
+TMonthLiabilities MonthLiabilities(const TDataModule& dm);
 
 // The federal deposit liability of a quarter day by day: Day[m][d] for month
 // m (1..3) of the quarter and day d (1..31).

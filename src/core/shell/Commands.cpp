@@ -96,10 +96,10 @@ const TCommandInfo kCommands[] = {
     {Id::PriorPeriods, I, "MnuPriorPeriods", Id::ProcessingMenu, "P&rior Payroll Periods", "Alt+R", 0, true, R::PostedPeriods, fkNone, NoTool, {132, "View a Prior Payroll Period", 0, 20}, nullptr},
 
     {Id::TaxFormsMenu, M, "MnuTaxForms", Id::None, "Ta&x Forms", nullptr, 0, true, R::None, fkNone, NoTool, NoLink, nullptr},
-    {Id::Form940, I, "MnuForm940", Id::TaxFormsMenu, "Form 94&0", nullptr, 48, true, R::None, fkNone, NoTool, {119, "Edit or Print Form 940", 1, 0}, nullptr, NotBuilt},
+    {Id::Form940, I, "MnuForm940", Id::TaxFormsMenu, "Form 94&0", nullptr, 48, true, R::None, fkNone, NoTool, {119, "Edit or Print Form 940", 1, 0}, "form 940"},
     {Id::Form941, I, "MnuForm941", Id::TaxFormsMenu, "Form 94&1", nullptr, 32, true, R::None, fkNone, NoTool, {121, "Edit or Print Form 941", 1, 1}, "form 941"},
     {Id::ScheduleB, I, "MnuScheduleB", Id::TaxFormsMenu, "Schedule &B (Form 941)", nullptr, 33, true, R::None, fkNone, NoTool, {122, "Edit or Print Schedule B (Form 941)", 1, 2}, "form schedule-b"},
-    {Id::Form944, I, "MnuForm944", Id::TaxFormsMenu, "Form 94&4", nullptr, 53, true, R::None, fkNone, NoTool, {134, "Edit or Print Form 944", 1, 3}, nullptr, NotBuilt},
+    {Id::Form944, I, "MnuForm944", Id::TaxFormsMenu, "Form 94&4", nullptr, 53, true, R::None, fkNone, NoTool, {134, "Edit or Print Form 944", 1, 3}, "form 944"},
     SEPARATOR(TaxFormsMenu),
     {Id::FormW2, I, "MnuFormW2", Id::TaxFormsMenu, "Form W-&2", nullptr, 34, true, R::None, fkNone, NoTool, {123, "Edit or Print Form W-2", 1, 4}, nullptr, NotBuilt},
     {Id::FormW3, I, "MnuFormW3", Id::TaxFormsMenu, "Form W-&3", nullptr, 35, true, R::None, fkNone, NoTool, {124, "Edit or Print Form W-3", 1, 5}, nullptr, NotBuilt},

@@ -53,6 +53,8 @@ double WidthOf(const TFormField& field) {
         return 0.95;
     case TFormFieldKind::Text:
         return 2.5;
+    case TFormFieldKind::State:
+        return 0.45;
     case TFormFieldKind::Box:
         break;
     }
@@ -65,10 +67,6 @@ bool WindowSwitch(const QFocusEvent* event) {
 }
 
 } // namespace
-
-const QString TFrmTaxForm::InstructionsFile = QStringLiteral("Inst 941.pdf");
-const QString TFrmTaxForm::InstructionsMissing =
-    QStringLiteral("The IRS Instructions cannot be found");
 
 TFrmTaxForm::TFrmTaxForm(TReportProject& project, const TTaxFormSetup& setup, QWidget* parent)
     : QDialog(parent), FProject(project), FSetup(setup), FBinding(CompanyFieldTable()) {
@@ -183,9 +181,14 @@ QWidget* TFrmTaxForm::NewControl(const TFormField& field) {
         control = new TDateEdit(FSheet);
         break;
     case TFormFieldKind::Count:
-    case TFormFieldKind::Text: {
+    case TFormFieldKind::Text:
+    case TFormFieldKind::State: {
         auto* edit = new TFilterEdit(FSheet);
         if (field.Kind == TFormFieldKind::Count) edit->setAlignment(Qt::AlignRight);
+        if (field.Kind == TFormFieldKind::State) {
+            edit->setMaxLength(2);
+            edit->SetCharCase(TFilterEdit::ecUpperCase);
+        }
         control = edit;
         break;
     }
@@ -199,8 +202,9 @@ QWidget* TFrmTaxForm::NewControl(const TFormField& field) {
     }
     control->resize(qRound(width * dpi), height);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setTextMargins(1, 0, 1, 0);
-    // Dates are typed into a mask: the binding's plain text would store the mask.
-    if (field.Kind != TFormFieldKind::Date)
+    // Dates are typed into a mask: the binding's plain text would store the
+    // mask. A line the record does not keep is the window's to fill.
+    if (field.Kind != TFormFieldKind::Date && !field.Field.isEmpty())
         FBinding.Bind(control, field.Field.toLatin1().constData(), field.Index);
     control->setProperty("computed", !field.Entered);
     return control;
@@ -342,9 +346,13 @@ void TFrmTaxForm::reject() {
 }
 
 void TFrmTaxForm::HelpClick() {
-    const QString path = QDir(FSetup.ProgramFolder).filePath(InstructionsFile);
+    if (FSetup.Instructions.isEmpty()) {
+        if (FSetup.ShowHelp) FSetup.ShowHelp(FSetup.HelpTopic);
+        return;
+    }
+    const QString path = QDir(FSetup.ProgramFolder).filePath(FSetup.Instructions);
     if (!QFileInfo::exists(path)) {
-        MsgBox(InstructionsMissing, {}, mb::OK | mb::IconError);
+        MsgBox(FSetup.InstructionsMissing, {}, mb::OK | mb::IconError);
         return;
     }
     OpenLocalDocument(path);

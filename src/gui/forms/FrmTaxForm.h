@@ -31,7 +31,13 @@ struct TTaxFormSetup {
     QStringList Templates; // the pages shown, in order
     const std::vector<TFormField>* Fields = nullptr;
     int ScalingPct = 100;
-    QString ProgramFolder;           // holds the IRS instructions
+    QString ProgramFolder; // holds the IRS instructions
+    // Help: the IRS instructions in the program folder, or with none named,
+    // the program's help topic.
+    QString Instructions = QStringLiteral("Inst 941.pdf");
+    QString InstructionsMissing = QStringLiteral("The IRS Instructions cannot be found");
+    int HelpTopic = 0;
+    std::function<void(int)> ShowHelp;
     bool* NoPrintPrepInfo = nullptr; // the run's "Don't print preparer info." switch; none: hidden
     TSettings* Settings = nullptr;   // the shared printer setting
     QStringList Inputs;              // files the preview may not write over
@@ -45,9 +51,7 @@ class TFrmTaxForm : public QDialog {
     Q_OBJECT
 
 public:
-    static const QString InstructionsFile;    // "Inst 941.pdf"
-    static const QString InstructionsMissing; // "The IRS Instructions cannot be found"
-    static constexpr int PageScroll = 256;    // pixels Page Up and Page Down move
+    static constexpr int PageScroll = 256; // pixels Page Up and Page Down move
 
     TFrmTaxForm(TReportProject& project, const TTaxFormSetup& setup, QWidget* parent = nullptr);
     ~TFrmTaxForm() override;

@@ -27,7 +27,9 @@
 #include "gui/data/FrmFederal.h"
 #include "gui/data/FrmPreparer.h"
 #include "gui/data/FrmState.h"
+#include "gui/forms/Frm940.h"
 #include "gui/forms/Frm941.h"
+#include "gui/forms/Frm944.h"
 #include "gui/forms/FrmScheduleB.h"
 #include "gui/main/TaskLink.h"
 #include "gui/payroll/FrmManual.h"
@@ -249,7 +251,9 @@ void TFrmMain::RegisterCommands() {
         {Id::Recurring, [this] { CmdRecurring(); }},
         {Id::WindowScaling, [this] { CmdScaling(); }},
         {Id::Password, [this, help] { TFrmPassword::Execute(FProgram.Data(), this, help); }},
+        {Id::Form940, [this, help] { TFrm940::Execute(FProgram, help, this); }},
         {Id::Form941, [this] { TFrm941::Execute(FProgram, this); }},
+        {Id::Form944, [this] { TFrm944::Execute(FProgram, this); }},
         {Id::ScheduleB, [this] { TFrmScheduleB::Execute(FProgram, this); }},
         {Id::Contents, [this] { ShowHelp(1); }},
         {Id::DirectDeposit, [this] { ShowHelp(47); }},

@@ -1,4 +1,5 @@
 #include "core/forms/Form940.h"
+#include "core/forms/Form940Print.h"
 #include "core/forms/ProblemFields.h"
 #include "core/util/States.h"
 
@@ -16,7 +17,58 @@ std::unique_ptr<TCompanyRec> Company() {
     return c;
 }
 
+TEmployeeRec Employee() {
+    TEmployeeRec e{};
+    TEmployeeRec::InitNew(e);
+    return e;
+}
+
 } // namespace
+
+// Each employee's year as the payroll leaves it, and what it adds to the
+// form: payments once, exempt payments, and the excess over the wage base,
+// so that line 7 is the FUTA wages posted.
+TEST(Form940, EachEmployeesYearOnLinesThreeToSeven) {
+    const struct {
+        const char* What;
+        double Federal, Pension, NonQual, Cafe, Fringe, Futa;
+        bool Exempt;
+        TCents Line3, Line4, Line5;
+        bool Box4c, Box4e;
+    } cases[] = {
+        // 401(k) deferrals are FUTA wages: paid once, never exempt.
+        {"30,000 + 2,000 deferred, 7,000 FUTA", 30000, 2000, 0, 0, 0, 7000, false, 3200000, 0,
+         2500000, false, false},
+        // The nonqualified plan is already inside the federal earnings.
+        {"nonqualified plan counted once", 20000, 1500, 1500, 0, 0, 7000, false, 2000000, 0,
+         1300000, false, false},
+        {"FUTA-exempt employee", 10000, 0, 0, 0, 0, 0, true, 1000000, 1000000, 0, false, true},
+        {"below the wage base with a cafeteria plan", 4000, 0, 0, 500, 0, 4000, false, 450000,
+         50000, 0, false, true},
+        {"fringe benefits are exempt", 9000, 0, 0, 0, 1000, 7000, false, 900000, 100000, 100000,
+         false, false},
+    };
+    for (const auto& k : cases) {
+        TEmployeeRec e = Employee();
+        e.ToDate(tdFedEarnings, iYtd) = k.Federal;
+        e.ToDate(tdPensionPlans, iYtd) = k.Pension;
+        e.ToDate(tdNonQualPlan, iYtd) = k.NonQual;
+        e.ToDate(tdCafePlan, iYtd) = k.Cafe;
+        e.ToDate(tdFringeBen, iYtd) = k.Fringe;
+        e.ToDate(tdFUTAEarnings, iYtd) = k.Futa;
+        e.FUTAExempt = k.Exempt;
+        TYearSums sums;
+        sums.Add(e);
+        auto c = Company();
+        Compute(*c, sums);
+        EXPECT_EQ(Amount(*c, Line3), k.Line3) << k.What;
+        EXPECT_EQ(Amount(*c, Line4), k.Line4) << k.What;
+        EXPECT_EQ(Amount(*c, Line5), k.Line5) << k.What;
+        EXPECT_EQ(Amount(*c, Line7), ToCents(k.Futa)) << k.What << ": line 7 is the FUTA wages";
+        EXPECT_EQ(bool(c->F940Exempt[3]), k.Box4c) << k.What;
+        EXPECT_EQ(bool(c->F940Exempt[5]), k.Box4e) << k.What;
+    }
+}
 
 TEST(Form940, ScheduleAListsTheFormsStatesInItsOrder) {
     const QStringList& states = ScheduleAStates();
@@ -103,4 +155,64 @@ TEST(Form940, ProblemsComeInTheWindowsOrder) {
     EXPECT_EQ(problems[1].Message.toStdString(),
               "When the multi-state employer box has been checked,~you must also check at least "
               "2 states on Schedule A.");
+}
+
+TEST(Form940, LineNineExcludesLineTenAndTheQuarterLinesPrintAboveFiveHundred) {
+    auto c = Company();
+    c->F940StateCode = "NJ";
+    c->F940NoWages = true;
+    SetAmount(*c, Line7, 10000000);
+    Recalculate(*c);
+    EXPECT_EQ(Amount(*c, Line9), 540000);
+    SetAmount(*c, Line10, 1);
+    Recalculate(*c);
+    EXPECT_EQ(ProblemFields(Validate(*c)),
+              (std::vector<std::string>{"F940Amount8", "F940Amount10"}));
+
+    // Lines 16 and 17 print only for a year whose tax is more than $500.
+    for (const TCents line12 : {TCents(50000), TCents(50001)}) {
+        auto d = Company();
+        d->F940StateCode = "NJ";
+        SetAmount(*d, Line8, line12);
+        SetAmount(*d, Line16a, line12);
+        SetAmount(*d, Line13, line12);
+        Recalculate(*d);
+        EXPECT_TRUE(Validate(*d).empty());
+        const std::vector<TFormPage> pages = Form940Print::Pages(*d, {});
+        ASSERT_EQ(pages.size(), 2u) << "no balance, no voucher, one state: no Schedule A";
+        EXPECT_EQ(pages[1].Params.contains("F940Amount14"), line12 > 50000) << line12;
+        EXPECT_EQ(pages[1].Params.contains("F940Amount18"), line12 > 50000) << line12;
+    }
+}
+
+TEST(Form940Print, VoucherAndScheduleAFollowTheReturn) {
+    auto c = Company();
+    c->Name = "Acme Tools";
+    c->FederalID = "12-3456789";
+    c->F940SchAChk[1] = c->F940SchAChk[2] = true;
+    c->F940States[ScheduleAIndex("CA")] = c->F940States[ScheduleAIndex("NJ")] = true;
+    c->F940CRWages[ScheduleAIndex("CA")] = 14000;
+    TYearSums sums;
+    sums.Payments = 2100000;
+    sums.FutaTax = 12600;
+    Compute(*c, sums);
+    EXPECT_EQ(Amount(*c, Line11), 16800) << "14,000.00 x 1.2 %";
+    EXPECT_EQ(Amount(*c, Line14), 12600 + 16800);
+    EXPECT_EQ(ProblemFields(Validate(*c)), std::vector<std::string>{"F940Amount10"})
+        << "lines 16 are still empty";
+    const std::vector<TFormPage> pages = Form940Print::Pages(*c, {});
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_EQ(pages[0].Params.value("F940Amount9"), "168.00");
+    EXPECT_EQ(pages[2].Template, "Form940V");
+    EXPECT_EQ(pages[2].Params.value("F940VBalDue1"), "294");
+    EXPECT_EQ(pages[2].Params.value("F940VBalDue2"), "00");
+    const TFormPage& a = pages[3];
+    EXPECT_EQ(a.Template, "ScheduleA");
+    EXPECT_EQ(a.Params.value("F940States5"), "X");
+    EXPECT_EQ(a.Params.value("F940CRWages5"), "14000.00");
+    EXPECT_EQ(a.Params.value("F940CRRate5"), "x 0.012");
+    EXPECT_EQ(a.Params.value("F940CRAmount5"), "168.00");
+    EXPECT_EQ(a.Params.value("F940States" + QString::number(ScheduleAIndex("NJ"))), "X");
+    EXPECT_FALSE(a.Params.contains("F940CRRate" + QString::number(ScheduleAIndex("NJ"))));
+    EXPECT_EQ(a.Params.value("F940TCRAmount"), "168.00");
 }

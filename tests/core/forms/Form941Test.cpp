@@ -18,7 +18,7 @@ namespace {
 
 // A company record with the quarter's liability on one day and the line
 // amounts of a return opened on `sums`.
-std::unique_ptr<TCompanyRec> Opened(const TQuarterSums& sums, bool semiweekly = false,
+std::unique_ptr<TCompanyRec> Opened(const TPayrollSums& sums, bool semiweekly = false,
                                     bool priorUnder2500 = false) {
     auto c = std::make_unique<TCompanyRec>();
     TCompanyRec::InitNew(*c);
@@ -51,7 +51,7 @@ TEST(Form941, ColumnTwoIsColumnOneAtTheFormsRateAndLineSevenKeepsTheLiability) {
     using namespace Form941;
     // 1,000.05 of wages withheld and matched per paycheck: 62.00 + 62.00 and
     // 14.50 + 14.50, while the form's 12.4 % and 2.9 % give 124.01 and 29.00.
-    TQuarterSums s;
+    TPayrollSums s;
     s.EmployeesPaid = 1;
     s.FederalWages = s.SocSecWages = s.MedicareWages = 100005;
     s.FederalTax = 10000;
@@ -70,7 +70,7 @@ TEST(Form941, EdgeCasesOfTheReturn) {
     using namespace Form941;
     const struct {
         const char* Case;
-        TQuarterSums Sums;
+        TPayrollSums Sums;
         bool Semiweekly, PriorUnder2500;
         std::vector<std::pair<TAmount, TCents>> Lines;
         int Box16; // 1, 2 or 3
@@ -138,7 +138,7 @@ TEST(Form941, EdgeCasesOfTheReturn) {
 
 TEST(Form941, EnteredLinesStayAndTheBalanceFollowsThem) {
     using namespace Form941;
-    TQuarterSums s;
+    TPayrollSums s;
     s.EmployeesPaid = 1;
     s.FederalWages = s.SocSecWages = s.MedicareWages = 1000000;
     s.FederalTax = 100000;
@@ -158,7 +158,7 @@ TEST(Form941, EnteredLinesStayAndTheBalanceFollowsThem) {
 
 TEST(Form941, ProblemsAreAllReportedInTheWindowsOrder) {
     using namespace Form941;
-    auto c = Opened(TQuarterSums{});
+    auto c = Opened(TPayrollSums{});
     EXPECT_TRUE(QuarterSelectorEnabled(*c));
     SetAmount(*c, Line13, 50); // an overpayment of 0.50 asks for no box
     Recalculate(*c);
@@ -188,7 +188,7 @@ TEST(Form941, ProblemsAreAllReportedInTheWindowsOrder) {
 
 TEST(Form941, TheFirstLineSixteenBoxGivesWayOnlyAboveTheThreshold) {
     using namespace Form941;
-    TQuarterSums s;
+    TPayrollSums s;
     s.FederalTax = 300000;
     auto c = Opened(s);
     ToggleUnder2500(*c, true, false);
@@ -206,7 +206,7 @@ TEST(Form941, TheFirstLineSixteenBoxGivesWayOnlyAboveTheThreshold) {
 
 TEST(Form941Print, PagesCarryTheLinesAndTheVoucherSplitsDollarsAndCents) {
     using namespace Form941;
-    TQuarterSums s;
+    TPayrollSums s;
     s.EmployeesPaid = 3;
     s.FederalTax = 123456;
     auto c = Opened(s);

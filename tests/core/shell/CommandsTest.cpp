@@ -210,7 +210,7 @@ TEST(Commands, UnbuiltCommandsSayThisEditionLacksThemWhateverTheState) {
         Id id;
         const char* reason;
     } cases[] = {
-        {Id::Form940, "Form 940 is not available in this edition yet."},
+        {Id::Form1095C, "Form 1095-C is not available in this edition yet."},
         {Id::FormW2, "Form W-2 is not available in this edition yet."},
         {Id::FormNJ927, "Forms NJ-927/WR-30 Worksheets is not available in this edition yet."},
         {Id::Efw2Module, "EFW2 Module is not available in this edition yet."},
