@@ -75,7 +75,7 @@ inline QByteArray TaxFormProjectText() {
           << "ForeignCountry"
           << "ForeignProvCo"
           << "ForeignZipCode";
-    annual["Form940"] = head1 + QStringList{"F940StateCode2"};
+    annual["Form940"] = head1 + QStringList{"F940StateCode1", "F940StateCode2"};
     annual["Form944"] = head1;
     annual["Form940P2"] = annual["Form944P2"] = p2.mid(0, p2.indexOf("Date") + 1) << "PrepDate";
     annual["ScheduleA"] = common + range("EIN%1", 1, 9) + range("F940CRRate%1", 1, 53);

@@ -89,8 +89,6 @@ std::vector<TFormField> Make940() {
     for (int n = 1; n <= 4; ++n)
         f.Add(QStringLiteral("F940Type"), n, K::Box, true);
     f.Add(QStringLiteral("F940StateCode"), 0, K::State, true);
-    // The state code's two letters print in two boxes; the field sits over the first.
-    f.Fields.back().Param = QStringLiteral("F940StateCode1");
     f.Add(QStringLiteral("F940SchAChk"), 1, K::Box, true);
     f.Add(QStringLiteral("F940SchAChk"), 2, K::Box, true);
     f.Add(amount, Line3, K::Amount, false);
