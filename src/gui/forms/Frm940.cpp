@@ -6,7 +6,6 @@
 #include "core/shell/Program.h"
 #include "core/util/MsgBox.h"
 #include "gui/controls/CheckBoxEdit.h"
-#include "gui/forms/FrmFormCopy.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -70,21 +69,15 @@ TFrm940::TFrm940(TProgram& program, TReportProject& project, std::function<void(
                     static_cast<TCheckBoxEdit*>(Field(OverPayName(3 - n)))->SetChecked(false);
                     FLoading = false;
                 });
-    FApproval = TFormApprovals::Load(FormApprovalFile(program.Paths().ProgramFolder()))
-                    .Of(QStringLiteral("940"));
-    if (!FApproval.Approved) ShowApprovalLabel(FApproval.Label);
+    LoadApproval(QStringLiteral("940"));
     Load();
     Start();
 }
 
 void TFrm940::Execute(TProgram& program, std::function<void(int)> showHelp, QWidget* parent) {
-    try {
-        TReportProject project(program.Paths().ReportProjectFile());
-        TFrm940 window(program, project, std::move(showHelp), parent);
-        window.exec();
-    } catch (const ECustomException& e) {
-        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
-    }
+    Run(program.Paths().ReportProjectFile(), [&](TReportProject& project) {
+        return std::make_unique<TFrm940>(program, project, std::move(showHelp), parent);
+    });
 }
 
 void TFrm940::AddHeader() {
@@ -92,16 +85,8 @@ void TFrm940::AddHeader() {
     // header and rates as well, though it prints only when it is needed.
     TCompanyRec shown = FRec;
     shown.F940SchAChk[1] = true;
-    const std::vector<TFormPage> pages = Form940Print::Pages(shown, FProgram.FormPrintContext());
-    for (const TFormPage& page : pages)
-        for (auto it = page.Params.cbegin(); it != page.Params.cend(); ++it) {
-            const QString& param = it.key();
-            if (FormFields::Find(FormFields::Form940(), param) ||
-                param.startsWith(QLatin1String("F940StateCode")) ||
-                param == QLatin1String("FormCopy"))
-                continue;
-            AddLabel(page.Template, param, it.value());
-        }
+    AddPrintedLabels(Form940Print::Pages(shown, FProgram.FormPrintContext()),
+                     [](const QString& param) { return param.startsWith(u"F940StateCode"); });
 }
 
 void TFrm940::Load() {
@@ -140,12 +125,6 @@ void TFrm940::Save() {
 void TFrm940::PrintClick() {
     Recalculate();
     const std::vector<TFormProblem> problems = Form940::Validate(FRec);
-    if (!problems.empty()) {
-        ShowProblem(problems.front());
-        return;
-    }
-    TFrmFormCopy copy(FProgram.FormCopy, this);
-    copy.setWindowTitle(FormTitle);
-    if (copy.exec() != QDialog::Accepted) return;
-    Output(FormTitle, Form940Print::Pages(FRec, FProgram.FormPrintContext()), FApproval, true);
+    if (!ChooseCopy(problems, FProgram.FormCopy, FormTitle)) return;
+    Output(FormTitle, Form940Print::Pages(FRec, FProgram.FormPrintContext()));
 }

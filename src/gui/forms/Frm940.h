@@ -39,7 +39,6 @@ private:
 
     TProgram& FProgram;
     TCompanyRec& FRec;
-    TFormApproval FApproval;
     QCheckBox* FNoWages = nullptr;
     bool FLoading = false;
 };

@@ -10,7 +10,6 @@
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/DateEdit.h"
 #include "gui/forms/FormSheet.h"
-#include "gui/forms/FrmFormCopy.h"
 #include "gui/forms/FrmScheduleB.h"
 
 #include <QCheckBox>
@@ -99,36 +98,20 @@ TFrm941::TFrm941(TProgram& program, TReportProject& project, QWidget* parent)
         connect(static_cast<TCheckBoxEdit*>(Field(BoxName(box))), &QLineEdit::textChanged, this,
                 [this, box] { BoxChanged(box); });
     Button("BtnPrint")->setEnabled(CountCycle(program.Data()).Processed == 0);
-    FApproval = TFormApprovals::Load(FormApprovalFile(program.Paths().ProgramFolder()))
-                    .Of(QStringLiteral("941"));
-    if (!FApproval.Approved) ShowApprovalLabel(FApproval.Label);
+    LoadApproval(QStringLiteral("941"));
     Load();
     Start();
 }
 
 void TFrm941::Execute(TProgram& program, QWidget* parent) {
-    try {
-        TReportProject project(program.Paths().ReportProjectFile());
-        TFrm941 window(program, project, parent);
-        window.exec();
-    } catch (const ECustomException& e) {
-        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
-    }
+    Run(program.Paths().ReportProjectFile(), [&](TReportProject& project) {
+        return std::make_unique<TFrm941>(program, project, parent);
+    });
 }
 
 void TFrm941::AddHeader() {
-    // What prints besides the fields (the company's name, address and EIN, the
-    // designee, the signer and the preparer) shows where it will print.
-    const std::vector<TFormPage> pages =
-        Form941Print::Pages(FRec, FContext, FProgram.FormPrintContext());
-    for (const TFormPage& page : pages)
-        for (auto it = page.Params.cbegin(); it != page.Params.cend(); ++it) {
-            const QString& param = it.key();
-            if (FormFields::Find(FormFields::Form941(), param) ||
-                param.startsWith(QLatin1String("F941CurQtr")) || param == QLatin1String("FormCopy"))
-                continue;
-            AddLabel(page.Template, param, it.value());
-        }
+    AddPrintedLabels(Form941Print::Pages(FRec, FContext, FProgram.FormPrintContext()),
+                     [](const QString& param) { return param.startsWith(u"F941CurQtr"); });
 
     const int side = Field(BoxName(Form941::BoxNoWages))->height();
     for (int q = 1; q <= 4; ++q) {
@@ -231,13 +214,6 @@ void TFrm941::TaxAdjustmentClick() {
 void TFrm941::PrintClick() {
     Recalculate();
     const std::vector<TFormProblem> problems = Form941::Validate(FRec, FContext);
-    if (!problems.empty()) {
-        ShowProblem(problems.front());
-        return;
-    }
-    TFrmFormCopy copy(FProgram.FormCopy, this);
-    copy.setWindowTitle(FormTitle);
-    if (copy.exec() != QDialog::Accepted) return;
-    Output(FormTitle, Form941Print::Pages(FRec, FContext, FProgram.FormPrintContext()), FApproval,
-           true);
+    if (!ChooseCopy(problems, FProgram.FormCopy, FormTitle)) return;
+    Output(FormTitle, Form941Print::Pages(FRec, FContext, FProgram.FormPrintContext()));
 }

@@ -51,7 +51,6 @@ private:
     TProgram& FProgram;
     TCompanyRec& FRec;
     Form941::TContext FContext;
-    TFormApproval FApproval;
     QComboBox* FQuarter = nullptr;
     QCheckBox* FPriorUnder2500 = nullptr;
     bool FLoading = false;

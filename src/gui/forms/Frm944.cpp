@@ -7,7 +7,6 @@
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/DateEdit.h"
 #include "gui/controls/DollarEdit.h"
-#include "gui/forms/FrmFormCopy.h"
 
 #include <QApplication>
 
@@ -43,39 +42,22 @@ TFrm944::TFrm944(TProgram& program, TReportProject& project, QWidget* parent)
       FRec(program.Data().CompanyRec) {
     setObjectName(QStringLiteral("Frm944"));
     FReturn = Form944::Open(FRec, program.Data());
-    AddHeader();
+    AddPrintedLabels(Form944Print::Pages(FReturn, FRec, FProgram.FormPrintContext()));
     for (const char* name :
          {"F944ChkMark1", "F944ChkMark2", "F944ChkMark3", "F944ChkMark4", "F944ChkMark6"}) {
         const QString box = QString::fromLatin1(name);
         connect(static_cast<TCheckBoxEdit*>(Field(box)), &QLineEdit::textChanged, this,
                 [this, box] { BoxChanged(box); });
     }
-    FApproval = TFormApprovals::Load(FormApprovalFile(program.Paths().ProgramFolder()))
-                    .Of(QStringLiteral("944"));
-    if (!FApproval.Approved) ShowApprovalLabel(FApproval.Label);
+    LoadApproval(QStringLiteral("944"));
     Load();
     Start();
 }
 
 void TFrm944::Execute(TProgram& program, QWidget* parent) {
-    try {
-        TReportProject project(program.Paths().ReportProjectFile());
-        TFrm944 window(program, project, parent);
-        window.exec();
-    } catch (const ECustomException& e) {
-        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
-    }
-}
-
-void TFrm944::AddHeader() {
-    // What prints besides the fields shows where it will print.
-    const std::vector<TFormPage> pages =
-        Form944Print::Pages(FReturn, FRec, FProgram.FormPrintContext());
-    for (const TFormPage& page : pages)
-        for (auto it = page.Params.cbegin(); it != page.Params.cend(); ++it)
-            if (!FormFields::Find(FormFields::Form944(), it.key()) &&
-                it.key() != QLatin1String("FormCopy"))
-                AddLabel(page.Template, it.key(), it.value());
+    Run(program.Paths().ReportProjectFile(), [&](TReportProject& project) {
+        return std::make_unique<TFrm944>(program, project, parent);
+    });
 }
 
 void TFrm944::Load() {
@@ -161,13 +143,6 @@ QWidget* TFrm944::LastControl() const {
 void TFrm944::PrintClick() {
     Recalculate();
     const std::vector<TFormProblem> problems = Form944::Validate(FReturn, FRec);
-    if (!problems.empty()) {
-        ShowProblem(problems.front());
-        return;
-    }
-    TFrmFormCopy copy(FProgram.FormCopy, this);
-    copy.setWindowTitle(FormTitle);
-    if (copy.exec() != QDialog::Accepted) return;
-    Output(FormTitle, Form944Print::Pages(FReturn, FRec, FProgram.FormPrintContext()), FApproval,
-           true);
+    if (!ChooseCopy(problems, FProgram.FormCopy, FormTitle)) return;
+    Output(FormTitle, Form944Print::Pages(FReturn, FRec, FProgram.FormPrintContext()));
 }

@@ -31,7 +31,6 @@ protected:
     QWidget* LastControl() const override;
 
 private:
-    void AddHeader();
     // The return into the controls, and the entered ones back.
     void Load();
     void Store();
@@ -41,6 +40,5 @@ private:
     TProgram& FProgram;
     TCompanyRec& FRec;
     Form944::TReturn FReturn;
-    TFormApproval FApproval;
     bool FLoading = false;
 };

@@ -10,7 +10,6 @@
 #include "core/util/Text.h"
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/forms/FormSheet.h"
-#include "gui/forms/FrmFormCopy.h"
 
 #include <QPushButton>
 
@@ -63,22 +62,16 @@ TFrmScheduleB::TFrmScheduleB(TProgram& program, TReportProject& project, QWidget
 
     const TCycleCounts counts = CountCycle(program.Data());
     Button("BtnPrint")->setEnabled(counts.Processed == 0 && counts.QuarterToDate > 0);
-    FApproval = TFormApprovals::Load(FormApprovalFile(program.Paths().ProgramFolder()))
-                    .Of(QStringLiteral("ScheduleB"));
-    if (!FApproval.Approved) ShowApprovalLabel(FApproval.Label);
+    LoadApproval(QStringLiteral("ScheduleB"));
     ScheduleB::Total(FRec);
     LoadControls(FRec);
     Start();
 }
 
 void TFrmScheduleB::Execute(TProgram& program, QWidget* parent) {
-    try {
-        TReportProject project(program.Paths().ReportProjectFile());
-        TFrmScheduleB window(program, project, parent);
-        window.exec();
-    } catch (const ECustomException& e) {
-        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
-    }
+    Run(program.Paths().ReportProjectFile(), [&](TReportProject& project) {
+        return std::make_unique<TFrmScheduleB>(program, project, parent);
+    });
 }
 
 void TFrmScheduleB::Total() {
@@ -103,17 +96,8 @@ void TFrmScheduleB::Save() {
 void TFrmScheduleB::PrintClick() {
     Total();
     const std::vector<TFormProblem> problems = ScheduleB::Validate(FRec);
-    if (!problems.empty()) {
-        ShowProblem(problems.front());
-        return;
-    }
-    TFrmFormCopy copy(FProgram.FormCopy, this);
-    copy.setWindowTitle(FormTitle);
-    copy.HideDate();
-    copy.resize(copy.width(), 176);
-    if (copy.exec() != QDialog::Accepted) return;
-    Output(FormTitle, Form941Print::ScheduleBPages(FRec, FProgram.FormPrintContext()), FApproval,
-           false);
+    if (!ChooseCopy(problems, FProgram.FormCopy, FormTitle, false)) return;
+    Output(FormTitle, Form941Print::ScheduleBPages(FRec, FProgram.FormPrintContext()), false);
 }
 
 void TFrmScheduleB::PageKey(bool down) {

@@ -38,5 +38,4 @@ private:
 
     TProgram& FProgram;
     TCompanyRec& FRec;
-    TFormApproval FApproval;
 };

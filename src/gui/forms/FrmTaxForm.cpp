@@ -13,6 +13,7 @@
 #include "gui/controls/FieldColors.h"
 #include "gui/controls/FilterEdit.h"
 #include "gui/forms/FormSheet.h"
+#include "gui/forms/FrmFormCopy.h"
 #include "gui/reports/FrmReportPreview.h"
 #include "gui/widgets/DialogButtons.h"
 #include "gui/widgets/ShellOpen.h"
@@ -320,10 +321,50 @@ void TFrmTaxForm::ShowProblem(const TFormProblem& problem) {
     MsgBox(problem.Message, {}, mb::OK | mb::IconError);
 }
 
-void TFrmTaxForm::Output(const QString& title, std::vector<TFormPage> pages,
-                         const TFormApproval& approval, bool allowSave) {
+void TFrmTaxForm::Run(const QString& projectFile, const TMaker& make) {
+    try {
+        TReportProject project(projectFile);
+        make(project)->exec();
+    } catch (const ECustomException& e) {
+        MsgBox(e.Message(), {}, mb::OK | mb::IconError);
+    }
+}
+
+void TFrmTaxForm::LoadApproval(const QString& form) {
+    FApproval = TFormApprovals::Load(FormApprovalFile(FSetup.ProgramFolder)).Of(form);
+    if (!FApproval.Approved) ShowApprovalLabel(FApproval.Label);
+}
+
+void TFrmTaxForm::AddPrintedLabels(const std::vector<TFormPage>& pages,
+                                   const std::function<bool(const QString&)>& skip) {
+    for (const TFormPage& page : pages)
+        for (auto it = page.Params.cbegin(); it != page.Params.cend(); ++it) {
+            const QString& param = it.key();
+            if (param == QLatin1String("FormCopy") || FormFields::Find(*FSetup.Fields, param) ||
+                (skip && skip(param)))
+                continue;
+            AddLabel(page.Template, param, it.value());
+        }
+}
+
+bool TFrmTaxForm::ChooseCopy(const std::vector<TFormProblem>& problems, TFormCopyChoice& choice,
+                             const QString& title, bool withDate) {
+    if (!problems.empty()) {
+        ShowProblem(problems.front());
+        return false;
+    }
+    TFrmFormCopy copy(choice, this);
+    copy.setWindowTitle(title);
+    if (!withDate) {
+        copy.HideDate();
+        copy.resize(copy.width(), 176);
+    }
+    return copy.exec() == QDialog::Accepted;
+}
+
+void TFrmTaxForm::Output(const QString& title, std::vector<TFormPage> pages, bool allowSave) {
     TReportSystem rs;
-    FormPages::Configure(rs, FProject, title, std::move(pages), approval, FSetup.Settings);
+    FormPages::Configure(rs, FProject, title, std::move(pages), FApproval, FSetup.Settings);
     if (!allowSave) rs.AllowSaveFromPreview = false;
     if (FPreview) {
         FPreview(rs);

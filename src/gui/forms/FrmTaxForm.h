@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/CompanyRec.h"
+#include "core/forms/FormApproval.h"
 #include "core/forms/FormFields.h"
 #include "core/forms/FormFigures.h"
 #include "gui/data/RecordBinding.h"
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -21,7 +23,7 @@ class TFormSheet;
 class TReportProject;
 class TReportSystem;
 class TSettings;
-struct TFormApproval;
+struct TFormCopyChoice;
 struct TFormPage;
 
 // What a form window is made of: its pages in the report project, the table
@@ -55,6 +57,11 @@ public:
 
     TFrmTaxForm(TReportProject& project, const TTaxFormSetup& setup, QWidget* parent = nullptr);
     ~TFrmTaxForm() override;
+
+    // Opens a form window modally on the report project; a project without
+    // the form is shown as an error.
+    using TMaker = std::function<std::unique_ptr<TFrmTaxForm>(TReportProject&)>;
+    static void Run(const QString& projectFile, const TMaker& make);
 
     // A control by its name ("F941Amount20", "TaxLibMonth1_15", "CompName").
     QWidget* Field(const QString& name) const { return FControls.value(name); }
@@ -97,6 +104,18 @@ protected:
     QHBoxLayout* ButtonRow() const { return FButtonRow; }
     // The approval's label over each page of a form that is only previewed.
     void ShowApprovalLabel(const QString& label);
+    // The form's approval ("941") from the program folder, its label shown.
+    void LoadApproval(const QString& form);
+    const TFormApproval& Approval() const { return FApproval; }
+    // What the pages print besides the fields (the employer's name and
+    // address, the designee, the signer, the preparer) shown where it will
+    // print; `skip` leaves out more slots.
+    void AddPrintedLabels(const std::vector<TFormPage>& pages,
+                          const std::function<bool(const QString&)>& skip = {});
+    // The first problem stops the print; otherwise the copy dialog asks for
+    // the copy (and its date): true when the user chose one.
+    bool ChooseCopy(const std::vector<TFormProblem>& problems, TFormCopyChoice& copy,
+                    const QString& title, bool withDate = true);
 
     const TRecordBinding& Binding() const { return FBinding; }
     // The record into the controls and back; the focused money field keeps
@@ -108,8 +127,7 @@ protected:
     void ShowProblem(const TFormProblem& problem);
     void MakeReadOnly(const QString& name, bool readOnly);
     // Prints pages of the report project through the preview.
-    void Output(const QString& title, std::vector<TFormPage> pages, const TFormApproval& approval,
-                bool allowSave);
+    void Output(const QString& title, std::vector<TFormPage> pages, bool allowSave = true);
     TReportProject& Project() const { return FProject; }
 
     // The field was left: recalculate.
@@ -137,6 +155,7 @@ private:
     TReportProject& FProject;
     TTaxFormSetup FSetup;
     TPreview FPreview;
+    TFormApproval FApproval;
     TRecordBinding FBinding;
     TFormSheet* FSheet = nullptr;
     QScrollArea* FScroll = nullptr;
