@@ -20,22 +20,6 @@
 
 namespace {
 
-double Money(const TFrmTaxForm& w, const QString& name) {
-    return qobject_cast<TDollarEdit*>(w.Field(name))->Value();
-}
-
-TCheckBoxEdit* Box(const TFrmTaxForm& w, const QString& name) {
-    return qobject_cast<TCheckBoxEdit*>(w.Field(name));
-}
-
-void Enter(const TFrmTaxForm& w, const QString& name, const QString& text, const QString& next) {
-    QWidget* field = w.Field(name);
-    field->setFocus(Qt::TabFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
-    QTest::keyClicks(field, text);
-    w.Field(next)->setFocus(Qt::TabFocusReason);
-}
-
 // The year of every employee summed here, each amount to the cent.
 double YearTotal(const TDataModule& dm, TToDateItem item) {
     TCents total = 0;

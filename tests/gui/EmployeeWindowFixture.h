@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/storage/DataModule.h"
+#include "core/util/Prompt.h"
+#include "core/util/States.h"
 #include "gui/controls/CheckBoxEdit.h"
 #include "gui/controls/DeluxeComboBox.h"
 #include "gui/controls/DollarEdit.h"
 #include "gui/controls/StateEdit.h"
-#include "core/storage/DataModule.h"
-#include "core/util/Prompt.h"
-#include "core/util/States.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -7,6 +7,9 @@
 #include "core/forms/FormFields.h"
 #include "core/reports/ReportProject.h"
 #include "core/reports/ReportSystem.h"
+#include "gui/controls/CheckBoxEdit.h"
+#include "gui/controls/DollarEdit.h"
+#include "gui/forms/FrmTaxForm.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -22,16 +25,11 @@ inline QByteArray TaxFormProjectText() {
         return names;
     };
     const QStringList common{"FormCopy", "CompName"};
-    QStringList p1 = common + range("EIN%1", 1, 9) + range("F941CurQtr%1", 1, 4);
-    p1 << "TradeName"
-       << "Address"
-       << "SuiteNum"
-       << "City"
-       << "State"
-       << "ZipCode"
-       << "ForeignCountry"
-       << "ForeignProvCo"
-       << "ForeignZipCode";
+    const QStringList employer =
+        common + range("EIN%1", 1, 9) +
+        QStringList{"TradeName", "Address",        "SuiteNum",      "City",          "State",
+                    "ZipCode",   "ForeignCountry", "ForeignProvCo", "ForeignZipCode"};
+    QStringList p1 = employer + range("F941CurQtr%1", 1, 4);
     QStringList p2 = common;
     p2 << "FederalID"
        << "DesigneeYes"
@@ -65,18 +63,8 @@ inline QByteArray TaxFormProjectText() {
         sb << f.Param;
     // The annual returns: the same heads, then their own fields by page.
     QHash<QString, QStringList> annual;
-    QStringList head1 = common + range("EIN%1", 1, 9);
-    head1 << "TradeName"
-          << "Address"
-          << "SuiteNum"
-          << "City"
-          << "State"
-          << "ZipCode"
-          << "ForeignCountry"
-          << "ForeignProvCo"
-          << "ForeignZipCode";
-    annual["Form940"] = head1 + QStringList{"F940StateCode1", "F940StateCode2"};
-    annual["Form944"] = head1;
+    annual["Form940"] = employer + QStringList{"F940StateCode1", "F940StateCode2"};
+    annual["Form944"] = employer;
     annual["Form940P2"] = annual["Form944P2"] = p2.mid(0, p2.indexOf("Date") + 1) << "PrepDate";
     annual["ScheduleA"] = common + range("EIN%1", 1, 9) + range("F940CRRate%1", 1, 53);
     for (const auto* table : {&FormFields::Form940(), &FormFields::Form944()})
@@ -119,6 +107,25 @@ inline QByteArray TaxFormProjectText() {
         page(QByteArray(v).replace("F", "Form").constData(), slots);
     }
     return text;
+}
+
+inline double Money(const TFrmTaxForm& w, const QString& name) {
+    return qobject_cast<TDollarEdit*>(w.Field(name))->Value();
+}
+
+inline TCheckBoxEdit* Box(const TFrmTaxForm& w, const QString& name) {
+    return qobject_cast<TCheckBoxEdit*>(w.Field(name));
+}
+
+// Types into a field (replacing what it shows) and leaves it for another, as
+// the user does.
+inline void Enter(const TFrmTaxForm& w, const QString& name, const QString& text,
+                  const QString& next) {
+    QWidget* field = w.Field(name);
+    field->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+    QTest::keyClicks(field, text);
+    w.Field(next)->setFocus(Qt::TabFocusReason);
 }
 
 // A copy of the sample client whose first employee has quarter-to-date

@@ -25,22 +25,6 @@
 
 namespace {
 
-double Money(const TFrmTaxForm& w, const QString& name) {
-    return qobject_cast<TDollarEdit*>(w.Field(name))->Value();
-}
-
-TCheckBoxEdit* Box(const TFrmTaxForm& w, const QString& name) {
-    return qobject_cast<TCheckBoxEdit*>(w.Field(name));
-}
-
-// Types into a field and leaves it for another, as the user does.
-void Enter(const TFrmTaxForm& w, const QString& name, const QString& text, const QString& next) {
-    QWidget* field = w.Field(name);
-    field->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(field, text);
-    w.Field(next)->setFocus(Qt::TabFocusReason);
-}
-
 bool AnyText(const TReportDocument& doc, const QString& text) {
     for (const TReportPage& page : doc.Pages)
         for (const TReportItem& item : page.Items)
