@@ -237,8 +237,8 @@ TEST_F(ReportCli, SnapshotConvertsToTheSamePagesAndDamageIsReported) {
     ASSERT_EQ(converted.Code, 0) << converted.Err.toStdString();
     EXPECT_EQ(PdfText(first), PdfText(second));
     for (const QString& out : {first, second, html, ndr}) // they show pay and bank numbers
-        EXPECT_EQ(QFile::permissions(out) & ~(QFile::ReadOwner | QFile::WriteOwner |
-                                              QFile::ReadUser | QFile::WriteUser),
+        EXPECT_EQ(QFile::permissions(out) &
+                      ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
                   0)
             << out.toStdString();
     QFile page(html);

@@ -129,8 +129,8 @@ const struct {
     const char* Field;
     double Lo, Hi;
 } EntryRanges[] = {
-    {"UnempTaxRate", 0, 99.999999}, {"DisbTaxRate", 0, 99.999999},
-    {"UnempMaxWage", 0, 999999999.99}, {"DisbMaxWage", 0, 999999999.99},
+    {"UnempTaxRate", 0, 99.999999},      {"DisbTaxRate", 0, 99.999999},
+    {"UnempMaxWage", 0, 999999999.99},   {"DisbMaxWage", 0, 999999999.99},
     {"CurrentStateNum", 1, kStateCount},
 };
 

@@ -360,7 +360,8 @@ void CheckPlausible(const TEmployeeRec& rec) {
         throw EFieldException(
             QStringLiteral("Employee's %1 must be from %2 to %3, not %4")
                 .arg(QLatin1String(r->What), QString::number(r->Lo, 'g', 12),
-                     QString::number(r->Hi, 'g', 12), QString::number(NumberOf(rec, f, i), 'g', 12)),
+                     QString::number(r->Hi, 'g', 12),
+                     QString::number(NumberOf(rec, f, i), 'g', 12)),
             f.IsArray() ? QStringLiteral("%1[%2]").arg(QLatin1String(f.Name)).arg(f.Lo + i)
                         : QString::fromLatin1(f.Name));
     }

@@ -47,8 +47,7 @@ void CopyTree(const QString& from, const QString& to) {
 }
 
 QStringList Leftovers(const QString& folder) {
-    return QDir(folder).entryList({"*.J25", "*.tmp", "*.undo", "*.new", "*.staged"},
-                                  QDir::Files);
+    return QDir(folder).entryList({"*.J25", "*.tmp", "*.undo", "*.new", "*.staged"}, QDir::Files);
 }
 
 // Opens the set as the program would after a restart (which recovers it)
@@ -263,9 +262,8 @@ TEST_P(JournalStopTest, AStopAtAnyStepLeavesBeforeOrAfter) {
 }
 
 std::string ScenarioName(const ::testing::TestParamInfo<int>& info) {
-    static const char* const names[] = {"Post",   "Restore",
-                                        "Backup", "SaveAsOverAnotherClient",
-                                        "Import", "PostWithDirectDeposit"};
+    static const char* const names[] = {
+        "Post", "Restore", "Backup", "SaveAsOverAnotherClient", "Import", "PostWithDirectDeposit"};
     return names[info.param];
 }
 
