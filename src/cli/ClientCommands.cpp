@@ -59,13 +59,28 @@ int CompanySet(TCli& cli) {
             const qsizetype eq = a.indexOf(u'=');
             if (eq <= 0)
                 throw ECliUsage(QStringLiteral("\"%1\" is not FIELD=VALUE").arg(a).toStdString());
+            const QString name = a.left(eq).trimmed(), value = a.mid(eq + 1);
             int index = 0;
             QString error;
-            const TFieldInfo* field =
-                ResolveField(CompanyFieldTable(), a.left(eq).trimmed(), &index, &error);
-            if (!field || !SetFieldText(&dm.CompanyRec, *field, index, a.mid(eq + 1), &error))
-                throw EFieldException(error, a.left(eq).trimmed());
+            const TFieldInfo* field = ResolveField(CompanyFieldTable(), name, &index, &error);
+            if (field) {
+                const QString setBy = CompanyRules::SetOnlyBy(QLatin1String(field->Name));
+                if (!setBy.isEmpty())
+                    throw EFieldException(
+                        QStringLiteral("%1 is not a field of the company windows; it is set by %2.")
+                            .arg(QLatin1String(field->Name), setBy),
+                        name);
+                // The windows' edits take no more than the field holds.
+                if (field->Kind == TFieldKind::String && value.size() > field->MaxLength())
+                    throw EFieldException(QStringLiteral("%1 takes at most %2 characters")
+                                              .arg(name)
+                                              .arg(field->MaxLength()),
+                                          name);
+            }
+            if (!field || !SetFieldText(&dm.CompanyRec, *field, index, value, &error))
+                throw EFieldException(error, name);
         }
+        CompanyRules::CheckEntries(dm.CompanyRec);
         StoreCompanyRecord(dm);
     } catch (...) {
         // The refused values must not reach the file when the set is closed.

@@ -7,6 +7,7 @@
 #include "core/reports/ReportProject.h"
 #include "core/reports/ReportSnapshot.h"
 #include "core/reports/ReportSystem.h"
+#include "core/storage/ClientSetFiles.h"
 
 namespace {
 
@@ -47,7 +48,11 @@ int Snapshot(TCli& cli) {
     const TReportOutputs out = TakeReportOutputs(cli, false);
     cli.ExpectNoMore();
     if (!out.Any()) throw ECliUsage("give at least one of --pdf, --html");
-    const QStringList inputs = cli.Program().InputFiles() << file;
+    QStringList inputs = cli.Program().InputFiles() << file;
+    // No client is open here, so a target named like a client's file is
+    // taken for one, as the report commands take the open client's.
+    for (const QString& target : {out.Pdf, out.Html})
+        if (!target.isEmpty()) inputs << ClientSetFiles::Of(target);
     CheckReportOutputs(out, inputs);
     return WriteReportOutputs(cli, ReportSnapshot::Load(file), out, inputs);
 }

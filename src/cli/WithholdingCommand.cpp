@@ -10,6 +10,7 @@
 #include "core/data/TaxTableCheck.h"
 #include "core/payroll/CalcEngine.h"
 #include "core/storage/EmployeeWalk.h"
+#include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Numbers.h"
 #include "core/util/States.h"
@@ -142,7 +143,13 @@ TNoRates EmployeeFromOptions(TCli& cli, TEmployeeRec& e) {
     e.StWithAllow = Count(cli, QStringLiteral("--state-allowances"));
     e.StAddTax = Amount(cli, QStringLiteral("--state-additional"));
     e.Plan401kPct = Amount(cli, QStringLiteral("--401k"));
-    e.DateOfBirth = cli.TakeOption(QStringLiteral("--birth-date"));
+    const QString birth = cli.TakeOption(QStringLiteral("--birth-date"));
+    // The age it gives decides catch-up limits: a date that never was is refused.
+    if (!birth.isEmpty() && !IsValidDate(birth))
+        throw ECliUsage(QStringLiteral("--birth-date needs a date MM/DD/YYYY, not \"%1\"")
+                            .arg(birth)
+                            .toStdString());
+    e.DateOfBirth = birth;
     e.ToDate(tdTPSPTaxable, iCur) = Amount(cli, QStringLiteral("--sick-pay-third-party"));
     return noRates;
 }

@@ -2,6 +2,7 @@
 
 #include "core/storage/DataModule.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,6 +128,116 @@ TEST(CliClient, CompanySetIsCheckedAndPasswordsComeFromStandardInput) {
     EXPECT_TRUE(right.Out.contains("\nFilePassword = set\n")) << "neither salt nor digest is shown";
     ASSERT_EQ(cli.Run({"password", "clear", file, "--password-stdin"}, "Secret12\n").Code, 0);
     EXPECT_EQ(cli.Run({"company", "show", file}).Code, 0);
+}
+
+// Each command keeps its own fields: a value set beside it would lock the
+// client for good (a password of no digest) or have the next posting write
+// over period 1. The rest is checked as the windows' edits check it.
+TEST(CliClient, CompanySetTakesOnlyWhatTheWindowsEdit) {
+    TCliRunner cli;
+    const QString file = cli.Run({"new", "Acme"}).Out.trimmed();
+    ASSERT_EQ(cli.Run({"company", "set", file, "Name=Acme Tools", "Address=1 Main St",
+                       "City=Newark", "State=NJ", "ZipCode=07102", "PhoneNumber=973-555-0100",
+                       "FederalID=12-3456789", "FourCharID=ACME"})
+                  .Code,
+              0);
+    const QString before = cli.Run({"company", "show", file}).Out;
+    const struct {
+        QString Assignment;
+        const char* Message;
+    } refused[] = {
+        {"FilePassword=abc", "set by the password set and password clear commands"},
+        {"PayPeriodCount=-1", "set by the post command"},
+        {"CurrentQuarter=3", "set by the post and close-quarter commands"},
+        {"PayDate=01/10/2025", "set by the period command"},
+        {"PayrollPosted=false", "set by the run, cancel and post commands"},
+        {"UnempTaxRate[31]=150", "UnempTaxRate[31] must be from 0 to 99.999999, not 150"},
+        {"DisbMaxWage[31]=-1", "DisbMaxWage[31] must be from 0 to 999999999.99"},
+        {"CurrentStateNum=99", "CurrentStateNum must be from 1 to 54"},
+        {"TradeName=Acme\nTools", "TradeName holds a control character"},
+        {"Name=" + QString(46, u'x'), "Name takes at most 45 characters"},
+    };
+    for (const auto& c : refused) {
+        auto r = cli.Run({"company", "set", file, c.Assignment});
+        EXPECT_EQ(r.Code, 1) << c.Assignment.toStdString();
+        EXPECT_TRUE(r.Err.contains(c.Message)) << r.Err.toStdString();
+    }
+    EXPECT_EQ(cli.Run({"company", "show", file}).Out, before) << "nothing refused was written";
+    EXPECT_EQ(cli.Run({"company", "show", file}).Code, 0) << "no password came in";
+    auto rate = cli.Run({"company", "set", file, "UnempTaxRate[31]=3.5", "StateID[31]=123"});
+    EXPECT_EQ(rate.Code, 0) << rate.Err.toStdString();
+}
+
+// The employee window's rules hold for every imported field: one table of
+// rows, each bad in one field, each refusing the whole file.
+TEST(CliClient, ImportAppliesTheWindowsRulesToEveryField) {
+    TCliRunner cli;
+    const QString file = cli.Run({"new", "Acme"}).Out.trimmed();
+    const QByteArray header = kHeader.chopped(1) + ",Comment1,RHealthIns,RUserPay1,BankAcctNum,"
+                                                   "BankRouting\n";
+    const QByteArray good = "Ana,Reyes,1 Oak St,Newark,NJ,07102,1,NJ,973-555-0001,F,219-09-9991,"
+                            "Kitchen,Cook,1,1,0,16,24,40";
+    const struct {
+        QByteArray Tail; // Comment1 .. BankRouting
+        const char* Message;
+    } rows[] = {
+        {",-5,0,,", "RHealthIns: Employee's recurring health insurance must be from 0"},
+        {",0,1000000000,,", "RUserPay[1]: Employee's recurring user-defined pay"},
+        {"\"Apt\n2\",0,0,,", "Comment1: The employee's Comment1 holds a control character"},
+        {"\"Apt\r2\",0,0,,", "Comment1: The employee's Comment1 holds a control character"},
+        {QByteArray("Apt", 3) + '\0' + "2,0,0,,", "Comment1: The employee's Comment1 holds"},
+        {",0,0,12-345,", "BankAcctNum: Bank account number is invalid"},
+        {",0,0,123456789012345678,", "BankAcctNum: \"123456789012345678\" is longer than 17"},
+        {",0,0,,021000022", "BankRouting: Bank Routing Transit Number is invalid"},
+    };
+    for (const auto& row : rows) {
+        WriteFile(cli.Path("staff.csv"), header + good + ',' + row.Tail + '\n');
+        auto r = cli.Run({"employees", "import", file, cli.Path("staff.csv")});
+        EXPECT_EQ(r.Code, 1) << row.Tail.toStdString();
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("staff.csv, line 2, ") + row.Message))
+            << r.Err.toStdString();
+    }
+    auto listed = cli.Run({"employees", "list", file, "--json"});
+    EXPECT_EQ(QJsonDocument::fromJson(listed.Out.toUtf8()).array().size(), 1) << "none went in";
+    WriteFile(cli.Path("staff.csv"), header + good + ",Apt 2,85,25,000123456789,021000021\n");
+    auto imported = cli.Run({"employees", "import", file, cli.Path("staff.csv")});
+    EXPECT_EQ(imported.Code, 0) << imported.Err.toStdString();
+}
+
+// A file far beyond the room left is refused before any row is made into a
+// record: in seconds and little memory, whatever its size.
+TEST(CliClient, AnImportTooLargeIsRefusedAtOnce) {
+    TCliRunner cli;
+    const QString file = cli.Run({"new", "Acme"}).Out.trimmed();
+    QFile csv(cli.Path("many.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(kHeader);
+    const QByteArray row = "Ana,Reyes,1 Oak St,Newark,NJ,07102,1,NJ,973-555-0001,F,219-09-9991,"
+                           "Kitchen,Cook,1,1,0,16,24,40\n";
+    for (int i = 0; i < 100000; ++i)
+        csv.write(row);
+    csv.close();
+    QElapsedTimer timer;
+    timer.start();
+    auto r = cli.Run({"employees", "import", file, cli.Path("many.csv")});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_TRUE(r.Err.contains("The file has room for 250 more employees; the import holds "
+                               "100000. Nothing was added."))
+        << r.Err.toStdString();
+    EXPECT_LT(timer.elapsed(), 20000);
+}
+
+// A missing tax table is named, not reported as a file that cannot be opened.
+TEST(CliClient, AMissingTaxTableIsNamed) {
+    for (const char* table : {"SALVORA.ST", "SALVORA.CIT"}) {
+        TCliRunner cli;
+        const QString file = cli.Run({"new", "Acme"}).Out.trimmed();
+        ASSERT_TRUE(QFile::remove(cli.Program() + "/" + table));
+        auto r = cli.Run({"company", "show", file});
+        EXPECT_EQ(r.Code, 1);
+        EXPECT_TRUE(r.Err.contains(cli.Program() + "/" + table + " is missing"))
+            << r.Err.toStdString();
+    }
 }
 
 // Random bytes in a company file are a damaged file, not a password to ask for.

@@ -236,6 +236,11 @@ TEST_F(ReportCli, SnapshotConvertsToTheSamePagesAndDamageIsReported) {
     auto converted = fx.Cli.Run({"snapshot", ndr, "--pdf", second, "--html", html});
     ASSERT_EQ(converted.Code, 0) << converted.Err.toStdString();
     EXPECT_EQ(PdfText(first), PdfText(second));
+    for (const QString& out : {first, second, html, ndr}) // they show pay and bank numbers
+        EXPECT_EQ(QFile::permissions(out) &
+                      ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                  0)
+            << out.toStdString();
     QFile page(html);
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QByteArray markup = page.readAll();
@@ -286,6 +291,10 @@ TEST_F(ReportCli, OutputsNeverReplaceTheirInputs) {
         {"report", "earnings", fx.File, "--pdf", link},
         {"report", "earnings", fx.File, "--html", fx.Cli.Program() + "/SALVORA.FTT"},
         {"snapshot", ndr, "--pdf", ndr},
+        // No client is open to convert a snapshot: a name of a client's set is one.
+        {"snapshot", ndr, "--pdf", fx.File},
+        {"snapshot", ndr, "--html", company},
+        {"snapshot", ndr, "--html", fx.Cli.DataFolder() + "Tovik PAYROLL.J25"},
     };
     for (const QStringList& args : cases) {
         auto r = fx.Cli.Run(args);
@@ -295,6 +304,7 @@ TEST_F(ReportCli, OutputsNeverReplaceTheirInputs) {
     for (qsizetype i = 0; i < inputs.size(); ++i)
         EXPECT_EQ(PostingFixture::Bytes(inputs[i]), before[i]) << inputs[i].toStdString();
     EXPECT_FALSE(QFile::exists(fx.Cli.Path("ok.html"))) << "nothing is written when one is refused";
+    EXPECT_FALSE(QFile::exists(fx.Cli.DataFolder() + "Tovik PAYROLL.J25"));
 }
 
 TEST_F(ReportCli, UsageAndMissingProject) {

@@ -157,6 +157,11 @@ TEST(CliWithholding, WrongOptionsAreUsageErrors) {
     EXPECT_EQ(cli.Run({"withholding", "--wages", "999999999.99", "--frequency", "monthly"}).Code,
               0);
     EXPECT_EQ(cli.Run({"withholding", "--hours", "1e400"}).Code, 2);
+    for (const char* date : {"02/30/1990", "13/01/1990", "1990-01-01", "someday"}) {
+        auto birth = cli.Run({"withholding", "--wages", "500", "--birth-date", date});
+        EXPECT_EQ(birth.Code, 2) << date;
+        EXPECT_TRUE(birth.Err.contains("--birth-date needs a date")) << birth.Err.toStdString();
+    }
     EXPECT_EQ(cli.Run({"withholding", "--allowances", "-1"}).Code, 2);
     auto percent = cli.Run({"withholding", "--wages", "500", "--401k", "150"});
     EXPECT_EQ(percent.Code, 1);

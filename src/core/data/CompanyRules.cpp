@@ -1,11 +1,16 @@
 #include "core/data/CompanyRules.h"
 
 #include "core/data/EmployeeRules.h"
+#include "core/data/FieldTable.h"
+#include "core/data/RecordCheck.h"
 #include "core/util/EmailValidator.h"
 #include "core/util/Exceptions.h"
 #include "core/util/States.h"
 #include "core/util/Text.h"
 #include "core/util/Validators.h"
+
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -92,9 +97,88 @@ const TRule Rules[] = {
      "State I.D. number is missing", "StateID"},
 };
 
+// Fields kept by the program or set by a command of their own.
+const struct {
+    const char* Field;
+    const char* SetBy;
+} SetElsewhere[] = {
+    {"FilePassword", "the password set and password clear commands"},
+    {"CityStateZip", "City, State and ZipCode"},
+    {"PayDateFrom", "the period command"},
+    {"PayDateTo", "the period command"},
+    {"PayDate", "the period command"},
+    {"PayFrequencyFilter", "the period command"},
+    {"StartChkNum", "the period command"},
+    {"LastChkNum", "the run command"},
+    {"PayrollPosted", "the run, cancel and post commands"},
+    {"LastPostedMonth", "the post command"},
+    {"PayPeriodCount", "the post command"},
+    {"PPPDateFrom", "the post command"},
+    {"PPPDateTo", "the post command"},
+    {"PPPPayDate", "the post command"},
+    {"StateTaxByMonth", "the post command"},
+    {"EmpCountByMonth", "the post command"},
+    {"NJEmpCountByMonth", "the post command"},
+    {"CurrentQuarter", "the post and close-quarter commands"},
+    {"QtrEndDate", "the post and close-quarter commands"},
+};
+
+// The numbers the windows' edits take: the panel's rates have two integer
+// digits, its wage bases nine.
+const struct {
+    const char* Field;
+    double Lo, Hi;
+} EntryRanges[] = {
+    {"UnempTaxRate", 0, 99.999999},      {"DisbTaxRate", 0, 99.999999},
+    {"UnempMaxWage", 0, 999999999.99},   {"DisbMaxWage", 0, 999999999.99},
+    {"CurrentStateNum", 1, kStateCount},
+};
+
+double ElementOf(const TCompanyRec& rec, const TFieldInfo& f, int i) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&rec) + f.Offset + i * f.Size;
+    if (f.Kind == TFieldKind::Int) {
+        std::int32_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    double v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 } // namespace
 
 namespace CompanyRules {
+
+QString SetOnlyBy(const QString& fieldName) {
+    for (const auto& f : SetElsewhere)
+        if (fieldName.compare(QLatin1String(f.Field), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(f.SetBy);
+    return {};
+}
+
+void CheckEntries(const TCompanyRec& rec) {
+    const QString control = ControlCharField(&rec, CompanyFieldTable());
+    if (!control.isEmpty())
+        throw EFieldException(
+            QStringLiteral("%1 holds a control character (a line break, tab or NUL)").arg(control),
+            control);
+    for (const auto& r : EntryRanges) {
+        const TFieldInfo& f = *FindField(CompanyFieldTable(), QString::fromLatin1(r.Field));
+        for (int i = 0; i < f.Count(); ++i) {
+            const double v = ElementOf(rec, f, i);
+            if (v >= r.Lo && v <= r.Hi) continue;
+            const QString name =
+                f.IsArray() ? QStringLiteral("%1[%2]").arg(QLatin1String(f.Name)).arg(f.Lo + i)
+                            : QString::fromLatin1(f.Name);
+            throw EFieldException(QStringLiteral("%1 must be from %2 to %3, not %4")
+                                      .arg(name, QString::number(r.Lo, 'g', 12),
+                                           QString::number(r.Hi, 'g', 12),
+                                           QString::number(v, 'g', 12)),
+                                  name);
+        }
+    }
+}
 
 void Validate(const TCompanyRec& rec) {
     for (const TRule& rule : Rules)

@@ -13,6 +13,17 @@ namespace CompanyRules {
 // the offending field. The state panel rules look at state CurrentStateNum.
 void Validate(const TCompanyRec& rec);
 
+// For a field that no company window edits, because the program keeps it or
+// another command sets it: what sets it ("the password set and password
+// clear commands"); empty for a field the windows edit.
+QString SetOnlyBy(const QString& fieldName);
+
+// What the windows' edits let through and Validate takes for granted: no
+// control character in any text, the state panel's rates and wage bases
+// within their edits' digits, a state in the panel. Raises EFieldException
+// naming the first field that fails.
+void CheckEntries(const TCompanyRec& rec);
+
 // Every field that fails one of Validate's rules, each named once in the
 // order of the rules: the fields the company window paints as wrong.
 QStringList InvalidFields(const TCompanyRec& rec);

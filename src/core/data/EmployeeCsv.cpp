@@ -1,12 +1,14 @@
 #include "core/data/EmployeeCsv.h"
 
 #include "core/data/FieldTable.h"
-#include "core/util/Csv.h"
+#include "core/util/CsvReader.h"
 #include "core/util/Exceptions.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
+#include <memory>
 
 namespace EmployeeCsv {
 
@@ -43,18 +45,36 @@ QString WithoutFieldName(QString error, const TFieldInfo& field, const QString& 
     return error.replace(value, Shortened(value));
 }
 
-QList<TCsvRow> ReadRows(const QString& path, const QString& shown) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ECustomException(
-            QStringLiteral("%1: the file cannot be read (%2)").arg(shown, file.errorString()));
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    try {
-        return ParseCsv(text);
-    } catch (const ECustomException& e) {
-        throw ECustomException(shown + QStringLiteral(", ") + e.Message());
+// The rows of a CSV file, read a row at a time; errors name the file.
+class TRowSource {
+public:
+    TRowSource(const QString& path, const QString& shown) : FFile(path), FShown(shown) {
+        if (!FFile.open(QIODevice::ReadOnly))
+            throw ECustomException(
+                QStringLiteral("%1: the file cannot be read (%2)").arg(shown, FFile.errorString()));
+        FReader = std::make_unique<TCsvReader>(FFile);
     }
+    bool Next(TCsvRow& row) {
+        try {
+            return FReader->Next(row);
+        } catch (const ECustomException& e) {
+            throw ECustomException(FShown + QStringLiteral(", ") + e.Message());
+        }
+    }
+
+private:
+    QFile FFile;
+    QString FShown;
+    std::unique_ptr<TCsvReader> FReader;
+};
+
+// The rows below the header, counted without keeping them.
+int CountRows(const QString& path, const QString& shown) {
+    TRowSource source(path, shown);
+    int rows = -1;
+    for (TCsvRow row; source.Next(row);)
+        ++rows;
+    return std::max(rows, 0);
 }
 
 } // namespace
@@ -78,34 +98,42 @@ QString ExportRow(const TEmployeeRec& rec) {
 }
 
 std::vector<TEmployeeRec> Read(const QString& path, const TCompanyRec& company,
-                               TEmployeeContext context) {
+                               TEmployeeContext context, int room) {
     const QString shown = QFileInfo(path).fileName();
-    const QList<TCsvRow> rows = ReadRows(path, shown);
-    if (rows.isEmpty()) Fail(shown, 1, {}, QStringLiteral("the file has no header row"));
+    // Counted before any record is made: a file far too large is refused at
+    // once and in little memory.
+    const int count = CountRows(path, shown);
+    if (count > room)
+        throw ECustomException(QStringLiteral("The file has room for %1 more employees; the "
+                                              "import holds %2. Nothing was added.")
+                                   .arg(room)
+                                   .arg(count));
+    TRowSource source(path, shown);
+    TCsvRow header;
+    if (!source.Next(header)) Fail(shown, 1, {}, QStringLiteral("the file has no header row"));
 
     QList<TColumn> columns;
     QSet<QString> seen;
-    for (const QString& raw : rows[0].Fields) {
+    for (const QString& raw : header.Fields) {
         const QString name = raw.trimmed();
         TColumn column{nullptr, 0, name};
         QString error;
         column.Field = ResolveField(EmployeeFieldTable(), name, &column.Index, &error);
         if (!column.Field)
-            Fail(shown, rows[0].Line, {}, QStringLiteral("unknown column \"%1\"").arg(name));
+            Fail(shown, header.Line, {}, QStringLiteral("unknown column \"%1\"").arg(name));
         const QString key = QStringLiteral("%1[%2]")
                                 .arg(QLatin1String(column.Field->Name))
                                 .arg(column.Index)
                                 .toLower();
         if (seen.contains(key))
-            Fail(shown, rows[0].Line, {}, QStringLiteral("column \"%1\" appears twice").arg(name));
+            Fail(shown, header.Line, {}, QStringLiteral("column \"%1\" appears twice").arg(name));
         seen.insert(key);
         columns << column;
     }
 
     std::vector<TEmployeeRec> records;
-    records.reserve(std::size_t(rows.size() - 1));
-    for (qsizetype r = 1; r < rows.size(); ++r) {
-        const TCsvRow& row = rows[r];
+    records.reserve(std::size_t(count));
+    for (TCsvRow row; source.Next(row);) {
         if (row.Fields.size() != columns.size())
             Fail(shown, row.Line, {},
                  QStringLiteral("%1 values for %2 columns")

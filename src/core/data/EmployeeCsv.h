@@ -22,8 +22,10 @@ QString ExportRow(const TEmployeeRec& rec);
 // record with the creation defaults, the row's values, the derived fields,
 // then the validation in its order. The first bad row raises ECustomException
 // naming the file, the line and the field; nothing is returned then.
-// context.OtherSocSecNums holds the numbers already in the file.
+// context.OtherSocSecNums holds the numbers already in the file. A file of
+// more than room rows is refused before any row is checked; the file is read
+// a row at a time, so its size costs time, not memory.
 std::vector<TEmployeeRec> Read(const QString& path, const TCompanyRec& company,
-                               TEmployeeContext context);
+                               TEmployeeContext context, int room);
 
 } // namespace EmployeeCsv

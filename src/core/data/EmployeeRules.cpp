@@ -9,6 +9,7 @@
 #include "core/util/Text.h"
 #include "core/util/Validators.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -51,6 +52,10 @@ bool IsDuplicateSSN(const TArgs& a) {
     for (const QString& other : a.Context.OtherSocSecNums)
         if (TrimText(other).compare(ssn, Qt::CaseInsensitive) == 0) return true;
     return false;
+}
+
+bool OnlyDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 bool NoAccountType(const QString& type) {
@@ -108,8 +113,13 @@ const TRule Rules[] = {
      "E-mail address is invalid", "EmailAddress"},
     {TScope::Both, [](const TArgs& a) { return a.Rec.DirDeposit && IsBlank(a.Rec.BankAcctNum); },
      "Bank account number is missing", "BankAcctNum"},
+    {TScope::Both, [](const TArgs& a) { return !OnlyDigits(TrimText(a.Rec.BankAcctNum)); },
+     "Bank account number is invalid: enter its digits only", "BankAcctNum"},
     {TScope::Both,
-     [](const TArgs& a) { return a.Rec.DirDeposit && !IsValidRouting(a.Rec.BankRouting); },
+     [](const TArgs& a) {
+         return (a.Rec.DirDeposit || !IsBlank(a.Rec.BankRouting)) &&
+                !IsValidRouting(a.Rec.BankRouting);
+     },
      "Bank Routing Transit Number is invalid", "BankRouting"},
     {TScope::Both, [](const TArgs& a) { return a.Rec.DirDeposit && IsBlank(a.Rec.EmployeeID); },
      "Employee identification string is missing", "EmployeeID"},
@@ -211,10 +221,19 @@ const TRange Ranges[] = {
     {"FW4Box4a", "Form W-4 other income (Step 4a)", 0, 999999999.99},
     {"FW4Box4b", "Form W-4 deductions (Step 4b)", 0, 999999999.99},
     {"GTLIFaceAmt", "group-term life insurance amount", 0, 999999999.99},
+    {"RDepCareBen", "recurring dependent care benefits", 0, 999999999.99},
+    {"RFringeBen", "recurring fringe benefits", 0, 999999999.99},
+    {"RGTLIAmount", "recurring group-term life insurance", 0, 999999999.99},
+    {"RUserPay", "recurring user-defined pay", 0, 999999999.99},
+    {"RHealthIns", "recurring health insurance", 0, 999999999.99},
+    {"RUserDeduct", "recurring user-defined deduction", 0, 999999999.99},
+    {"RUserLib", "recurring user-defined liability", 0, 999999999.99},
+    {"RNonQualPlan", "recurring non-qualified plan", 0, 999999999.99},
 };
 
-double NumberOf(const TEmployeeRec& rec, const TFieldInfo& f) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&rec) + f.Offset;
+// Element i (from 0) of a number field.
+double NumberOf(const TEmployeeRec& rec, const TFieldInfo& f, int i = 0) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&rec) + f.Offset + i * f.Size;
     if (f.Kind == TFieldKind::Int) {
         std::int32_t v;
         std::memcpy(&v, p, sizeof v);
@@ -237,12 +256,34 @@ const TFieldInfo& FieldOf(const TRange& r) {
     return *fields[&r - Ranges];
 }
 
-const TRange* OutOfRange(const TEmployeeRec& rec) {
-    for (const TRange& r : Ranges) {
-        const double v = NumberOf(rec, FieldOf(r));
-        if (!(v >= r.Lo && v <= r.Hi)) return &r;
+// The first element of r's field outside it, or -1.
+int ElementOutOf(const TEmployeeRec& rec, const TRange& r) {
+    const TFieldInfo& f = FieldOf(r);
+    for (int i = 0; i < f.Count(); ++i) {
+        const double v = NumberOf(rec, f, i);
+        if (!(v >= r.Lo && v <= r.Hi)) return i;
     }
+    return -1;
+}
+
+const TRange* OutOfRange(const TEmployeeRec& rec, int* element = nullptr) {
+    for (const TRange& r : Ranges)
+        if (const int i = ElementOutOf(rec, r); i >= 0) {
+            if (element) *element = i;
+            return &r;
+        }
     return nullptr;
+}
+
+// A control character would end a line of the bank file or of any export.
+void CheckControlChars(const TEmployeeRec& rec) {
+    const QString field = ControlCharField(&rec, EmployeeFieldTable());
+    if (!field.isEmpty())
+        throw EFieldException(
+            QStringLiteral("The employee's %1 holds a control character (a line break, tab or "
+                           "NUL)")
+                .arg(field),
+            field);
 }
 
 void Check(const TArgs& args) {
@@ -250,6 +291,7 @@ void Check(const TArgs& args) {
     for (const TRule& rule : Rules)
         if (rule.Scope != skipped && rule.Fails(args))
             throw EFieldException(QString::fromUtf8(rule.Message), QString::fromUtf8(rule.Field));
+    CheckControlChars(args.Rec);
     EmployeeRules::CheckPlausible(args.Rec);
 }
 
@@ -262,9 +304,10 @@ QStringList Failing(const TArgs& args) {
     }
     for (const TRange& r : Ranges) {
         const QString field = QString::fromLatin1(r.Field);
-        const double v = NumberOf(args.Rec, FieldOf(r));
-        if (!fields.contains(field) && !(v >= r.Lo && v <= r.Hi)) fields << field;
+        if (!fields.contains(field) && ElementOutOf(args.Rec, r) >= 0) fields << field;
     }
+    const QString control = ControlCharField(&args.Rec, EmployeeFieldTable());
+    if (!control.isEmpty() && !fields.contains(control)) fields << control;
     return fields;
 }
 
@@ -298,21 +341,29 @@ static bool FiguresWithin(const TEmployeeRec& rec) {
     return true;
 }
 
-QString ImplausibleField(const TEmployeeRec& rec) {
-    if (const TRange* r = OutOfRange(rec)) return QString::fromLatin1(r->Field);
+QString DamagedField(const TEmployeeRec& rec) {
     // One pass over the figures settles the usual record: all finite and in range.
     const bool figures = FiguresWithin(rec);
     const QString field = MalformedField(&rec, EmployeeFieldTable(), figures);
     return field.isEmpty() && !figures ? FigureTooLarge(rec) : field;
 }
 
+QString ImplausibleField(const TEmployeeRec& rec) {
+    if (const TRange* r = OutOfRange(rec)) return QString::fromLatin1(r->Field);
+    return DamagedField(rec);
+}
+
 void CheckPlausible(const TEmployeeRec& rec) {
-    if (const TRange* r = OutOfRange(rec)) {
-        throw EFieldException(QStringLiteral("Employee's %1 must be from %2 to %3, not %4")
-                                  .arg(QLatin1String(r->What), QString::number(r->Lo, 'g', 12),
-                                       QString::number(r->Hi, 'g', 12),
-                                       QString::number(NumberOf(rec, FieldOf(*r)), 'g', 12)),
-                              QString::fromLatin1(r->Field));
+    int i = 0;
+    if (const TRange* r = OutOfRange(rec, &i)) {
+        const TFieldInfo& f = FieldOf(*r);
+        throw EFieldException(
+            QStringLiteral("Employee's %1 must be from %2 to %3, not %4")
+                .arg(QLatin1String(r->What), QString::number(r->Lo, 'g', 12),
+                     QString::number(r->Hi, 'g', 12),
+                     QString::number(NumberOf(rec, f, i), 'g', 12)),
+            f.IsArray() ? QStringLiteral("%1[%2]").arg(QLatin1String(f.Name)).arg(f.Lo + i)
+                        : QString::fromLatin1(f.Name));
     }
     const QString field = ImplausibleField(rec);
     if (!field.isEmpty())

@@ -42,6 +42,9 @@ void ValidateNew(const TEmployeeRec& rec, const TCompanyRec& company,
 void CheckPlausible(const TEmployeeRec& rec);
 // The field CheckPlausible would name, empty when there is none.
 QString ImplausibleField(const TEmployeeRec& rec);
+// The part of it that only a damaged file holds: a field no program wrote
+// (RecordCheck.h) or a figure near a trillion or beyond.
+QString DamagedField(const TEmployeeRec& rec);
 
 // The fields of every rule the record fails (each once, in the order of the
 // checks), so that a window can mark them all while the user types.

@@ -1,5 +1,6 @@
 #include "core/data/RecordCheck.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -20,6 +21,11 @@ bool Malformed(const unsigned char* p, const TFieldInfo& f) {
     default:
         return false;
     }
+}
+
+QString FieldRef(const TFieldInfo& f, int i) {
+    return f.IsArray() ? QStringLiteral("%1[%2]").arg(QLatin1String(f.Name)).arg(f.Lo + i)
+                       : QString::fromLatin1(f.Name);
 }
 
 } // namespace
@@ -55,10 +61,21 @@ QString MalformedField(const void* rec, TFieldTable table, bool figuresChecked) 
         if (f.Kind == TFieldKind::Double && (figuresChecked || DoublesWithin(rec, f, DBL_MAX)))
             continue;
         for (int i = 0; i < f.Count(); ++i)
-            if (Malformed(bytes + f.Offset + i * f.Size, f))
-                return f.IsArray()
-                           ? QStringLiteral("%1[%2]").arg(QLatin1String(f.Name)).arg(f.Lo + i)
-                           : QString::fromLatin1(f.Name);
+            if (Malformed(bytes + f.Offset + i * f.Size, f)) return FieldRef(f, i);
+    }
+    return {};
+}
+
+QString ControlCharField(const void* rec, TFieldTable table) {
+    const auto* bytes = static_cast<const unsigned char*>(rec);
+    for (const TFieldInfo& f : table) {
+        if (f.Kind != TFieldKind::String) continue;
+        for (int i = 0; i < f.Count(); ++i) {
+            const unsigned char* p = bytes + f.Offset + i * f.Size;
+            const int length = std::min<int>(p[0], f.MaxLength());
+            for (int k = 1; k <= length; ++k)
+                if (p[k] < 0x20 || p[k] == 0x7F) return FieldRef(f, i);
+        }
     }
     return {};
 }

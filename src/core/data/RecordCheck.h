@@ -16,3 +16,8 @@ QString MalformedField(const void* rec, TFieldTable table, bool figuresChecked =
 // limit in size: one quick pass over a field of many elements, before a
 // slower search for the one that is not.
 bool DoublesWithin(const void* rec, const TFieldInfo& f, double limit);
+
+// The first text field, as "Name" or "Name[i]", holding a control character
+// (a line break, a NUL, ...) that no edit of the windows lets through; empty
+// when there is none. Each field is read within its own length byte.
+QString ControlCharField(const void* rec, TFieldTable table);

@@ -10,6 +10,7 @@
 #include "core/payroll/TableCache.h"
 #include "core/storage/DataModule.h"
 #include "core/storage/EmployeeWalk.h"
+#include "core/storage/Journal.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 
@@ -30,6 +31,38 @@ void CheckEmployeesToCompute(const TDataModule& dm) {
                                       .arg(record)
                                       .arg(error.Message()),
                                   error.FieldName());
+        }
+    });
+}
+
+// Computes every eligible employee in file order, numbering the checks.
+void ComputeEmployees(TDataModule& dm, const TCalcLookup& lookup, TAutoRunResult& result) {
+    TCompanyRec& company = dm.CompanyRec;
+    ForEachEmployee(dm, [&](TEmployeeRec& e) {
+        if (CheckEligibility(e, company) != elEligible) {
+            result.Processed += IsProcessedEmployee(e) ? 1 : 0;
+            return;
+        }
+        ++result.Eligible;
+        if (company.StartChkNum > 0) {
+            // A damaged record may hold any start; never step past the largest number.
+            if (company.LastChkNum < INT32_MAX) ++company.LastChkNum;
+            e.CheckNumber = company.LastChkNum;
+        }
+        // Hours already entered (manual entry) stand; only a 0 is filled in.
+        if (e.RegularTime == 0) e.RegularTime = PeriodHours(e.StdRegTime, e.Frequency);
+        if (e.OverTime == 0) e.OverTime = PeriodHours(e.StdOverTime, e.Frequency);
+        CalculateEmployee(e, company, dm.FederalRec, lookup);
+        dm.RSEmployee.PostRec();
+        const bool processed = IsProcessedEmployee(e);
+        result.Processed += processed ? 1 : 0;
+        if (processed && !e.StateExempt) {
+            const TStateRec& state = lookup.State(e.WorkStateNum);
+            const QString code = state.StateCode.Str();
+            if (!StateTable::HasWithholdingRates(state) &&
+                StateCoverage::Of(code).Kind != StateCoverage::TKind::NoWageTax &&
+                !result.StatesWithoutRates.contains(code))
+                result.StatesWithoutRates << code;
         }
     });
 }
@@ -65,42 +98,19 @@ TAutoRunResult RunAutomatic(TDataModule& dm) {
     TaxTableCheck::CheckAll(QStringLiteral("SALVORA.FTT"), dm.FederalRec, dm.RSState.FileName(),
                             dm.RSCity.FileName());
     CheckEmployeesToCompute(dm);
-    TCompanyRec& company = dm.CompanyRec;
-    if (company.StartChkNum > 0) company.LastChkNum = company.StartChkNum - 1;
-
     TTableCache tables(dm);
     const TCalcLookup lookup = tables.Lookup();
-    ForEachEmployee(dm, [&](TEmployeeRec& e) {
-        if (CheckEligibility(e, company) != elEligible) {
-            result.Processed += IsProcessedEmployee(e) ? 1 : 0;
-            return;
-        }
-        ++result.Eligible;
-        if (company.StartChkNum > 0) {
-            // A damaged record may hold any start; never step past the largest number.
-            if (company.LastChkNum < INT32_MAX) ++company.LastChkNum;
-            e.CheckNumber = company.LastChkNum;
-        }
-        // Hours already entered (manual entry) stand; only a 0 is filled in.
-        if (e.RegularTime == 0) e.RegularTime = PeriodHours(e.StdRegTime, e.Frequency);
-        if (e.OverTime == 0) e.OverTime = PeriodHours(e.StdOverTime, e.Frequency);
-        CalculateEmployee(e, company, dm.FederalRec, lookup);
-        dm.RSEmployee.PostRec();
-        const bool processed = IsProcessedEmployee(e);
-        result.Processed += processed ? 1 : 0;
-        if (processed && !e.StateExempt) {
-            const TStateRec& state = lookup.State(e.WorkStateNum);
-            const QString code = state.StateCode.Str();
-            if (!StateTable::HasWithholdingRates(state) &&
-                StateCoverage::Of(code).Kind != StateCoverage::TKind::NoWageTax &&
-                !result.StatesWithoutRates.contains(code))
-                result.StatesWithoutRates << code;
-        }
+    // A run cut off after some employees would look finished and offer
+    // posting a payroll that pays only part of the staff.
+    TJournal::RunGuarded(dm, [&] {
+        TCompanyRec& company = dm.CompanyRec;
+        if (company.StartChkNum > 0) company.LastChkNum = company.StartChkNum - 1;
+        ComputeEmployees(dm, lookup, result);
+        // A run that leaves nobody computed has nothing waiting to be posted;
+        // staying unposted would leave neither Cancel nor Pay Period to go on with.
+        company.PayrollPosted = result.Processed == 0;
+        dm.RSCompany.PostRec();
     });
-    // A run that leaves nobody computed has nothing waiting to be posted;
-    // staying unposted would leave neither Cancel nor Pay Period to go on with.
-    company.PayrollPosted = result.Processed == 0;
-    dm.RSCompany.PostRec();
 
     if (result.Eligible == 0)
         MsgBox(QStringLiteral("Unable to find any valid employees for processing"), QString(),

@@ -24,8 +24,11 @@ bool CloseMonth(TDataModule& dm) {
                  "you have backed-up your data in case of~any incomplete termination of the "
                  "payroll process."))
         return false;
-    ResetPayroll(dm, rpMonth);
-    dm.RSCompany.PostRec();
+    // Half the month closed could not be told from a month that went on.
+    TJournal::RunGuarded(dm, [&dm] {
+        ResetPayroll(dm, rpMonth);
+        dm.RSCompany.PostRec();
+    });
     MsgBox(
         QStringLiteral("Month-to-date totals have been closed.~Salvora is now ready to begin a new "
                        "payroll month."),

@@ -3,6 +3,7 @@
 #include "core/payroll/Eligibility.h"
 #include "core/storage/DataModule.h"
 #include "core/storage/EmployeeWalk.h"
+#include "core/storage/Journal.h"
 #include "core/util/Dates.h"
 #include "core/util/MsgBox.h"
 
@@ -64,12 +65,15 @@ bool CancelPayroll(TDataModule& dm) {
     if (MsgBox(QStringLiteral("Cancel processed payroll?"), QString(),
                mb::OKCancel | mb::IconQuestion | mb::DefButton2) != id::OK)
         return false;
-    ResetPayroll(dm, rpCurrent);
-    TCompanyRec& c = dm.CompanyRec;
-    c.PayDate = QStringLiteral("  /  /    ");
-    c.LastChkNum = 0;
-    c.PayrollPosted = true;
-    dm.RSCompany.PostRec();
+    // A cancel cut off halfway would leave part of the payroll to be posted.
+    TJournal::RunGuarded(dm, [&dm] {
+        ResetPayroll(dm, rpCurrent);
+        TCompanyRec& c = dm.CompanyRec;
+        c.PayDate = QStringLiteral("  /  /    ");
+        c.LastChkNum = 0;
+        c.PayrollPosted = true;
+        dm.RSCompany.PostRec();
+    });
     return true;
 }
 

@@ -10,7 +10,8 @@ class TDataModule;
 
 // The net pay list that posting leaves for the bank when the company pays by
 // direct deposit: one line per employee paid that way, beside the client's
-// employee file under its base name with ".txt".
+// employee file under its base name with ".txt". It belongs to the posting
+// (storage/StagedOutput.h): written with its commit, never without it.
 namespace DirectDeposit {
 
 QString FileNameOf(const QString& employeeFile);
@@ -22,10 +23,8 @@ bool IsPaid(const TEmployeeRec& employee);
 // in the records' own bytes (Windows-1252), unquoted.
 QByteArray LineOf(const TCompanyRec& company, const TEmployeeRec& employee);
 
-// Replaces the file of the open set with the lines of its employees in file
-// order, or removes it when no employee gets a line. The file is readable by
-// the user only (it holds bank numbers) and appears whole or not at all.
-// Returns the number of lines; raises EInOutError with the system's text.
-int WriteFile(const TDataModule& dm);
+// The file's bytes for the employees of the open set, in file order: empty
+// when no employee gets a line. lines gets their number.
+QByteArray FileText(const TDataModule& dm, int& lines);
 
 } // namespace DirectDeposit

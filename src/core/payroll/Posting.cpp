@@ -5,6 +5,7 @@
 #include "core/payroll/DirectDeposit.h"
 #include "core/storage/EmployeeWalk.h"
 #include "core/storage/Journal.h"
+#include "core/storage/StagedOutput.h"
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
@@ -202,6 +203,24 @@ void LocalBackup(TDataModule& dm, TJournal& journal, const QString& folder) {
     journal.BeginWithCopy(dm, QDir(folder).filePath(QFileInfo(dm.CurrentFileName).fileName()));
 }
 
+// After the commit the payroll is posted whatever happens to its bank file;
+// one that cannot be written now is written by the next open.
+void SettleBankFile(const QString& file, const TCompanyRec& posted) {
+    try {
+        try {
+            StagedOutput::Settle(file, posted);
+        } catch (const ECustomException&) {
+            StagedOutput::Settle(file, posted); // a passing fault is tried once more at once
+        }
+    } catch (const ECustomException& e) {
+        MsgBox(QStringLiteral("The payroll has been posted, but its direct deposit file %1 could "
+                              "not be written:~%2~~It will be written the next time this client "
+                              "is opened.")
+                   .arg(file, e.Message()),
+               QString(), mb::OK | mb::IconWarning);
+    }
+}
+
 bool ConfirmByPrompt() {
     const TPostPayrollText& text = PostPayrollText();
     return MsgBox(text.Title + u'~' + u'~' + text.Lines.join(u'~'), text.Caption,
@@ -232,15 +251,14 @@ TResult PostPayroll(TDataModule& dm, const TOptions& options) {
 
     TJournal journal(dm.CurrentFileName);
     LocalBackup(dm, journal, options.BackupFolder);
+    const QString bankFileName = DirectDeposit::FileNameOf(dm.CurrentFileName);
+    const bool deposits = dm.CompanyRec.DirDeposit;
 
     {
         TWaitCursor wait;
         TJournal::RunGuarded(dm, journal, [&] {
-            if (dm.CompanyRec.DirDeposit) {
-                result.DirectDepositLines = DirectDeposit::WriteFile(dm);
-                if (result.DirectDepositLines > 0)
-                    result.DirectDepositFile = DirectDeposit::FileNameOf(dm.CurrentFileName);
-            }
+            const QByteArray bankFile =
+                deposits ? DirectDeposit::FileText(dm, result.DirectDepositLines) : QByteArray();
             const int m = MonthOfQuarter(month);
             const std::vector<double> baseWages = StateBaseWages(dm);
             TCompanyRec& company = dm.CompanyRec;
@@ -286,8 +304,13 @@ TResult PostPayroll(TDataModule& dm, const TOptions& options) {
             company.EmpCountByMonth[m] = std::max<int>(company.EmpCountByMonth[m], paid);
             company.NJEmpCountByMonth[m] = std::max<int>(company.NJEmpCountByMonth[m], paidNJ);
             dm.RSCompany.PostRec();
+            // No bank file of an earlier payroll may stay to be sent again:
+            // a payroll without deposits removes it at the commit.
+            if (deposits) StagedOutput::Stage(bankFileName, bankFile, company);
         });
+        if (deposits) SettleBankFile(bankFileName, dm.CompanyRec);
     }
+    if (result.DirectDepositLines > 0) result.DirectDepositFile = bankFileName;
     result.Posted = true;
     result.Period = slot;
     dm.EmployeeListDirty = true;

@@ -6,7 +6,7 @@
 #include "core/data/TaxTableCheck.h"
 #include "core/shell/ClientFileCommands.h"
 #include "core/shell/SampleClient.h"
-#include "core/storage/Journal.h"
+#include "core/storage/ClientSetFiles.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 
@@ -79,9 +79,6 @@ QStringList TProgram::InputFiles() const {
                       FormApprovalFile(paths.ProgramFolder()),
                       FSettings->FileName()};
     const QString client = FData->CurrentFileName;
-    if (!client.isEmpty())
-        files << client << TDataModule::CompanyFileOf(client)
-              << TDataModule::DepartmentFileOf(client) << TDataModule::PositionFileOf(client)
-              << TJournal::MarkerFileOf(client);
+    if (!client.isEmpty()) files << ClientSetFiles::Of(client);
     return files;
 }

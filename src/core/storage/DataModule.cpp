@@ -2,11 +2,15 @@
 
 #include "core/data/CityTable.h"
 #include "core/data/CompanyRules.h"
+#include "core/data/EmployeeRules.h"
 #include "core/data/FieldTable.h"
 #include "core/data/RecordCheck.h"
 #include "core/data/StateTable.h"
+#include "core/storage/ClientSetFiles.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/storage/FilePassword.h"
 #include "core/storage/Journal.h"
+#include "core/storage/StagedOutput.h"
 #include "core/storage/TaxTableFiles.h"
 #include "core/util/Exceptions.h"
 #include "core/util/Text.h"
@@ -47,6 +51,40 @@ const char* kNewErr = "Unable to create new record.~You have reached the maximum
 const char* kDelErr = "Unable to delete current record~you cannot delete the first record "
                       "when~it's the only record in the database.";
 const char* kDelMsg = "Confirm request~Delete current record from database?";
+
+// A table the program does not create is named when it is missing, rather
+// than left to the record set's general open error.
+void CheckTableExists(const TRecordSet& rs, const QString& what) {
+    if (rs.AutoCreate() || QFileInfo::exists(rs.FileName())) return;
+    throw ERecordSetException(
+        QStringLiteral("The %1 %2 is missing.~Install the tax tables that come with the program.")
+            .arg(what, rs.FileName()));
+}
+
+// More employees than a client holds: the file is not one this program wrote.
+void CheckRecordCount(const TRecordSet& rs, const QString& file) {
+    const qint64 records = QFileInfo(file).size() / rs.RecSize();
+    if (records > rs.MaxRec())
+        throw ERecordSetException(
+            QStringLiteral("The file %1 holds %2 employee records; this version of the program "
+                           "takes at most %3.~~It has not been opened.")
+                .arg(file)
+                .arg(records)
+                .arg(rs.MaxRec()));
+}
+
+// A damaged figure would otherwise be computed, posted and paid.
+void CheckEmployeeRecords(const TRecordSet& rs, const QString& file) {
+    ReadEachRecord<TEmployeeRec>(rs, [&](const TEmployeeRec& e, int record) {
+        const QString field = EmployeeRules::DamagedField(e);
+        if (!field.isEmpty())
+            throw ERecordSetException(
+                QStringLiteral("The file %1 is damaged or is not an employee file:~the field %2 "
+                               "of record %3 holds no valid value.~~It has not been opened.")
+                    .arg(file, field)
+                    .arg(record));
+    });
+}
 
 } // namespace
 
@@ -276,8 +314,11 @@ void TDataModule::EmployeeBeforeOpen() {
     CompanyFileName = CompanyFileOf(CurrentFileName);
     CheckFileSize(CompanyFileName, RSCompany.RecSize(), QStringLiteral("a company"));
     CheckFileSize(CurrentFileName, RSEmployee.RecSize(), QStringLiteral("an employee"));
+    CheckRecordCount(RSEmployee, CurrentFileName);
     CheckFileSize(RSState.FileName(), RSState.RecSize(), QStringLiteral("a state tax table"));
     CheckFileSize(RSCity.FileName(), RSCity.RecSize(), QStringLiteral("a city tax table"));
+    CheckTableExists(RSState, QStringLiteral("state tax table"));
+    CheckTableExists(RSCity, QStringLiteral("city tax table"));
     // Only New makes a client file set: a blank company put in place of a
     // lost one would be used as if it were the client's.
     if (!RSEmployee.AutoCreate()) {
@@ -298,7 +339,13 @@ void TDataModule::EmployeeBeforeOpen() {
         ResetClientFile();
         Abandon(RSCompany);
         RSEmployee.Cancel();
+        return;
     }
+    // A posting stopped between its commit and its bank file, or rolled back
+    // after staging it, is finished here; a browsing program leaves that to
+    // the one that writes.
+    if (RSCompany.CanWrite())
+        StagedOutput::Settle(ClientSetFiles::DirectDepositFileOf(CurrentFileName), CompanyRec);
 }
 
 void TDataModule::CheckCompanyRecord() {
@@ -314,6 +361,7 @@ void TDataModule::CheckCompanyRecord() {
 }
 
 void TDataModule::EmployeeAfterOpen() {
+    CheckEmployeeRecords(RSEmployee, CurrentFileName);
     if (OnClientFileOpened) OnClientFileOpened();
     EmployeeListDirty = true;
     RSEmployee.GetRec();

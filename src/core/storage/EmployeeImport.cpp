@@ -32,18 +32,12 @@ TEmployeeContext EmployeeContextOf(const TDataModule& dm, int skipRecord) {
 
 int ImportEmployees(TDataModule& dm, const QString& csvPath) {
     dm.CheckNotBrowseMode();
-    const std::vector<TEmployeeRec> records =
-        EmployeeCsv::Read(csvPath, dm.CompanyRec, EmployeeContextOf(dm));
-    if (records.empty()) return 0;
-
     dm.RSEmployee.FirstRec();
     const bool reuseFirst = dm.RSEmployee.RecordCount() == 1 && IsUnused(dm.EmployeeRec);
     const int room = dm.RSEmployee.MaxRec() - dm.RSEmployee.RecordCount() + (reuseFirst ? 1 : 0);
-    if (int(records.size()) > room)
-        throw ECustomException(QStringLiteral("The file has room for %1 more employees; the "
-                                              "import holds %2. Nothing was added.")
-                                   .arg(room)
-                                   .arg(records.size()));
+    const std::vector<TEmployeeRec> records =
+        EmployeeCsv::Read(csvPath, dm.CompanyRec, EmployeeContextOf(dm), room);
+    if (records.empty()) return 0;
     // All or none also under a full disk or a kill.
     TJournal::RunGuarded(dm, [&] {
         for (std::size_t i = 0; i < records.size(); ++i) {

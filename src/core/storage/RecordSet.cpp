@@ -181,8 +181,10 @@ void TRecordSet::OpenRecSet() {
         FCurRec = 1;
         FLastRec = RecordCount();
     } else {
-        if (!FAutoCreate || !OpenHandle(FFileName, omOpenReadWrite, FFileShareMode, true))
-            RaiseOpenError();
+        if (!FAutoCreate) RaiseOpenError();
+        // A folder that takes no new file (read-only, full) is named with the reason.
+        if (!OpenHandle(FFileName, omOpenReadWrite, FFileShareMode, true))
+            RaiseIoError(QStringLiteral("Unable to create"), errno);
         FActive = true;
         FCurRec = FLastRec = 1;
         NewRecData();

@@ -1,58 +1,12 @@
 #include "core/util/Csv.h"
 
-#include "core/util/Exceptions.h"
+#include "core/util/CsvReader.h"
 
 QList<TCsvRow> ParseCsv(const QString& text) {
     QList<TCsvRow> rows;
-    TCsvRow row{1, {}};
-    QString field;
-    bool quoted = false, fieldStarted = false;
-    int line = 1, quoteLine = 0;
-    auto endRow = [&] {
-        row.Fields.append(field);
-        const bool blank = row.Fields.size() == 1 && row.Fields[0].isEmpty() && !fieldStarted;
-        if (!blank) rows.append(row);
-        field.clear();
-        fieldStarted = false;
-        row = TCsvRow{line, {}};
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"') {
-                    field.append(u'"');
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == u'\n') ++line;
-                field.append(c);
-            }
-            continue;
-        }
-        if (c == u'"' && field.isEmpty()) {
-            quoted = fieldStarted = true;
-            quoteLine = line;
-        } else if (c == u',') {
-            row.Fields.append(field);
-            field.clear();
-            fieldStarted = true;
-        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            continue;
-        } else if (c == u'\n' || c == u'\r') {
-            ++line;
-            endRow();
-        } else {
-            field.append(c);
-            fieldStarted = true;
-        }
-    }
-    if (quoted)
-        throw ECustomException(
-            QStringLiteral("line %1: a quoted value is not closed").arg(quoteLine));
-    if (fieldStarted || !field.isEmpty() || !row.Fields.isEmpty()) endRow();
+    TCsvReader reader(text);
+    for (TCsvRow row; reader.Next(row);)
+        rows.append(row);
     return rows;
 }
 

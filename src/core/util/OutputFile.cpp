@@ -77,6 +77,11 @@ void WriteOutputFile(const QString& target, const QByteArray& bytes, const QStri
         return;
     }
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Reports, statements and forms carry social security and bank account
+    // numbers: readable by the user only, like the client files, also where
+    // an earlier file let others read.
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.commit())
         RaiseWrite(target, file.errorString());
 }

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -60,15 +61,42 @@ const QString kCopyError =
                                               QStringLiteral(": ") + reason));
 }
 
+// The system's text of a copy error.
+QString ReasonOf(const ECopyFileException& e) {
+    const QString prefix = TildeToLineBreak(kCopyError);
+    return e.Message().startsWith(prefix) ? e.Message().mid(prefix.size()) : e.Message();
+}
+
 // The journal reports the system's text alone; the user needs to know where.
 void NamingFailures(const QString& where, const std::function<void()>& copy) {
     try {
         copy();
     } catch (const ECopyFileException& e) {
-        QString reason = e.Message();
-        const QString prefix = TildeToLineBreak(kCopyError);
-        if (reason.startsWith(prefix)) reason = reason.mid(prefix.size());
-        RaiseCopy(where, reason);
+        RaiseCopy(where, ReasonOf(e));
+    }
+}
+
+// The backup was read whole before the restore began: the client's side is
+// what a busy file or a full disk points at, not the backup.
+void ClientSideFailures(const QString& client, const QString& backup,
+                        const std::function<void()>& copy) {
+    try {
+        copy();
+    } catch (const ECopyFileException& e) {
+        const QString reason = ReasonOf(e);
+        const QString where = QDir::toNativeSeparators(client);
+        if (reason == qt_error_string(EBUSY))
+            throw ECopyFileException(TildeToLineBreak(
+                QStringLiteral("%1 is open in another program. Nothing was restored.~Close the "
+                               "client there, then restore it again.")
+                    .arg(where)));
+        if (reason == qt_error_string(ENOSPC) || reason == qt_error_string(EDQUOT))
+            throw ECopyFileException(TildeToLineBreak(
+                QStringLiteral("There is not enough free space on the disk of %1 to restore the "
+                               "client (%2). Nothing was restored.~Free some space, then restore "
+                               "it again.")
+                    .arg(where, reason)));
+        RaiseCopy(backup, reason);
     }
 }
 
@@ -202,7 +230,7 @@ bool Restore(TDataModule& dm, const QString& folder) {
     CloseCopyReopen(dm, [&](const QString& file) {
         ZeroRecord(dm.CompanyRec);
         ZeroRecord(dm.EmployeeRec);
-        NamingFailures(copy, [&] { TJournal(file).ReplaceFrom(copy); });
+        ClientSideFailures(file, copy, [&] { TJournal(file).ReplaceFrom(copy); });
     });
     MsgBox(QStringLiteral("File restore completed successfully"), QString(), mb::OK);
     return true;

@@ -95,7 +95,7 @@ TEST_F(RecordFuzz, RandomImportRowsAreRefusedShortlyOrReadSound) {
         f.write(header + row);
         f.close();
         try {
-            for (const TEmployeeRec& rec : EmployeeCsv::Read(path, Company, context)) {
+            for (const TEmployeeRec& rec : EmployeeCsv::Read(path, Company, context, 250)) {
                 EXPECT_EQ(EmployeeRules::ImplausibleField(rec), QString()) << row.constData();
                 ++read;
             }

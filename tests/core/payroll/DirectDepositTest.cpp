@@ -40,21 +40,16 @@ TEST(DirectDepositLine, FieldsAsStoredEachFollowedByAComma) {
     }
 }
 
-TEST(DirectDepositFile, OnlyPositiveDirectDepositPayAndNoStaleFile) {
+TEST(DirectDepositFile, OnlyPositiveDirectDepositPay) {
     QTemporaryDir dir;
     TScriptedPrompt prompt;
     TPromptScope scope(prompt);
     auto dm = Module(dir.path());
     Build(*dm, dir.filePath("Acme.P25"), {1000, 1000, 1000, 0});
-    const QString file = dir.filePath("Acme.txt");
-    EXPECT_EQ(DirectDeposit::FileNameOf(dir.filePath("Acme.P25")), file);
-
-    QFile stale(file);
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write("last week's payroll\r\n");
-    stale.close();
-    EXPECT_EQ(DirectDeposit::WriteFile(*dm), 0);
-    EXPECT_FALSE(QFile::exists(file)) << "an old file must never be sent again";
+    EXPECT_EQ(DirectDeposit::FileNameOf(dir.filePath("Acme.P25")), dir.filePath("Acme.txt"));
+    int lines = -1;
+    EXPECT_EQ(DirectDeposit::FileText(*dm, lines), QByteArray());
+    EXPECT_EQ(lines, 0);
 
     // 1: deposit; 2: deposit but negative net pay; 3: paid by check; 4: deposit, unpaid.
     for (int n : {1, 2, 4}) {
@@ -66,11 +61,10 @@ TEST(DirectDepositFile, OnlyPositiveDirectDepositPayAndNoStaleFile) {
     }
     dm->RSEmployee.SetCurrentRecord(3);
     dm->RSEmployee.GetRec();
-    EXPECT_EQ(DirectDeposit::WriteFile(*dm), 1);
+    EXPECT_EQ(DirectDeposit::FileText(*dm, lines), ",Pat Number1,,,,766.25,17,32,\r\n");
+    EXPECT_EQ(lines, 1);
     EXPECT_EQ(dm->RSEmployee.CurrentRecord(), 3);
     EXPECT_EQ(dm->EmployeeRec.EmployeeNum, 3);
-    EXPECT_EQ(Bytes(file), ",Pat Number1,,,,766.25,17,32,\r\n");
-    EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther), 0);
 }
 
 } // namespace

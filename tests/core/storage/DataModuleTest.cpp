@@ -283,4 +283,35 @@ TEST_F(DataModuleTest, DamagedFilesAreNamedAndNothingIsWritten) {
     }
 }
 
+// A damaged figure must not be computed, posted and paid: the employee file
+// is checked record by record as it opens, and a file of more employees than
+// a client holds is refused.
+TEST_F(DataModuleTest, DamagedEmployeesAndTooManyAreRefusedAtOpen) {
+    {
+        auto dm = NewModule();
+        ASSERT_TRUE(dm->NewClientFile(client));
+        dm->RSEmployee.NewRec();
+        dm->EmployeeRec.ToDate(tdNetPay, iYtd) = 1e157; // one bit of the exponent flipped
+        dm->RSEmployee.PostRec();
+        dm->CloseClientFile();
+    }
+    const auto expectRefused = [&](const QString& text) {
+        const QByteArray before = Digest(client);
+        auto dm = NewModule();
+        try {
+            dm->OpenClientFile(client);
+            ADD_FAILURE() << "opened";
+        } catch (const ERecordSetException& e) {
+            EXPECT_TRUE(e.Message().contains(text)) << e.Message().toStdString();
+        }
+        EXPECT_FALSE(dm->ClientFileOpen);
+        EXPECT_EQ(Digest(client), before);
+    };
+    expectRefused("the field NetPay[3] of record 2 holds no valid value");
+
+    QFile employees(client);
+    ASSERT_TRUE(employees.resize(qint64(sizeof(TEmployeeRec)) * 251));
+    expectRefused("holds 251 employee records; this version of the program takes at most 250");
+}
+
 } // namespace

@@ -47,7 +47,7 @@ void CopyTree(const QString& from, const QString& to) {
 }
 
 QStringList Leftovers(const QString& folder) {
-    return QDir(folder).entryList({"*.J25", "*.J25.tmp", "*.undo", "*.new"}, QDir::Files);
+    return QDir(folder).entryList({"*.J25", "*.tmp", "*.undo", "*.new", "*.staged"}, QDir::Files);
 }
 
 // Opens the set as the program would after a restart (which recovers it)
@@ -89,6 +89,24 @@ void BuildAcmeAndBackup(const QString& folder) {
     dm->RSCompany.PostRec();
     dm->EmployeeRec.LastName = "Changed";
     dm->RSEmployee.PostRec();
+}
+
+// Acme paying employee 1 by direct deposit, with the bank file of an
+// earlier payroll still there.
+void BuildAcmeWithDeposits(const QString& folder) {
+    BuildAcme(folder);
+    auto dm = Module(folder);
+    dm->OpenClientFile(QDir(folder).filePath("Acme.P25"));
+    dm->CompanyRec.DirDeposit = true;
+    dm->CompanyRec.AccountID = "A7";
+    dm->RSCompany.PostRec();
+    dm->EmployeeRec.DirDeposit = true;
+    dm->EmployeeRec.BankAcctNum = "000123456789";
+    dm->EmployeeRec.BankRouting = "021000021";
+    dm->RSEmployee.PostRec();
+    QFile old(QDir(folder).filePath("Acme.txt"));
+    if (!old.open(QIODevice::WriteOnly)) throw std::runtime_error("Acme.txt");
+    old.write("last week's payroll\r\n");
 }
 
 void BuildAcmeAndStaff(const QString& folder) {
@@ -151,6 +169,11 @@ std::vector<TScenario> Scenarios() {
          {"Other.P25", "Other.C25", "Acme.P25", "Acme.C25"},
          "Other.P25"},
         {"import", BuildAcmeAndStaff, Import, acme, "Acme.P25"},
+        {"post with direct deposit",
+         BuildAcmeWithDeposits,
+         Post,
+         {"Acme.P25", "Acme.C25", "Backup/Acme.P25", "Backup/Acme.C25", "Acme.txt"},
+         "Acme.P25"},
     };
 }
 
@@ -239,12 +262,12 @@ TEST_P(JournalStopTest, AStopAtAnyStepLeavesBeforeOrAfter) {
 }
 
 std::string ScenarioName(const ::testing::TestParamInfo<int>& info) {
-    static const char* const names[] = {"Post", "Restore", "Backup", "SaveAsOverAnotherClient",
-                                        "Import"};
+    static const char* const names[] = {
+        "Post", "Restore", "Backup", "SaveAsOverAnotherClient", "Import", "PostWithDirectDeposit"};
     return names[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, JournalStopTest, ::testing::Range(0, 5), ScenarioName);
+INSTANTIATE_TEST_SUITE_P(Commands, JournalStopTest, ::testing::Range(0, 6), ScenarioName);
 
 class JournalRaiseTest : public JournalFaultTest, public ::testing::WithParamInterface<int> {};
 
@@ -275,7 +298,7 @@ TEST_P(JournalRaiseTest, AFailureAtAnyStepIsRolledBackInProcess) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, JournalRaiseTest, ::testing::Values(0, 4), ScenarioName);
+INSTANTIATE_TEST_SUITE_P(Commands, JournalRaiseTest, ::testing::Values(0, 4, 5), ScenarioName);
 
 // A stop during the recovery itself is recovered by the next open.
 TEST_F(JournalFaultTest, AStopDuringRecoveryIsRecoveredNextTime) {

@@ -2,6 +2,7 @@
 #include "core/util/Exceptions.h"
 #include "core/util/Prompt.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,6 +16,26 @@
 namespace {
 
 constexpr int kSize = 40;
+
+// Root writes read-only files and folders: while this lives the test runs as
+// nobody, who may still read what the folder of the test holds.
+class TAsNobody {
+public:
+    explicit TAsNobody(const QString& folder) {
+        if (::geteuid() != 0) return;
+        if (::chmod(QFile::encodeName(folder).constData(), 0755) != 0 || ::seteuid(65534) != 0)
+            std::abort();
+        FDropped = true;
+    }
+    ~TAsNobody() {
+        if (FDropped && ::seteuid(0) != 0) std::abort();
+    }
+    TAsNobody(const TAsNobody&) = delete;
+    TAsNobody& operator=(const TAsNobody&) = delete;
+
+private:
+    bool FDropped = false;
+};
 
 class RecordSetTest : public ::testing::Test {
 protected:
@@ -74,16 +95,25 @@ TEST_F(RecordSetTest, MissingFileIsCreatedWithOneZeroRecordUserOnly) {
 }
 
 TEST_F(RecordSetTest, OpenErrorsRaiseTheMessageAndLeaveTheSetClosed) {
+    const QString locked = dir.filePath("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
     struct Case {
         const char* name;
         QString file;
         bool autoCreate;
+        QString message;
     } cases[] = {
-        {"blank name", "  ", true},
-        {"missing, no auto-create", path, false},
-        {"folder missing", dir.filePath("no/such/dir/x.dat"), true},
-        {"a folder", dir.path(), true},
+        {"blank name", "  ", true, "Unable to open database file"},
+        {"missing, no auto-create", path, false, "Unable to open database file"},
+        // A file that cannot be made is named with the system's reason.
+        {"folder missing", dir.filePath("no/such/dir/x.dat"), true,
+         "Unable to create " + dir.filePath("no/such/dir/x.dat") + ":~No such file or directory"},
+        {"read-only folder", locked + "/x.dat", true,
+         "Unable to create " + locked + "/x.dat:~Permission denied"},
+        {"a folder", dir.path(), true, "Unable to open database file"},
     };
+    TAsNobody nobody(dir.path());
     for (const Case& c : cases) {
         TRecordSet rs;
         rs.SetFileName(c.file);
@@ -95,7 +125,7 @@ TEST_F(RecordSetTest, OpenErrorsRaiseTheMessageAndLeaveTheSetClosed) {
             rs.OpenRecSet();
             ADD_FAILURE() << c.name << " opened";
         } catch (const ERecordSetException& e) {
-            EXPECT_EQ(e.Message(), "Unable to open database file") << c.name;
+            EXPECT_EQ(e.Message(), c.message) << c.name;
         }
         EXPECT_FALSE(rs.Active()) << c.name;
         EXPECT_FALSE(afterOpen) << c.name;
@@ -447,19 +477,7 @@ TEST_F(RecordSetTest, SecondWriterFallsBackToBrowseOnlyAcrossProcesses) {
 TEST_F(RecordSetTest, AReadOnlyFileIsCalledReadOnlyNotInUse) {
     WriteFile(1);
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
-    // Root writes read-only files: open as nobody, who may read the folder.
-    const bool root = ::geteuid() == 0;
-    struct TRootBack {
-        bool Dropped = false;
-        ~TRootBack() {
-            if (Dropped && ::seteuid(0) != 0) std::abort();
-        }
-    } back;
-    if (root) {
-        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-        ASSERT_EQ(::seteuid(65534), 0);
-        back.Dropped = true;
-    }
+    TAsNobody nobody(dir.path());
     TRecordSet rs;
     Setup(rs);
     rs.SetFileShareMode(smShareDenyWrite);

@@ -57,6 +57,20 @@ TEST_F(OutputFileTest, AnInputIsNeverOverwritten) {
     EXPECT_EQ(Read("report.pdf"), "%PDF-2");
 }
 
+// Reports carry social security and bank numbers: new or replacing a file
+// others could read, the output is the user's alone.
+TEST_F(OutputFileTest, AnOutputIsReadableByTheUserOnly) {
+    Write("shared.pdf", "old");
+    ASSERT_TRUE(QFile::setPermissions(Path("shared.pdf"), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ReadGroup | QFile::ReadOther));
+    for (const char* name : {"new.pdf", "shared.pdf"}) {
+        WriteOutputFile(Path(name), "%PDF", {});
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(Path(name)).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+    }
+}
+
 // A pipe (like a device) is written into, not replaced by a regular file.
 TEST_F(OutputFileTest, ASpecialFileIsWrittenToInPlace) {
     const QByteArray fifo = QFile::encodeName(Path("pipe"));

@@ -189,6 +189,30 @@ TEST_F(BackupRestoreTest, AReadOnlyBackupFolderGetsTheSystemsMessage) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+// The backup is sound; what stops the restore is the client's side, and the
+// message says so instead of blaming the backup.
+TEST_F(BackupRestoreTest, ARestoreRefusedForAClientHeldElsewhereSaysSo) {
+    ASSERT_TRUE(BackupRestore::Backup(*dm, folder));
+    dm->EmployeeRec.LastName = "Newer";
+    dm->RSEmployee.PostRec();
+    // dm writes the client; this program only browses it.
+    auto browsing = Module(dir.path());
+    ASSERT_TRUE(browsing->OpenClientFile(acme));
+    ASSERT_TRUE(browsing->RSEmployee.BrowseOnly());
+    const QByteArray before = SetBytes();
+    try {
+        BackupRestore::Restore(*browsing, folder);
+        ADD_FAILURE() << "restored under another program";
+    } catch (const ECopyFileException& e) {
+        EXPECT_TRUE(e.Message().startsWith(acme + " is open in another program. Nothing was "
+                                                  "restored."))
+            << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains(folder)) << "the backup is not at fault";
+    }
+    EXPECT_EQ(SetBytes(), before);
+    EXPECT_TRUE(browsing->ClientFileOpen);
+}
+
 TEST(BackupRestorePaths, DialogsShareTheLastConfirmedFolder) {
     QTemporaryDir dir;
     TSettings settings(dir.filePath("settings.ini"));
