@@ -281,3 +281,26 @@ TEST(CliAnnualForms, TheSampleClientsYearTiesToItsQuarters) {
     EXPECT_DOUBLE_EQ(f944["9"].toDouble(), ToDollars(quarters));
     EXPECT_DOUBLE_EQ(f944["13m"].toDouble(), f944["9"].toDouble());
 }
+
+// The transmittal equals its statements to the cent, box by box.
+TEST_F(CliForms, TheW3IsTheSumOfTheW2s) {
+    auto w2 = cli.Run({"w2", file, "--json"});
+    ASSERT_EQ(w2.Code, 0) << w2.Err.toStdString();
+    const QJsonArray forms = Object(w2.Out)["forms"].toArray();
+    ASSERT_EQ(forms.size(), 3);
+    auto w3 = cli.Run({"w3", file, "--json"});
+    EXPECT_EQ(w3.Code, 1) << "kind of payer and employer are still to be checked";
+    const QJsonObject boxes = Object(w3.Out)["boxes"].toObject();
+    EXPECT_EQ(boxes["c"].toInt(), 3);
+    for (const char* box : {"1", "2", "3", "4", "5", "6", "7"}) {
+        TCents sum = 0;
+        for (const QJsonValue& f : forms)
+            sum += ToCents(f.toObject()["boxes"].toObject()[box].toDouble());
+        EXPECT_EQ(ToCents(boxes[box].toDouble()), sum) << "box " << box;
+    }
+    const QJsonObject first = forms.first().toObject();
+    EXPECT_EQ(first["ssn"].toString(), "219-09-9991");
+    EXPECT_EQ(first["boxes"].toObject()["15-17"].toArray().first().toObject()["state"].toString(),
+              "NJ");
+    EXPECT_EQ(cli.Run({"w2", file, "--employee", "9"}).Code, 2);
+}

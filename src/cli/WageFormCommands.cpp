@@ -1,0 +1,124 @@
+// salvora-cli w2 and w3: the year's wage statements and their transmittal as
+// the form windows compute them.
+#include "cli/CliCommand.h"
+
+#include "core/forms/FormW2.h"
+#include "core/forms/FormW3.h"
+#include "core/storage/DataModule.h"
+#include "core/storage/EmployeeWalk.h"
+#include "core/util/Exceptions.h"
+
+#include <QCollator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QJsonArray ProblemsJson(const std::vector<TFormProblem>& problems, int employee = 0) {
+    QJsonArray list;
+    for (const TFormProblem& p : problems) {
+        QJsonObject o{{QStringLiteral("field"), p.Field}, {QStringLiteral("message"), p.Message}};
+        if (employee) o.insert(QStringLiteral("employee"), employee);
+        list.append(o);
+    }
+    return list;
+}
+
+QString ValueText(const QJsonValue& v) {
+    if (v.isDouble()) return QString::number(v.toDouble(), 'f', 2);
+    if (v.isBool()) return v.toBool() ? QStringLiteral("X") : QString();
+    if (v.isString()) return v.toString();
+    const QJsonDocument doc =
+        v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject());
+    return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
+}
+
+void PrintBoxes(TCli& cli, const QString& head, const QJsonObject& boxes) {
+    cli.Out() << head << Qt::endl;
+    // Box 2 before box 10, as on the form.
+    QStringList keys = boxes.keys();
+    QCollator order;
+    order.setNumericMode(true);
+    std::sort(keys.begin(), keys.end(), order);
+    for (const QString& key : keys)
+        cli.Out() << "  " << key << '\t' << ValueText(boxes[key]) << Qt::endl;
+}
+
+int W2Command(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    const QString numberText = cli.TakeOption(QStringLiteral("--employee"));
+    cli.ExpectNoMore();
+    int only = 0;
+    if (!numberText.isEmpty()) {
+        bool ok = false;
+        only = numberText.toInt(&ok);
+        if (!ok || only < 1) throw ECliUsage("--employee needs an employee number");
+    }
+    if (!cli.OpenClient(file)) return 1;
+    const TDataModule& dm = cli.Data();
+    QJsonArray forms, problems;
+    bool found = false;
+    ForEachEmployee(dm, [&](const TEmployeeRec& e) {
+        if (only && e.EmployeeNum != only) return;
+        found = true;
+        for (const QJsonValue& p : ProblemsJson(FormW2::Validate(e), e.EmployeeNum))
+            problems.append(p);
+        const FormW2::TForm form = FormW2::Of(e, dm.CompanyRec);
+        if (form.Issued()) forms.append(form.ToJson());
+    });
+    if (only && !found)
+        throw ECliUsage(QStringLiteral("No employee number %1").arg(only).toStdString());
+    if (cli.Options().Json) {
+        cli.PrintJson(
+            QJsonObject{{QStringLiteral("forms"), forms}, {QStringLiteral("problems"), problems}});
+    } else {
+        for (const QJsonValue& f : forms) {
+            const QJsonObject o = f.toObject();
+            PrintBoxes(cli,
+                       QStringLiteral("Employee %1 %2")
+                           .arg(o["employee"].toInt())
+                           .arg(o["name"].toString()),
+                       o["boxes"].toObject());
+        }
+    }
+    for (const QJsonValue& p : problems)
+        cli.Err() << QStringLiteral("Employee %1: %2")
+                         .arg(p.toObject()["employee"].toInt())
+                         .arg(p.toObject()["message"].toString())
+                  << Qt::endl;
+    return problems.isEmpty() ? 0 : 1;
+}
+
+int W3Command(TCli& cli) {
+    const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    cli.ExpectNoMore();
+    if (!cli.OpenClient(file)) return 1;
+    auto company = std::make_unique<TCompanyRec>(cli.Data().CompanyRec);
+    const FormW3::TTotals totals = FormW3::Open(*company, cli.Data());
+    const TFormFigures figures = FormW3::Figures(*company, totals);
+    const QJsonObject json = figures.ToJson();
+    if (cli.Options().Json)
+        cli.PrintJson(QJsonObject{{QStringLiteral("boxes"), json["lines"]},
+                                  {QStringLiteral("problems"), json["problems"]}});
+    else
+        PrintBoxes(cli, QStringLiteral("Form W-3"), json["lines"].toObject());
+    for (const TFormProblem& p : figures.Problems)
+        cli.Err() << p.Message << Qt::endl;
+    return figures.Valid() ? 0 : 1;
+}
+
+const TCliRegistration w2({{"w2"},
+                           "FILE",
+                           "the year's Forms W-2: every box of each employee who gets one",
+                           W2Command,
+                           {{"--employee", "N", "only employee number N"}}});
+
+const TCliRegistration w3({{"w3"},
+                           "FILE",
+                           "Form W-3: the totals of the W-2s and the transmittal's entries",
+                           W3Command,
+                           {}});
+
+} // namespace
