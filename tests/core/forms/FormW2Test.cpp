@@ -1,4 +1,5 @@
 #include "core/forms/FormW2.h"
+#include "core/forms/FormW2Print.h"
 #include "core/forms/FormW3.h"
 #include "core/forms/ProblemFields.h"
 #include "core/util/States.h"
@@ -179,4 +180,45 @@ TEST(FormW3, TotalsAreTheSumOfTheW2s) {
     c->SignerName = "Pat Owner";
     c->FW3ChkMark[FormW3::Payer941] = true;
     EXPECT_TRUE(FormW3::Validate(*c).empty()) << "the signer stands in as the contact";
+}
+
+// Five employees: the employer's copies take two pages, the second with
+// three slots VOID; the SSA's take three, the third with its second slot void.
+TEST(FormW2Print, CopiesPerPageVoidSlotsAndMasking) {
+    const auto c = Company();
+    c->Name = "Acme Tools";
+    c->FederalID = "12-3456789";
+    std::vector<FormW2::TForm> forms;
+    for (int n = 1; n <= 5; ++n) {
+        auto e = Employee();
+        e->EmployeeNum = n;
+        e->SocSecNum = QStringLiteral("219-09-999%1").arg(n);
+        e->ToDate(tdFedEarnings, iYtd) = 12345.6 * n;
+        forms.push_back(FormW2::Of(*e, *c));
+    }
+    using namespace FormW2Print;
+    const std::vector<TFormPage> employer = Pages(forms, *c, {TCopy::Employer, true});
+    ASSERT_EQ(employer.size(), 2u);
+    EXPECT_EQ(employer[0].Params.value("Boxa4"), "***-**-9994");
+    EXPECT_EQ(employer[0].Params.value("Box1_1"), "12,345.60");
+    EXPECT_EQ(employer[0].Params.value("FormType"), "Copy D \u2014 For Employer");
+    EXPECT_FALSE(employer[0].Draw) << "a full page has no VOID";
+    EXPECT_TRUE(employer[1].Draw);
+    EXPECT_TRUE(employer[1].Params.contains("Boxc1_1"));
+    EXPECT_FALSE(employer[1].Params.contains("Boxb2"));
+
+    const std::vector<TFormPage> ssa = Pages(forms, *c, {TCopy::Ssa, true});
+    ASSERT_EQ(ssa.size(), 3u);
+    EXPECT_EQ(ssa[2].Params.value("Void2"), "X");
+    EXPECT_FALSE(ssa[1].Params.contains("Void2"));
+    EXPECT_EQ(ssa[0].Params.value("Boxa1"), "219-09-9991") << "Copy A is never masked";
+    EXPECT_EQ(ssa[0].Params.value("Box1_2"), "24691.20") << "no separators on Copy A";
+
+    const std::vector<TFormPage> employee = Pages(forms, *c, {TCopy::Employee, false});
+    ASSERT_EQ(employee.size(), 5u);
+    EXPECT_EQ(employee[2].Params.value("Boxa"), "219-09-9993");
+    EXPECT_EQ(employee[2].Params.value("Boxc1"), "ACME TOOLS");
+    EXPECT_EQ(FormW2Print::Pages(forms, *c, {TCopy::State, true})[0].Params.value("Boxa1"),
+              "219-09-9991")
+        << "the state's copy shows the whole number";
 }
