@@ -493,7 +493,10 @@ TEST_F(JournalTest, AMarkerActsOnlyInsideItsOwnSet) {
             else
                 QFile::copy(own, set + "/Acme." + ext);
             const auto path = [&](const QString& p) {
-                return QString(p).arg(set, out, ext, QDir(set).relativeFilePath(out));
+                return QString(p)
+                    .replace("%2", out)
+                    .replace("%3", ext)
+                    .replace("%4", QDir(set).relativeFilePath(out));
             };
             text += QString("%1 %2 %3").arg(c.Kind, QString(prints[i]), path(c.Image));
             text += c.Keep.isEmpty() ? "\n" : " " + path(c.Keep) + "\n";
