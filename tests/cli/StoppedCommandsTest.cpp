@@ -46,7 +46,9 @@ TEST(CliStops, AChangeStoppedAtAnyStepLeavesAClientTheNextCommandOpens) {
         for (const QString& command : c.Before)
             ASSERT_EQ(cli.Run({command, file, "--yes"}).Code, 0);
         const QString company = QDir(cli.DataFolder()).filePath("Acme.C25");
-        const auto set = [&] { return PostingFixture::Bytes(file) + PostingFixture::Bytes(company); };
+        const auto set = [&] {
+            return PostingFixture::Bytes(file) + PostingFixture::Bytes(company);
+        };
         const QString pristine = cli.Path("pristine");
         CopyTree(cli.DataFolder(), pristine);
         const QByteArray before = set();

@@ -327,7 +327,7 @@ void TJournal::Release() {
 // Puts each file right from its image. Every image is made ready and checked
 // before the first file is replaced, so a bad image changes nothing.
 void TJournal::Install(const TImage (&images)[2], bool check) {
-    const QString (&files)[2] = FSet.Files;
+    const QString(&files)[2] = FSet.Files;
     bool rename[2] = {false, false};
     for (int i = 0; i < 2; ++i) {
         const TImage& image = images[i];

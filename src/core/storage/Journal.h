@@ -25,7 +25,7 @@ class TDataModule;
 //                                                 backup), copied over the file
 //                        "swap SIZE HASH PATH KEEP" an image of its own, renamed
 //                                                 over the file after the file
-//                                                 itself was renamed to KEEP
+//                                                 itself took the name KEEP
 //                      (SIZE in bytes, HASH the image's 64-bit content hash in
 //                      hex, PATH percent-encoded and relative to the marker's
 //                      folder). A marker of the first line alone names the
@@ -41,15 +41,15 @@ class TDataModule;
 // Recovery first checks each image against the marker (whole records of its
 // file, size, hash), then renames each image still present over its file (a
 // missing one was already renamed) or copies a kept copy over it, so a crash
-// during recovery only repeats it. A "swap" file first takes its KEEP name by
-// a hard link, so that the client's names hold a file at every step. A live journal holds an open-file-
-// description lock on its marker, so another process never "recovers" a
-// change that is still running, and keeps kept copies from being replaced.
-// A client file that is a symbolic link (to a file in or below its folder)
-// has its images beside the file it points to, and that file is the one
-// restored; ReplaceFrom replaces the link itself. A kept pair that is a
-// backup (ReplaceFrom's with a manifest, posting's, a quarter's copy) gets
-// its manifest (BackupManifest.h) with the files it holds.
+// during recovery only repeats it. A "swap" file first takes its KEEP name
+// by a hard link, so that the client's names hold a file at every step. A
+// live journal holds an open-file-description lock on its marker, so another
+// process never "recovers" a change that is still running, and keeps kept
+// copies from being replaced. A client file that is a symbolic link (to a
+// file in or below its folder) has its images beside the file it points to,
+// and that file is the one restored; ReplaceFrom replaces the link itself.
+// A kept pair that is a backup (ReplaceFrom's with a manifest, posting's, a
+// quarter's copy) gets its manifest (BackupManifest.h) with the files it holds.
 //
 // Usage for a change made through the open record sets:
 //

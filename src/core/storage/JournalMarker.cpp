@@ -101,8 +101,7 @@ void CheckNames(const char* mode, const TImage (&images)[2], const QString& mark
     const QString pair[2] = {kept ? images[0].Path : images[0].Keep,
                              kept ? images[1].Path : images[1].Keep};
     if (!KeptPairFits(set, pair[0])) RaiseForeign(marker, pair[0]);
-    if (pair[1] != Resolved(TDataModule::CompanyFileOf(pair[0])))
-        RaiseForeign(marker, pair[1]);
+    if (pair[1] != Resolved(TDataModule::CompanyFileOf(pair[0]))) RaiseForeign(marker, pair[1]);
 }
 
 } // namespace
@@ -166,8 +165,7 @@ const char* Read(int fd, const QString& marker, const TSet& set, TImage (&images
         if (lines.front() == QByteArray(kHead) + m) mode = m;
     if (!mode || lines.back() != QByteArray() || (lines.size() != 2 && lines.size() != 4))
         RaiseDamaged(marker);
-    if (const QString refusal = FilesRefusal(set); !refusal.isEmpty())
-        throw EInOutError(refusal);
+    if (const QString refusal = FilesRefusal(set); !refusal.isEmpty()) throw EInOutError(refusal);
     for (int i = 0; i < 2; ++i)
         // The older form names the set's own images and records nothing.
         images[i] = lines.size() == 2 ? TImage{ImageOf(set.Files[i], mode), false, {}, {}}

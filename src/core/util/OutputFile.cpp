@@ -46,8 +46,8 @@ int WriteAll(int fd, const QByteArray& bytes, bool sync) {
 
 // Devices and pipes keep their node: the bytes go into it.
 void WriteInPlace(const QString& target, const QByteArray& bytes) {
-    const int fd = ::open(QFile::encodeName(target).constData(),
-                          O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    const int fd =
+        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) RaiseWrite(target, qt_error_string(errno));
     if (const int err = WriteAll(fd, bytes, false)) RaiseWrite(target, qt_error_string(err));
 }
@@ -63,9 +63,10 @@ void ReplaceWhole(const QString& target, const QByteArray& bytes) {
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = QFile::encodeName(QDir(info.absolutePath()).filePath(
-            QStringLiteral(".salvora-out-%1").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                 QLatin1Char('0'))));
+        temp = QFile::encodeName(QDir(info.absolutePath())
+                                     .filePath(QStringLiteral(".salvora-out-%1")
+                                                   .arg(QRandomGenerator::global()->generate(), 8,
+                                                        16, QLatin1Char('0'))));
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }

@@ -110,8 +110,7 @@ void CheckBackupSet(const QString& employeeFile, int maxEmployees) {
         RaiseDamaged(employeeFile, why);
     if (const QString why = BackupManifest::Mismatch(employeeFile); !why.isEmpty())
         RaiseCopy(employeeFile, why + QStringLiteral(". Nothing was restored."));
-    if (!QFileInfo::exists(BackupManifest::FileOf(employeeFile)) &&
-        TJournal::Pending(employeeFile))
+    if (!QFileInfo::exists(BackupManifest::FileOf(employeeFile)) && TJournal::Pending(employeeFile))
         RaiseCopy(employeeFile,
                   QStringLiteral("the backup was cut off while it was being made (its journal "
                                  "file %1 is still there). Nothing was restored.")

@@ -312,7 +312,8 @@ TEST_F(ClosingFile, CloseQuarterIsAllOrNothing) {
     const QByteArray after = snapshot(full);
     ASSERT_NE(before, after);
     ASSERT_GT(steps, 6);
-    quarterly = QDir(full + "/Quarterly_Data").entryList({"*.P25", "*.C25"}, QDir::Files, QDir::Name);
+    quarterly =
+        QDir(full + "/Quarterly_Data").entryList({"*.P25", "*.C25"}, QDir::Files, QDir::Name);
     ASSERT_EQ(quarterly.size(), 2); // the .C25 sorts before the .P25
     const QByteArray newPair = pair(full);
     ASSERT_EQ(newPair, Bytes(pristine + "/Acme.P25") + "|" + Bytes(pristine + "/Acme.C25"));

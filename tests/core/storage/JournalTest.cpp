@@ -493,10 +493,8 @@ TEST_F(JournalTest, AMarkerActsOnlyInsideItsOwnSet) {
             else
                 QFile::copy(own, set + "/Acme." + ext);
             const auto path = [&](const QString& p) {
-                return QString(p)
-                    .replace("%2", out)
-                    .replace("%3", ext)
-                    .replace("%4", QDir(set).relativeFilePath(out));
+                return QString(p).replace("%2", out).replace("%3", ext).replace(
+                    "%4", QDir(set).relativeFilePath(out));
             };
             text += QString("%1 %2 %3").arg(c.Kind, QString(prints[i]), path(c.Image));
             text += c.Keep.isEmpty() ? "\n" : " " + path(c.Keep) + "\n";
@@ -505,8 +503,8 @@ TEST_F(JournalTest, AMarkerActsOnlyInsideItsOwnSet) {
         ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
         marker.write(text.toUtf8());
         marker.close();
-        const QStringList names = {"Acme.P25", "Acme.C25", "Other.P25", "Other.C25",
-                                   "planted.P25", "planted.C25"};
+        const QStringList names = {"Acme.P25",  "Acme.C25",    "Other.P25",
+                                   "Other.C25", "planted.P25", "planted.C25"};
         const TSnapshot inside = Snapshot(set, names), beyond = Snapshot(out, names);
 
         auto dm = Module(dir.path());
