@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 
 #include "core/shell/ClientFileCommands.h"
+#include "core/storage/Journal.h"
 #include "core/util/Exceptions.h"
 
 #include <QFileInfo>
@@ -123,7 +124,8 @@ TProgram& TCli::Program() {
 bool TCli::OpenClient(const QString& fileName) {
     TProgram& program = Program(); // first start: folders and the sample client
     const QString path = QFileInfo(fileName).absoluteFilePath();
-    if (!QFileInfo(path).isFile()) {
+    // A change cut off may leave the name free for a moment; the open finishes it.
+    if (!QFileInfo(path).isFile() && !TJournal::Pending(path)) {
         FErr << QStringLiteral("File not found: %1").arg(path) << Qt::endl;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliPrompt.h"
 #include "cli/QtMessageFilter.h"
+#include "core/storage/JournalFaults.h"
 #include "core/storage/Settings.h"
 #include "core/util/Exceptions.h"
 
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
             return options.PasswordStdin && cli.ReadLine(line);
         });
         TPromptScope scope(prompt);
+        JournalFaults::ArmFromEnvironment();
         const int result = command->Run(cli);
         cli.CloseClient();
         return result;

@@ -123,7 +123,7 @@ bool OpenClientFile(TDataModule& dm, const QString& fileName) {
 }
 
 bool OpenRecentFile(TDataModule& dm, const QString& fileName) {
-    if (!QFileInfo::exists(fileName)) {
+    if (!QFileInfo::exists(fileName) && !TJournal::Pending(fileName)) {
         MsgBox(QStringLiteral("File not found"), QString(), mb::OK | mb::IconError);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "core/shell/StartupRules.h"
 
+#include "core/storage/Journal.h"
+
 #include <QFileInfo>
 
 const QString ScreenTooSmallMessage =
@@ -25,7 +27,7 @@ QString CommandLineFileToOpen(const QStringList& arguments) {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (dot < 0 || fileName.mid(dot) != QLatin1String(".P25")) return {};
     const QFileInfo file(name);
-    return file.exists() && !file.isDir() ? name : QString();
+    return (file.exists() && !file.isDir()) || TJournal::Pending(name) ? name : QString();
 }
 
 QList<int> ScalingChoices() {

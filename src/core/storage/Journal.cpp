@@ -2,8 +2,11 @@
 
 #include "core/data/CompanyRec.h"
 #include "core/data/EmployeeRec.h"
+#include "core/storage/BackupManifest.h"
 #include "core/storage/DataModule.h"
+#include "core/storage/DiskSteps.h"
 #include "core/storage/JournalFaults.h"
+#include "core/storage/RecordFileCheck.h"
 #include "core/storage/ShareLock.h"
 #include "core/util/Exceptions.h"
 #include "core/util/FileDescriptor.h"
@@ -26,30 +29,17 @@
 
 namespace {
 
-constexpr char kMarkerHead[] = "Salvora journal ";
-const char* const kUndo = "undo";
-const char* const kRedo = "redo";
-// Record sizes of the employee file and the company file, in FFiles order.
+using namespace DiskSteps;
+using JournalMarker::ImageOf;
+constexpr const char* kUndo = JournalMarker::Undo;
+constexpr const char* kRedo = JournalMarker::Redo;
+// Record sizes of the employee file and the company file, in file order.
 constexpr qint64 kRecSize[2] = {qint64(sizeof(TEmployeeRec)), qint64(sizeof(TCompanyRec))};
-
-QByteArray Enc(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-bool Exists(const QString& path) {
-    struct stat st;
-    return ::lstat(Enc(path).constData(), &st) == 0;
-}
 
 [[noreturn]] void RaiseCopy(int error) {
     throw ECopyFileException(TildeToLineBreak(
         QStringLiteral("The following error occurred during the copy file process:~") +
         qt_error_string(error)));
-}
-
-[[noreturn]] void RaiseIo(const QString& what, const QString& path, int error) {
-    throw EInOutError(
-        TildeToLineBreak(QStringLiteral("%1 %2:~%3").arg(what, path, qt_error_string(error))));
 }
 
 bool TryLock(int fd) {
@@ -59,42 +49,8 @@ bool TryLock(int fd) {
     return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
 
-void FsyncFolder(const QString& dir) {
-    JournalFaults::Point();
-    TFd fd(::open(Enc(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() < 0 || ::fsync(fd.Get()) != 0)
-        RaiseIo(QStringLiteral("Unable to flush the folder"), dir, errno);
-}
-
 void FsyncDir(const QString& file) {
     FsyncFolder(QFileInfo(file).absolutePath());
-}
-
-void FsyncFile(const QString& path) {
-    JournalFaults::Point();
-    TFd fd(::open(Enc(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0 || ::fsync(fd.Get()) != 0)
-        RaiseIo(QStringLiteral("Unable to flush"), path, errno);
-}
-
-void RenameOver(const QString& from, const QString& to) {
-    JournalFaults::Point();
-    if (::rename(Enc(from).constData(), Enc(to).constData()) != 0)
-        RaiseIo(QStringLiteral("Unable to replace"), to, errno);
-}
-
-void RemoveFile(const QString& path) {
-    JournalFaults::Point();
-    if (::unlink(Enc(path).constData()) != 0 && errno != ENOENT)
-        RaiseIo(QStringLiteral("Unable to delete"), path, errno);
-}
-
-// Leftovers whose loss changes nothing.
-void RemoveQuietly(const QString& path) {
-    try {
-        RemoveFile(path);
-    } catch (...) {
-    }
 }
 
 // A fast 64-bit content hash: it tells an image from one that was replaced
@@ -220,12 +176,25 @@ int PrintOf(const QString& path, TJournal::TPrint& print) {
             .arg(image)));
 }
 
+// Whether the file holds records in a layout the program writes: all that
+// tells an image of a marker of the older form (which recorded no hash) from
+// other bytes of the right size.
+bool RecordsFit(const QString& path, int index) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    return (index == 0 ? RecordFileCheck::EmployeeProblem(bytes)
+                       : RecordFileCheck::CompanyProblem(bytes))
+        .isEmpty();
+}
+
 // An image stands in for file `index` only when it holds whole records of
 // that file and is the image the marker recorded.
 void CheckImage(const TJournal::TImage& image, int index, const TJournal::TPrint& found) {
     const bool whole = found.Size > 0 && found.Size % kRecSize[index] == 0;
-    const bool recorded =
-        image.Print.Size < 0 || (found.Size == image.Print.Size && found.Hash == image.Print.Hash);
+    const bool recorded = image.Print.Size < 0
+                              ? whole && RecordsFit(image.Path, index)
+                              : found.Size == image.Print.Size && found.Hash == image.Print.Hash;
     if (!whole || !recorded) RaiseUnfit(image.Path);
 }
 
@@ -242,44 +211,6 @@ bool SameInode(const QString& a, const QString& b) {
     struct stat sa, sb;
     if (::stat(Enc(a).constData(), &sa) != 0 || ::stat(Enc(b).constData(), &sb) != 0) return a == b;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-QString ImageOf(const QString& file, const char* mode) {
-    return file + (mode == kUndo ? QStringLiteral(".undo") : QStringLiteral(".new"));
-}
-
-// Paths in a marker are relative to its folder, so that a folder copied as
-// a whole while a change was cut off is put right from its own images.
-QByteArray MarkerPath(const QString& path, const QString& markerFolder) {
-    return Enc(QDir(markerFolder).relativeFilePath(path)).toPercentEncoding();
-}
-
-QString PathOfMarker(const QByteArray& text, const QString& markerFolder) {
-    const QString path = QFile::decodeName(QByteArray::fromPercentEncoding(text));
-    return path.isEmpty() ? path : QDir::cleanPath(QDir(markerFolder).absoluteFilePath(path));
-}
-
-QByteArray MarkerLine(const TJournal::TImage& image, const QString& markerFolder) {
-    const char* kind = image.Kept ? "copy " : image.Keep.isEmpty() ? "rename " : "swap ";
-    QByteArray line = QByteArray(kind) + QByteArray::number(image.Print.Size) + ' ' +
-                      QByteArray::number(image.Print.Hash, 16) + ' ' +
-                      MarkerPath(image.Path, markerFolder);
-    if (!image.Keep.isEmpty()) line += ' ' + MarkerPath(image.Keep, markerFolder);
-    return line + '\n';
-}
-
-bool ParseMarkerLine(const QByteArray& line, TJournal::TImage& image, const QString& markerFolder) {
-    const QList<QByteArray> parts = line.split(' ');
-    const bool swap = parts.size() == 5 && parts[0] == "swap";
-    if (!swap && (parts.size() != 4 || (parts[0] != "copy" && parts[0] != "rename"))) return false;
-    bool sizeOk = false, hashOk = false;
-    image.Kept = parts[0] == "copy";
-    image.Print.Size = parts[1].toLongLong(&sizeOk);
-    image.Print.Hash = parts[2].toULongLong(&hashOk, 16);
-    image.Path = PathOfMarker(parts[3], markerFolder);
-    image.Keep = swap ? PathOfMarker(parts[4], markerFolder) : QString();
-    return sizeOk && hashOk && image.Print.Size > 0 && !image.Path.isEmpty() &&
-           (!swap || !image.Keep.isEmpty());
 }
 
 // A set about to be replaced: files another program has open for writing
@@ -301,36 +232,6 @@ bool SameFileSystem(const QString& a, const QString& b) {
            ::stat(Enc(QFileInfo(b).absolutePath()).constData(), &sb) == 0 && sa.st_dev == sb.st_dev;
 }
 
-// The direction a marker names, with the image of each file; nullptr for a
-// marker that is not one.
-const char* ReadMarker(int fd, const QString& marker, const QString (&files)[2],
-                       TJournal::TImage (&images)[2]) {
-    QByteArray content;
-    char chunk[4096];
-    for (off_t at = 0; content.size() <= 64 * 1024;) {
-        const ssize_t got = ::pread(fd, chunk, sizeof chunk, at);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        content.append(chunk, qsizetype(got));
-        at += got;
-    }
-    const QList<QByteArray> lines = content.split('\n');
-    const char* mode = nullptr;
-    for (const char* m : {kUndo, kRedo})
-        if (lines.front() == QByteArray(kMarkerHead) + m) mode = m;
-    if (!mode || lines.back() != QByteArray()) return nullptr;
-    if (lines.size() == 2) { // the older form: own images, nothing recorded
-        for (int i = 0; i < 2; ++i)
-            images[i] = {ImageOf(files[i], mode), false, {}, {}};
-        return mode;
-    }
-    if (lines.size() != 4) return nullptr;
-    for (int i = 0; i < 2; ++i)
-        if (!ParseMarkerLine(lines[i + 1], images[i], QFileInfo(marker).absolutePath()))
-            return nullptr;
-    return mode;
-}
-
 // The folders whose entries a journal changes, each once.
 QStringList FoldersOf(const QString (&files)[2], const QString& marker) {
     QStringList folders;
@@ -341,13 +242,52 @@ QStringList FoldersOf(const QString (&files)[2], const QString& marker) {
     return folders;
 }
 
+// Both names are entries of one file (links not followed).
+bool SameNode(const QString& a, const QString& b) {
+    struct stat sa, sb;
+    return ::lstat(Enc(a).constData(), &sa) == 0 && ::lstat(Enc(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Gives file its kept name as well, by a hard link staged beside keep and
+// renamed over it, so that the file keeps its own name until its
+// replacement takes it: the client can be opened at every step. Where the
+// file system has no hard links the file is moved instead. Done again after
+// a stop, it finishes what is left.
+void KeepAside(const QString& file, const QString& keep) {
+    if (SameNode(file, keep)) return;
+    const QString staged = ImageOf(keep, kRedo);
+    if (!SameNode(file, staged)) {
+        RemoveFile(staged);
+        JournalFaults::Point();
+        if (::link(Enc(file).constData(), Enc(staged).constData()) != 0) {
+            if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS)
+                RaiseIo(QStringLiteral("Unable to keep"), keep, errno);
+            RenameOver(file, keep);
+            return;
+        }
+    }
+    RenameOver(staged, keep);
+}
+
+// The journal's view of a client set: folder links resolved, and the files
+// a name's link points to.
+JournalMarker::TSet SetOf(const QString& employeeFile, bool followLinks) {
+    const QString absolute = QFileInfo(employeeFile).absoluteFilePath();
+    const QString names[2] = {absolute, TDataModule::CompanyFileOf(absolute)};
+    JournalMarker::TSet set;
+    set.Folder = QFileInfo(JournalMarker::Resolved(absolute)).path();
+    set.Name = QFileInfo(absolute).fileName();
+    for (int i = 0; i < 2; ++i)
+        set.Files[i] = JournalMarker::Resolved(followLinks ? TargetOf(names[i]) : names[i]);
+    return set;
+}
+
 } // namespace
 
 TJournal::TJournal(const QString& employeeFile) {
-    const QString absolute = QFileInfo(employeeFile).absoluteFilePath();
-    FFiles[0] = TargetOf(absolute);
-    FFiles[1] = TargetOf(TDataModule::CompanyFileOf(absolute));
-    FMarker = MarkerFileOf(absolute);
+    FSet = SetOf(employeeFile, true);
+    FMarker = JournalMarker::Resolved(MarkerFileOf(employeeFile));
     FTemp = FMarker + QStringLiteral(".tmp");
 }
 
@@ -387,18 +327,19 @@ void TJournal::Release() {
 // Puts each file right from its image. Every image is made ready and checked
 // before the first file is replaced, so a bad image changes nothing.
 void TJournal::Install(const TImage (&images)[2], bool check) {
+    const QString(&files)[2] = FSet.Files;
     bool rename[2] = {false, false};
     for (int i = 0; i < 2; ++i) {
         const TImage& image = images[i];
         if (image.Kept) {
             // The kept copy stays where it is; a copy of it is renamed in.
-            TFd in(::open(Enc(image.Path).constData(), O_RDONLY | O_CLOEXEC));
+            TFd in(::open(Enc(image.Path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
             if (in.Get() < 0) RaiseUnfit(image.Path);
-            const QString stage = ImageOf(FFiles[i], kUndo);
+            const QString stage = ImageOf(files[i], kUndo);
             TPrint found;
             if (const int err = CopyImage(in.Get(), stage, found)) {
                 RemoveQuietly(stage);
-                RaiseIo(QStringLiteral("Unable to restore"), FFiles[i], err);
+                RaiseIo(QStringLiteral("Unable to restore"), files[i], err);
             }
             try {
                 CheckImage(image, i, found);
@@ -417,36 +358,37 @@ void TJournal::Install(const TImage (&images)[2], bool check) {
             rename[i] = true;
         }
     }
-    QStringList folders = FoldersOf(FFiles, FMarker);
-    bool kept = false;
-    for (int i = 0; i < 2; ++i) {
-        if (!rename[i] || images[i].Keep.isEmpty()) continue;
-        const QString folder = QFileInfo(images[i].Keep).absolutePath();
-        if (!folders.contains(folder)) folders << folder;
-        // A file already moved aside was followed by nothing else yet.
-        if (Exists(FFiles[i])) {
-            RenameOver(FFiles[i], images[i].Keep);
-            kept = true;
+    QStringList folders = FoldersOf(files, FMarker);
+    if (!images[0].Keep.isEmpty() && (rename[0] || rename[1])) {
+        // The kept pair's manifest describes the files it is about to hold:
+        // the set's own while their images wait, else those already kept.
+        const QString kept[2] = {rename[0] ? files[0] : images[0].Keep,
+                                 rename[1] ? files[1] : images[1].Keep};
+        BackupManifest::Update(images[0].Keep, kept);
+        for (int i = 0; i < 2; ++i) {
+            const QString folder = QFileInfo(images[i].Keep).absolutePath();
+            if (!folders.contains(folder)) folders << folder;
+            if (rename[i]) KeepAside(files[i], images[i].Keep);
         }
-    }
-    // The files are in their kept places before anything takes their names,
-    // or a loss of power could drop a file that no name holds any more.
-    if (kept)
+        // The files are in their kept places before anything takes their
+        // names, or a loss of power could drop a file no name holds any more.
         for (const QString& folder : folders)
             FsyncFolder(folder);
+    }
     for (int i = 0; i < 2; ++i)
         if (rename[i])
-            RenameOver(images[i].Kept ? ImageOf(FFiles[i], kUndo) : images[i].Path, FFiles[i]);
+            RenameOver(images[i].Kept ? ImageOf(files[i], kUndo) : images[i].Path, files[i]);
     for (const QString& folder : folders)
         FsyncFolder(folder);
 }
 
 // Takes the set's journal lock and settles whatever an earlier, dead journal
-// left behind. Raises ERecordSetException while another journal is running.
-void TJournal::Acquire() {
+// left behind: its marker obeyed (settle) or discarded. Raises
+// ERecordSetException while another journal is running.
+void TJournal::Acquire(bool settle) {
     const QString busy =
         QStringLiteral("%1 is being changed by another program.~Try again when it has finished.")
-            .arg(FFiles[0]);
+            .arg(FSet.Files[0]);
     const QByteArray temp = Enc(FTemp);
     bool created = true;
     FLockFd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -471,18 +413,12 @@ void TJournal::Acquire() {
             giveUp();
             throw ERecordSetException(TildeToLineBreak(busy));
         }
-        TImage images[2];
-        const char* mode = ReadMarker(old.Get(), FMarker, FFiles, images);
-        if (!mode) {
-            giveUp();
-            throw EInOutError(TildeToLineBreak(
-                QStringLiteral("The journal file %1 is damaged.~The last posting, closing, "
-                               "restore or save of this client was interrupted and cannot be "
-                               "completed; restore the client from a backup.")
-                    .arg(FMarker)));
-        }
         try {
-            Install(images, true);
+            if (settle) {
+                TImage images[2];
+                JournalMarker::Read(old.Get(), FMarker, FSet, images);
+                Install(images, true);
+            }
             RemoveFile(FMarker);
             FsyncDir(FMarker);
         } catch (...) {
@@ -490,16 +426,14 @@ void TJournal::Acquire() {
             throw;
         }
     }
-    for (const QString& file : FFiles) {
+    for (const QString& file : FSet.Files) {
         RemoveQuietly(ImageOf(file, kUndo));
         RemoveQuietly(ImageOf(file, kRedo));
     }
 }
 
 void TJournal::WriteMarker(const char* mode) {
-    QByteArray text = QByteArray(kMarkerHead) + mode + '\n';
-    for (const TImage& image : FImages)
-        text += MarkerLine(image, QFileInfo(FMarker).absolutePath());
+    const QByteArray text = JournalMarker::Text(mode, FImages, FSet.Folder);
     JournalFaults::Point();
     errno = 0;
     if (::ftruncate(FLockFd, 0) != 0 ||
@@ -508,7 +442,7 @@ void TJournal::WriteMarker(const char* mode) {
     JournalFaults::Point();
     if (::fsync(FLockFd) != 0) RaiseCopy(errno);
     // The images must be on disk under their names before the marker is.
-    for (const QString& folder : FoldersOf(FFiles, FMarker))
+    for (const QString& folder : FoldersOf(FSet.Files, FMarker))
         FsyncFolder(folder);
     RenameOver(FTemp, FMarker);
     FsyncDir(FMarker);
@@ -516,11 +450,14 @@ void TJournal::WriteMarker(const char* mode) {
 
 void TJournal::Begin() {
     if (FState != TState::Idle) throw std::logic_error("journal already used");
+    // Never a marker that the next open would refuse.
+    if (const QString refusal = JournalMarker::FilesRefusal(FSet); !refusal.isEmpty())
+        throw EInOutError(refusal);
     Acquire();
     try {
         for (int i = 0; i < 2; ++i) {
-            FImages[i] = {ImageOf(FFiles[i], kUndo), false, {}, {}};
-            TFd in(::open(Enc(FFiles[i]).constData(), O_RDONLY | O_CLOEXEC));
+            FImages[i] = {ImageOf(FSet.Files[i], kUndo), false, {}, {}};
+            TFd in(::open(Enc(FSet.Files[i]).constData(), O_RDONLY | O_CLOEXEC));
             const int err =
                 in.Get() < 0 ? errno : CopyImage(in.Get(), FImages[i].Path, FImages[i].Print);
             if (err != 0) RaiseCopy(err);
@@ -530,7 +467,7 @@ void TJournal::Begin() {
         // Nothing was changed yet: a marker already down would only undo
         // whatever is saved after this failure.
         RemoveQuietly(FMarker);
-        for (const QString& file : FFiles)
+        for (const QString& file : FSet.Files)
             RemoveQuietly(ImageOf(file, kUndo));
         RemoveQuietly(FTemp);
         Release();
@@ -541,20 +478,30 @@ void TJournal::Begin() {
 
 void TJournal::BeginWithCopy(const QString& copyEmployeeFile) {
     if (FState != TState::Idle) throw std::logic_error("journal already used");
+    if (const QString refusal = JournalMarker::FilesRefusal(FSet); !refusal.isEmpty())
+        throw EInOutError(refusal);
     TJournal copy(copyEmployeeFile);
     // A set is not its own backup.
-    if (SameInode(copy.FFiles[0], FFiles[0]) || SameInode(copy.FFiles[1], FFiles[1])) {
+    if (SameInode(copy.FSet.Files[0], FSet.Files[0]) ||
+        SameInode(copy.FSet.Files[1], FSet.Files[1])) {
+        Begin();
+        return;
+    }
+    // A kept pair no marker may name is only a backup: the change keeps its
+    // own undo images.
+    if (!JournalMarker::KeptPairFits(FSet, copyEmployeeFile)) {
+        copy.ReplaceFromFiles(FSet.Files, true);
         Begin();
         return;
     }
     Acquire();
     try {
-        copy.ReplaceFromFiles(FFiles);
+        copy.ReplaceFromFiles(FSet.Files, true);
         for (int i = 0; i < 2; ++i) {
-            FImages[i] = {copy.FFiles[i], true, copy.FImages[i].Print, {}};
+            FImages[i] = {copy.FSet.Files[i], true, copy.FImages[i].Print, {}};
             // Held while the change runs, so that no backup or save replaces
             // the undo image meanwhile; the recorded hash covers the rest.
-            FKeptFds[i] = ::open(Enc(copy.FFiles[i]).constData(), O_RDONLY | O_CLOEXEC);
+            FKeptFds[i] = ::open(Enc(copy.FSet.Files[i]).constData(), O_RDONLY | O_CLOEXEC);
             ShareLock::TAccess access;
             access.Read = access.DenyWrite = true;
             if (FKeptFds[i] >= 0 && !ShareLock::Acquire(FKeptFds[i], access)) {
@@ -578,7 +525,7 @@ void TJournal::Commit() {
         CommitSwap();
         return;
     }
-    for (const QString& file : FFiles)
+    for (const QString& file : FSet.Files)
         FsyncFile(file);
     RemoveFile(FMarker);
     // The change is made: from here on nothing may report a failure.
@@ -625,20 +572,29 @@ void TJournal::BeginWithCopy(TDataModule& dm, const QString& copyEmployeeFile) {
 }
 
 // False, with nothing done, where the change cannot be made on copies: the
-// kept pair on another file system, the set its own kept pair, a set not open.
+// kept pair on another file system or where no marker may name it, the set
+// its own kept pair, a set not open.
 bool TJournal::BeginSwap(TDataModule& dm, const QString& copyEmployeeFile) {
     if (FState != TState::Idle) throw std::logic_error("journal already used");
     auto kept = std::make_unique<TJournal>(copyEmployeeFile);
+    // The kept pair's names are replaced, never what a link there points to.
+    kept->FSet = SetOf(copyEmployeeFile, false);
     TRecordSet* sets[2] = {&dm.RSEmployee, &dm.RSCompany};
+    if (!JournalMarker::FilesRefusal(FSet).isEmpty() ||
+        !JournalMarker::KeptPairFits(FSet, copyEmployeeFile))
+        return false;
     for (int i = 0; i < 2; ++i)
         if (!sets[i]->Active() || sets[i]->Redirected() || !sets[i]->CanWrite() ||
-            !SameFileSystem(FFiles[i], kept->FFiles[i]) || SameInode(kept->FFiles[i], FFiles[i]))
+            !SameFileSystem(FSet.Files[i], kept->FSet.Files[i]) ||
+            SameInode(kept->FSet.Files[i], FSet.Files[i]))
             return false;
-    TFd claim = Claim(kept->FFiles[0]);
+    TFd claim = Claim(kept->FSet.Files[0]);
     FKeptSet = std::move(kept);
     FClaimFd = claim.Release();
     try {
-        FKeptSet->Acquire();
+        // A marker an earlier, dead journal left with the kept pair is
+        // discarded: the pair is replaced whole.
+        FKeptSet->Acquire(false);
         Acquire();
     } catch (...) {
         Release();
@@ -646,8 +602,8 @@ bool TJournal::BeginSwap(TDataModule& dm, const QString& copyEmployeeFile) {
     }
     try {
         for (int i = 0; i < 2; ++i) {
-            FImages[i] = {ImageOf(FFiles[i], kRedo), false, {}, FKeptSet->FFiles[i]};
-            TFd in(::open(Enc(FFiles[i]).constData(), O_RDONLY | O_CLOEXEC));
+            FImages[i] = {ImageOf(FSet.Files[i], kRedo), false, {}, FKeptSet->FSet.Files[i]};
+            TFd in(::open(Enc(FSet.Files[i]).constData(), O_RDONLY | O_CLOEXEC));
             // On disk at the commit, with the change: the disk gets them once.
             // The marker records their prints then.
             const int err = in.Get() < 0
@@ -663,7 +619,7 @@ bool TJournal::BeginSwap(TDataModule& dm, const QString& copyEmployeeFile) {
             throw;
         }
     } catch (...) {
-        for (const QString& file : FFiles)
+        for (const QString& file : FSet.Files)
             RemoveQuietly(ImageOf(file, kRedo));
         RemoveQuietly(FTemp);
         Release();
@@ -708,31 +664,35 @@ void TJournal::EndRedirect(bool keepCopies) {
     FSwapDm = nullptr;
 }
 
-void TJournal::ReplaceFrom(const QString& sourceEmployeeFile) {
+void TJournal::ReplaceFrom(const QString& sourceEmployeeFile, bool withManifest) {
     const QString absolute = QFileInfo(sourceEmployeeFile).absoluteFilePath();
     const QString sources[2] = {absolute, TDataModule::CompanyFileOf(absolute)};
-    ReplaceFromFiles(sources);
+    ReplaceFromFiles(sources, withManifest);
 }
 
-void TJournal::ReplaceFromFiles(const QString (&sources)[2]) {
+void TJournal::ReplaceFromFiles(const QString (&sources)[2], bool withManifest) {
     if (FState != TState::Idle) throw std::logic_error("journal already used");
+    // The names are replaced, never what a link of that name points to.
+    FSet = SetOf(QDir(FSet.Folder).filePath(FSet.Name), false);
     // Both sources must be there before anything is touched.
     TFd employees(::open(Enc(sources[0]).constData(), O_RDONLY | O_CLOEXEC));
     if (employees.Get() < 0) RaiseCopy(errno);
     TFd company(::open(Enc(sources[1]).constData(), O_RDONLY | O_CLOEXEC));
     if (company.Get() < 0) RaiseCopy(errno);
     const int in[2] = {employees.Get(), company.Get()};
-    const TFd claim = Claim(FFiles[0]);
-    Acquire();
+    const TFd claim = Claim(FSet.Files[0]);
+    // The set is replaced whole: what an earlier journal left is dropped.
+    Acquire(false);
     try {
         for (int i = 0; i < 2; ++i) {
-            FImages[i] = {ImageOf(FFiles[i], kRedo), false, {}, {}};
+            FImages[i] = {ImageOf(FSet.Files[i], kRedo), false, {}, {}};
             if (const int err = CopyImage(in[i], FImages[i].Path, FImages[i].Print)) RaiseCopy(err);
         }
         WriteMarker(kRedo);
     } catch (...) {
+        // Acquire dropped any earlier marker: one there now is this one.
         if (!Exists(FMarker)) {
-            for (const QString& file : FFiles)
+            for (const QString& file : FSet.Files)
                 RemoveQuietly(ImageOf(file, kRedo));
             RemoveQuietly(FTemp);
             Release();
@@ -741,6 +701,9 @@ void TJournal::ReplaceFromFiles(const QString (&sources)[2]) {
         // The marker is down, so the replacements are complete: finish below.
     }
     FState = TState::Running;
+    // The manifest changes with the files: a stop between leaves a backup
+    // that does not match it, which a restore refuses.
+    if (withManifest) BackupManifest::Update(FSet.Files[0], {FImages[0].Path, FImages[1].Path});
     // A failure from here on leaves the marker: the next open finishes the job.
     Settle();
 }
@@ -776,10 +739,12 @@ void TJournal::RunGuarded(TDataModule& dm, TJournal& journal, const std::functio
 
 void TJournal::Recover(const QString& employeeFile) {
     TJournal journal(employeeFile);
-    for (const QString& folder : FoldersOf(journal.FFiles, journal.FMarker))
-        RemoveAbandonedCopies(folder);
+    // Only within the set: a link out of it names nobody's folder to clean.
+    const bool confined = JournalMarker::FilesRefusal(journal.FSet).isEmpty();
+    for (const QString& folder : FoldersOf(journal.FSet.Files, journal.FMarker))
+        if (confined || folder == journal.FSet.Folder) RemoveAbandonedCopies(folder);
     bool leftovers = Exists(journal.FMarker) || Exists(journal.FTemp);
-    for (const QString& file : journal.FFiles)
+    for (const QString& file : journal.FSet.Files)
         leftovers = leftovers || Exists(ImageOf(file, kUndo)) || Exists(ImageOf(file, kRedo));
     if (!leftovers) return;
     const bool marked = Exists(journal.FMarker);

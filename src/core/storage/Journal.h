@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/storage/JournalMarker.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -23,10 +25,12 @@ class TDataModule;
 //                                                 backup), copied over the file
 //                        "swap SIZE HASH PATH KEEP" an image of its own, renamed
 //                                                 over the file after the file
-//                                                 itself was renamed to KEEP
+//                                                 itself took the name KEEP
 //                      (SIZE in bytes, HASH the image's 64-bit content hash in
-//                      hex, PATH percent-encoded). A marker of the first line
-//                      alone names the images below.
+//                      hex, PATH percent-encoded and relative to the marker's
+//                      folder). A marker of the first line alone names the
+//                      images below; their records are checked instead.
+//                      A marker obeys only within its own set (JournalMarker.h).
 //   Client.P25.undo    undo mode: the files as they were before the change;
 //   Client.C25.undo    with kept copies, a copy being put back
 //   Client.P25.new     redo mode: the finished replacements
@@ -37,11 +41,15 @@ class TDataModule;
 // Recovery first checks each image against the marker (whole records of its
 // file, size, hash), then renames each image still present over its file (a
 // missing one was already renamed) or copies a kept copy over it, so a crash
-// during recovery only repeats it. A live journal holds an open-file-
-// description lock on its marker, so another process never "recovers" a
-// change that is still running, and keeps kept copies from being replaced.
-// A client file that is a symbolic link has its images beside the file it
-// points to, and that file is the one restored.
+// during recovery only repeats it. A "swap" file first takes its KEEP name
+// by a hard link, so that the client's names hold a file at every step. A
+// live journal holds an open-file-description lock on its marker, so another
+// process never "recovers" a change that is still running, and keeps kept
+// copies from being replaced. A client file that is a symbolic link (to a
+// file in or below its folder) has its images beside the file it points to,
+// and that file is the one restored; ReplaceFrom replaces the link itself.
+// A kept pair that is a backup (ReplaceFrom's with a manifest, posting's, a
+// quarter's copy) gets its manifest (BackupManifest.h) with the files it holds.
 //
 // Usage for a change made through the open record sets:
 //
@@ -64,7 +72,8 @@ class TDataModule;
 // files (the open record sets are redirected to them), and the commit renames
 // the files to the kept pair and the copies to the files: the disk gets the
 // set once instead of a copy before and the changed set after. Elsewhere the
-// kept pair is copied first and is the undo image.
+// kept pair is copied first and is the undo image; outside the set's folder
+// (where no marker may name it) the set also keeps undo images of its own.
 class TJournal {
 public:
     explicit TJournal(const QString& employeeFile);
@@ -95,9 +104,12 @@ public:
     void Rollback();
 
     // Redo mode: replaces both files of this set by copies of the set of
-    // sourceEmployeeFile, both or neither. A missing or unreadable source
-    // raises ECopyFileException with the system's text before anything changed.
-    void ReplaceFrom(const QString& sourceEmployeeFile);
+    // sourceEmployeeFile, both or neither; a file of the set that is a link
+    // is replaced, not what it points to. A marker an earlier, dead journal
+    // left is discarded, never obeyed. A missing or unreadable source raises
+    // ECopyFileException with the system's text before anything changed.
+    // withManifest: the set is a backup, its manifest goes with the files.
+    void ReplaceFrom(const QString& sourceEmployeeFile, bool withManifest = false);
 
     // Runs change on the open set of dm between Begin and Commit; see above.
     static void RunGuarded(TDataModule& dm, const std::function<void()>& change);
@@ -116,32 +128,24 @@ public:
 
     static QString MarkerFileOf(const QString& employeeFile);
 
-    // What an image must match: its size and content hash.
-    struct TPrint {
-        qint64 Size = -1; // -1: not recorded (a marker of the older form)
-        quint64 Hash = 0;
-    };
-    struct TImage {
-        QString Path;
-        bool Kept = false; // a copy kept elsewhere: copied, never renamed or removed
-        TPrint Print;
-        QString Keep; // where the file it replaces goes first; empty: nowhere
-    };
+    using TPrint = JournalMarker::TPrint;
+    using TImage = JournalMarker::TImage;
 
 private:
     enum class TState { Idle, Running, Done };
 
-    void Acquire();
+    // settle: an earlier journal's marker is obeyed (else discarded).
+    void Acquire(bool settle = true);
     void Release();
     void WriteMarker(const char* mode);
     void Install(const TImage (&images)[2], bool check);
     void Settle();
-    void ReplaceFromFiles(const QString (&sources)[2]);
+    void ReplaceFromFiles(const QString (&sources)[2], bool withManifest);
     bool BeginSwap(TDataModule& dm, const QString& copyEmployeeFile);
     void CommitSwap();
     void EndRedirect(bool keepCopies);
 
-    QString FFiles[2]; // the ".P25" and the ".C25" (the files links point to)
+    JournalMarker::TSet FSet; // its Files: the ".P25" and the ".C25" (what links point to)
     QString FMarker;
     QString FTemp;    // the marker being written
     int FLockFd = -1; // the marker's inode, locked while this journal lives

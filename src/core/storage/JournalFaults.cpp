@@ -19,6 +19,12 @@ void Arm(long step, TAction action) {
     gArmedStep = step;
 }
 
+void ArmFromEnvironment() {
+    bool ok = false;
+    const long step = qEnvironmentVariable("SALVORA_FAULT_STEP").toLong(&ok);
+    if (ok && step > 0) Arm(step, TAction::Exit);
+}
+
 void Disarm() {
     gArmedStep = 0;
 }

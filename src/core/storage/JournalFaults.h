@@ -19,6 +19,11 @@ bool Armed();
 // counts the steps of a whole operation).
 long Steps();
 
+// Arms a stop (Exit) at the step the environment variable SALVORA_FAULT_STEP
+// names, when it names one: the command line's fault tests stop a whole
+// program this way.
+void ArmFromEnvironment();
+
 // One step. Raises EInOutError or calls _exit(ExitCode) when it is the armed one.
 void Point();
 

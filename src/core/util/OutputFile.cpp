@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -25,10 +25,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
         QStringLiteral("Unable to write %1: %2").arg(QDir::toNativeSeparators(target), reason));
 }
 
-// Devices and pipes keep their node: the bytes go into it.
-void WriteInPlace(const QString& target, const QByteArray& bytes) {
-    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) RaiseWrite(target, qt_error_string(errno));
+// 0 or the errno of the failed write; fd is closed.
+int WriteAll(int fd, const QByteArray& bytes, bool sync) {
     qsizetype done = 0;
     int err = 0;
     while (done < bytes.size()) {
@@ -41,8 +39,49 @@ void WriteInPlace(const QString& target, const QByteArray& bytes) {
         }
         done += put;
     }
+    if (err == 0 && sync && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
-    if (err != 0) RaiseWrite(target, qt_error_string(err));
+    return err;
+}
+
+// Devices and pipes keep their node: the bytes go into it.
+void WriteInPlace(const QString& target, const QByteArray& bytes) {
+    const int fd =
+        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0) RaiseWrite(target, qt_error_string(errno));
+    if (const int err = WriteAll(fd, bytes, false)) RaiseWrite(target, qt_error_string(err));
+}
+
+// A complete new file beside target, renamed over it: a link of that name
+// is replaced, never the file it points to. The file keeps the permissions
+// of the one it replaces; a new one gets the usual (the umask's).
+void ReplaceWhole(const QString& target, const QByteArray& bytes) {
+    const QFileInfo info(target);
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = QFile::encodeName(QDir(info.absolutePath())
+                                     .filePath(QStringLiteral(".salvora-out-%1")
+                                                   .arg(QRandomGenerator::global()->generate(), 8,
+                                                        16, QLatin1Char('0'))));
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) RaiseWrite(target, qt_error_string(errno));
+    // Reports, statements and forms carry social security and bank account
+    // numbers: readable by the user only, like the client files, also where
+    // an earlier file let others read.
+    int err = ::fchmod(fd, 0600) != 0 ? errno : 0;
+    if (err != 0)
+        ::close(fd);
+    else
+        err = WriteAll(fd, bytes, true);
+    if (err == 0 && ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(temp.constData());
+        RaiseWrite(target, qt_error_string(err));
+    }
 }
 
 } // namespace
@@ -72,16 +111,10 @@ void CheckOutputFile(const QString& target, const QStringList& inputs) {
 void WriteOutputFile(const QString& target, const QByteArray& bytes, const QStringList& inputs) {
     CheckOutputFile(target, inputs);
     struct stat st;
-    if (StatOf(target, st) && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    if (::lstat(QFile::encodeName(target).constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
+        !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode)) {
         WriteInPlace(target, bytes);
         return;
     }
-    QSaveFile file(target);
-    // Reports, statements and forms carry social security and bank account
-    // numbers: readable by the user only, like the client files, also where
-    // an earlier file let others read.
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        file.write(bytes) != bytes.size() || !file.commit())
-        RaiseWrite(target, file.errorString());
+    ReplaceWhole(target, bytes);
 }

@@ -23,7 +23,8 @@ QString InputNamedBy(const QString& target, const QStringList& inputs);
 void CheckOutputFile(const QString& target, const QStringList& inputs);
 
 // Checks target, then writes bytes to it. A regular file (or a new one) is
-// replaced only by a complete new file, readable by the user only; a device,
+// replaced only by a complete new file, readable by the user only, and so is
+// a link: the link goes, the file it points to is never written. A device,
 // pipe or other special file is written to as it is, never replaced by a
 // regular file. A failed write raises EPrintException naming the file.
 void WriteOutputFile(const QString& target, const QByteArray& bytes, const QStringList& inputs);

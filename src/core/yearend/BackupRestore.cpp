@@ -1,9 +1,9 @@
 #include "core/yearend/BackupRestore.h"
 
-#include "core/data/FieldTable.h"
-#include "core/data/RecordCheck.h"
+#include "core/storage/BackupManifest.h"
 #include "core/storage/DataModule.h"
 #include "core/storage/Journal.h"
+#include "core/storage/RecordFileCheck.h"
 #include "core/storage/Settings.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
@@ -17,7 +17,6 @@
 #include <cstring>
 #include <exception>
 #include <functional>
-#include <memory>
 
 namespace BackupRestore {
 
@@ -126,36 +125,25 @@ QByteArray ReadRecords(const QString& path, qint64 recSize, qint64 maxRec) {
 
 // The backup set must open as the client's files would, and its two files
 // must be of one time: posting writes the company's period count with the
-// employees' history, so no employee holds history past that count.
+// employees' history, so no employee holds history past that count. A
+// backup with a manifest must match it; one without (made before
+// manifests) must not have been cut off, which its journal file tells.
 void CheckBackupSet(const QString& employeeFile, int maxEmployees) {
     const QString companyFile = TDataModule::CompanyFileOf(employeeFile);
     const QByteArray employees = ReadRecords(employeeFile, sizeof(TEmployeeRec), maxEmployees);
     const QByteArray company = ReadRecords(companyFile, sizeof(TCompanyRec), 1000);
-
-    auto companyRec = std::make_unique<TCompanyRec>();
-    std::memcpy(static_cast<void*>(companyRec.get()), company.constData(), sizeof(TCompanyRec));
-    if (const QString field = MalformedField(companyRec.get(), CompanyFieldTable());
-        !field.isEmpty())
-        RaiseDamaged(companyFile, QStringLiteral("field %1").arg(field));
-    const int periods = companyRec->PayPeriodCount;
-    if (periods < 0 || periods > MaxPayPeriods)
-        RaiseDamaged(companyFile, QStringLiteral("PayPeriodCount %1").arg(periods));
-
-    auto rec = std::make_unique<TEmployeeRec>();
-    for (qsizetype at = 0, n = 1; at < employees.size(); at += sizeof(TEmployeeRec), ++n) {
-        std::memcpy(static_cast<void*>(rec.get()), employees.constData() + at, sizeof *rec);
-        if (const QString field = MalformedField(rec.get(), EmployeeFieldTable()); !field.isEmpty())
-            RaiseDamaged(employeeFile, QStringLiteral("record %1, field %2").arg(n).arg(field));
-        for (int item = 0; item < tdItemCount; ++item)
-            for (int p = periods + 1; p <= MaxPayPeriods; ++p)
-                if (rec->History[item][p] != 0)
-                    RaiseDamaged(employeeFile,
-                                 QStringLiteral("record %1 holds pay period %2, the company file "
-                                                "only %3")
-                                     .arg(n)
-                                     .arg(p)
-                                     .arg(periods));
-    }
+    int periods = 0;
+    if (const QString why = RecordFileCheck::CompanyProblem(company, &periods); !why.isEmpty())
+        RaiseDamaged(companyFile, why);
+    if (const QString why = RecordFileCheck::EmployeeProblem(employees, periods); !why.isEmpty())
+        RaiseDamaged(employeeFile, why);
+    if (const QString why = BackupManifest::Mismatch(employeeFile); !why.isEmpty())
+        RaiseCopy(employeeFile, why + QStringLiteral(". Nothing was restored."));
+    if (!QFileInfo::exists(BackupManifest::FileOf(employeeFile)) && TJournal::Pending(employeeFile))
+        RaiseCopy(employeeFile,
+                  QStringLiteral("the backup was cut off while it was being made (its journal "
+                                 "file %1 is still there). Nothing was restored.")
+                      .arg(TJournal::MarkerFileOf(employeeFile)));
 }
 
 // The client's own two files, which a backup or restore must not copy onto
@@ -210,7 +198,7 @@ bool Backup(TDataModule& dm, const QString& folder) {
     for (const QString& copy : {target, TDataModule::CompanyFileOf(target)})
         CheckOutputFile(copy, ClientFiles(dm));
     CloseCopyReopen(dm, [&](const QString& file) {
-        NamingFailures(target, [&] { TJournal(target).ReplaceFrom(file); });
+        NamingFailures(target, [&] { TJournal(target).ReplaceFrom(file, true); });
     });
     MsgBox(QStringLiteral("Backup completed successfully"), QString(), mb::OK);
     BackupSucceeded = true;
@@ -224,8 +212,8 @@ bool Restore(TDataModule& dm, const QString& folder) {
         if (!InputNamedBy(source, ClientFiles(dm)).isEmpty())
             RaiseCopy(source, QStringLiteral("this is the open client's own file; choose the "
                                              "folder that holds its backup."));
-    // A backup cut off halfway is finished before it is read.
-    TJournal::Recover(copy);
+    // A journal file in the backup's folder is never obeyed: whoever could
+    // write there could name any file in it.
     CheckBackupSet(copy, dm.RSEmployee.MaxRec());
     CloseCopyReopen(dm, [&](const QString& file) {
         ZeroRecord(dm.CompanyRec);

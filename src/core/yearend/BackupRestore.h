@@ -34,7 +34,8 @@ QString RestoreDialogPath(const TSettings& settings, const QString& programFolde
 // A dialog confirmed with a folder; false (and nothing stored) for a blank one.
 bool StorePath(TSettings& settings, const QString& path);
 
-// Closes the set, copies it into folder, reopens it without the password
+// Closes the set, copies it into folder with its manifest (a link there of
+// a file's name is replaced, not followed), reopens it without the password
 // prompt and says "Backup completed successfully". A failed copy raises
 // ECopyFileException after the reopen; the earlier backup in the folder
 // stays whole. A folder that is the client's own raises
@@ -43,8 +44,9 @@ bool Backup(TDataModule& dm, const QString& folder);
 
 // Brings back the copy of the open client (its own file names) from folder:
 // both files or neither. The copy is first checked as an open checks a set
-// (whole records, a layout the program writes, the two files of one time);
-// a missing, damaged or foreign copy, or the client's own folder, raises
+// (whole records, a layout the program writes, the two files of one time)
+// and against its manifest; a journal file in folder is never obeyed. A
+// missing, damaged, cut-off or foreign copy, or the client's own folder, raises
 // ECopyFileException naming the file before the client is touched. A copy
 // that fails later raises after the reopen. False for a blank folder.
 bool Restore(TDataModule& dm, const QString& folder);

@@ -159,7 +159,8 @@ TEST_F(ClosingFile, CloseQuarterCopiesTheFilesThenClearsTheQuarter) {
     EXPECT_EQ(prompt.Shown[1].Text, TildeToLineBreak(kQuarterClosed));
     EXPECT_EQ(Bytes(Quarterly() + "Acme_2Q.P25"), employeesBefore);
     EXPECT_EQ(Bytes(Quarterly() + "Acme_2Q.C25"), companyBefore);
-    EXPECT_EQ(QDir(Quarterly()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    // The pair and its manifest.
+    EXPECT_EQ(QDir(Quarterly()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 
     Reopen();
     ExpectColumns({iMtd, iQtd}, 0);
@@ -200,7 +201,7 @@ TEST_F(ClosingFile, ClosingTheSameQuarterAgainReplacesItsCopies) {
     ASSERT_TRUE(CloseQuarter(Dm(), Quarterly()));
     EXPECT_TRUE(QFile::exists(Quarterly() + "Acme.P25"));
     EXPECT_TRUE(QFile::exists(Quarterly() + "Acme.C25"));
-    EXPECT_EQ(QDir(Quarterly()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+    EXPECT_EQ(QDir(Quarterly()).entryList(QDir::Files | QDir::Hidden).size(), 6);
 }
 
 TEST_F(ClosingFile, AFailedCopyClosesNothing) {
@@ -311,7 +312,8 @@ TEST_F(ClosingFile, CloseQuarterIsAllOrNothing) {
     const QByteArray after = snapshot(full);
     ASSERT_NE(before, after);
     ASSERT_GT(steps, 6);
-    quarterly = QDir(full + "/Quarterly_Data").entryList(QDir::Files, QDir::Name);
+    quarterly =
+        QDir(full + "/Quarterly_Data").entryList({"*.P25", "*.C25"}, QDir::Files, QDir::Name);
     ASSERT_EQ(quarterly.size(), 2); // the .C25 sorts before the .P25
     const QByteArray newPair = pair(full);
     ASSERT_EQ(newPair, Bytes(pristine + "/Acme.P25") + "|" + Bytes(pristine + "/Acme.C25"));

@@ -2,6 +2,7 @@
 
 #include "core/payroll/Posting.h"
 #include "core/shell/ClientFileCommands.h"
+#include "core/storage/BackupManifest.h"
 #include "core/storage/EmployeeImport.h"
 #include "core/storage/Journal.h"
 #include "core/storage/JournalFaults.h"
@@ -13,6 +14,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
+#include <QRandomGenerator>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -245,6 +247,10 @@ TEST_P(JournalStopTest, AStopAtAnyStepLeavesBeforeOrAfter) {
     for (long k = 1; k <= steps; ++k) {
         const QString folder = Fresh(pristine, QString("stop-%1").arg(k));
         CrashAt(k, [&] { s.Operate(folder); });
+        const QString reopen = QDir(folder).filePath(s.Reopen);
+        EXPECT_TRUE(QFileInfo::exists(reopen) &&
+                    QFileInfo::exists(TDataModule::CompanyFileOf(reopen)))
+            << "a name of the set is missing after a stop at step " << k;
         OpenAndClose(folder, s.Reopen);
         const TSnapshot now = Snapshot(folder, s.Watched);
         if (now == before)
@@ -430,6 +436,8 @@ TEST_F(JournalTest, AKeptPairHoldsTheSetAsItWasWhereverItIs) {
         });
         EXPECT_EQ(Bytes(kept), before);
         EXPECT_EQ(Bytes(TDataModule::CompanyFileOf(kept)), companyBefore);
+        EXPECT_TRUE(QFile::exists(BackupManifest::FileOf(kept)));
+        EXPECT_EQ(BackupManifest::Mismatch(kept), "") << "the kept pair is a whole backup";
         EXPECT_TRUE(Bytes(acme).contains("Posted"));
         for (const QString& file : {acme, TDataModule::CompanyFileOf(acme)})
             EXPECT_EQ(QFile::permissions(file), shared) << file.toStdString();
@@ -446,6 +454,145 @@ TEST_F(JournalTest, AKeptPairHoldsTheSetAsItWasWhereverItIs) {
         dm->CloseClientFile();
         EXPECT_TRUE(Bytes(acme).contains("Later"));
         EXPECT_EQ(Bytes(kept), before);
+    }
+}
+
+// Size and hash of each file of the set, as a marker of its own records them.
+QList<QByteArray> Prints(const QString& employeeFile) {
+    TJournal journal(employeeFile);
+    journal.Begin();
+    QFile marker(TJournal::MarkerFileOf(employeeFile));
+    if (!marker.open(QIODevice::ReadOnly)) throw std::runtime_error("no marker");
+    const QList<QByteArray> lines = marker.readAll().split('\n');
+    journal.Commit();
+    QList<QByteArray> prints;
+    for (int i = 1; i <= 2; ++i)
+        prints << lines[i].split(' ')[1] + ' ' + lines[i].split(' ')[2];
+    return prints;
+}
+
+// A marker planted beside a client, with the right sizes and hashes, that
+// names anything but the set's own files and kept copies, or a set whose
+// files are links out of its folder: the open is refused, and no file
+// inside or outside the set is moved.
+TEST_F(JournalTest, AMarkerActsOnlyInsideItsOwnSet) {
+    const QList<QByteArray> prints = Prints(acme);
+    QTemporaryDir outside;
+    {
+        auto dm = Module(dir.path());
+        Build(*dm, dir.filePath("Other.P25"), {700, 800});
+    }
+    const struct {
+        const char* Name;
+        const char* Mode;
+        const char* Kind;
+        QString Image, Keep; // %2: the outside folder, %3: the extension, %4: %2 from the set
+        bool Linked;         // the set's files are links to the outside ones
+    } cases[] = {
+        {"absolute kept path", "redo", "swap", "Acme.%3.new", "%2/Acme.%3", false},
+        {"kept path up and out", "redo", "swap", "Acme.%3.new", "%4/Acme.%3", false},
+        {"another client's name", "redo", "swap", "Acme.%3.new", "Other.%3", false},
+        {"image from outside", "undo", "rename", "%4/planted.%3", "", false},
+        {"files outside the set", "undo", "rename", "Acme.%3.undo", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString set = dir.filePath(QString("case-%1").arg(&c - cases));
+        const QString out = outside.filePath(QFileInfo(set).fileName());
+        QDir().mkpath(set);
+        QDir().mkpath(out);
+        QString text = QString("Salvora journal %1\n").arg(c.Mode);
+        for (int i = 0; i < 2; ++i) {
+            const QString ext = i == 0 ? "P25" : "C25";
+            const QString own = dir.filePath("Acme." + ext);
+            // Sentinels: another client's files outside and beside the set.
+            QFile::copy(dir.filePath("Other." + ext), out + "/Acme." + ext);
+            QFile::copy(dir.filePath("Other." + ext), set + "/Other." + ext);
+            // Images the marker's prints fit, where the planter put them.
+            QFile::copy(own, out + "/planted." + ext);
+            QFile::copy(own, set + "/Acme." + ext + (c.Kind == QString("swap") ? ".new" : ".undo"));
+            if (c.Linked)
+                QFile::link(out + "/Acme." + ext, set + "/Acme." + ext);
+            else
+                QFile::copy(own, set + "/Acme." + ext);
+            const auto path = [&](const QString& p) {
+                return QString(p).replace("%2", out).replace("%3", ext).replace(
+                    "%4", QDir(set).relativeFilePath(out));
+            };
+            text += QString("%1 %2 %3").arg(c.Kind, QString(prints[i]), path(c.Image));
+            text += c.Keep.isEmpty() ? "\n" : " " + path(c.Keep) + "\n";
+        }
+        QFile marker(set + "/Acme.J25");
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write(text.toUtf8());
+        marker.close();
+        const QStringList names = {"Acme.P25",  "Acme.C25",    "Other.P25",
+                                   "Other.C25", "planted.P25", "planted.C25"};
+        const TSnapshot inside = Snapshot(set, names), beyond = Snapshot(out, names);
+
+        auto dm = Module(dir.path());
+        try {
+            dm->OpenClientFile(set + "/Acme.P25");
+            ADD_FAILURE() << "opened";
+        } catch (const EInOutError& e) {
+            EXPECT_TRUE(e.Message().contains("not a file of this client") ||
+                        e.Message().contains("outside the client's folder"))
+                << e.what();
+        }
+        EXPECT_EQ(Snapshot(set, names), inside);
+        EXPECT_EQ(Snapshot(out, names), beyond);
+        EXPECT_TRUE(QFile::exists(set + "/Acme.J25"));
+    }
+}
+
+// A marker of the older form records no hashes: its images are checked as
+// records, so bytes of the right size that are no client's are refused
+// while a true image still puts the set back.
+TEST_F(JournalTest, AnOlderMarkersImagesAreCheckedAsRecords) {
+    const QString company = TDataModule::CompanyFileOf(acme);
+    const QByteArray saved[2] = {Bytes(acme), Bytes(company)};
+    {
+        auto dm = Module(dir.path());
+        ASSERT_TRUE(dm->OpenClientFile(acme));
+        dm->CompanyRec.Name = "Changed Since";
+        dm->RSCompany.PostRec();
+    }
+    const QByteArray changed = Bytes(acme) + Bytes(company);
+    QRandomGenerator random(29);
+    const auto noise = [&](qsizetype size) {
+        QByteArray bytes(size, 0);
+        for (char& b : bytes)
+            b = char(random.generate());
+        return bytes;
+    };
+    const struct {
+        const char* Name;
+        QByteArray Images[2];
+        bool Recovered;
+    } cases[] = {
+        {"random bytes", {noise(saved[0].size()), noise(saved[1].size())}, false},
+        {"the set as it was", {saved[0], saved[1]}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (int i = 0; i < 2; ++i) {
+            QFile image((i == 0 ? acme : company) + ".undo");
+            ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+            image.write(c.Images[i]);
+        }
+        QFile marker(TJournal::MarkerFileOf(acme));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write("Salvora journal undo\n");
+        marker.close();
+        if (c.Recovered) {
+            TJournal::Recover(acme);
+            EXPECT_EQ(Bytes(acme) + Bytes(company), saved[0] + saved[1]);
+            EXPECT_FALSE(TJournal::Pending(acme));
+        } else {
+            EXPECT_THROW(TJournal::Recover(acme), EInOutError);
+            EXPECT_EQ(Bytes(acme) + Bytes(company), changed);
+            EXPECT_TRUE(TJournal::Pending(acme));
+        }
     }
 }
 

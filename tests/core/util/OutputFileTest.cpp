@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -69,6 +70,34 @@ TEST_F(OutputFileTest, AnOutputIsReadableByTheUserOnly) {
         ASSERT_EQ(::stat(QFile::encodeName(Path(name)).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
     }
+}
+
+// A link in the output's folder is replaced by the output; the file it
+// points to, or would create, outside that folder is never written.
+TEST_F(OutputFileTest, ALinkIsReplacedNotFollowed) {
+    QTemporaryDir outside;
+    const QString sentinel = outside.filePath("sentinel");
+    QFile f(sentinel);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep me");
+    f.close();
+    const struct {
+        const char* Name;
+        QString Target;
+    } cases[] = {{"link to a file", sentinel}, {"dangling link", outside.filePath("planted")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(Path("report.pdf"));
+        ASSERT_TRUE(QFile::link(c.Target, Path("report.pdf")));
+        WriteOutputFile(Path("report.pdf"), "%PDF", {});
+        EXPECT_EQ(Read("report.pdf"), "%PDF");
+        EXPECT_FALSE(QFileInfo(Path("report.pdf")).isSymLink());
+    }
+    QFile check(sentinel);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), "keep me");
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sentinel"});
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
 }
 
 // A pipe (like a device) is written into, not replaced by a regular file.

@@ -149,6 +149,71 @@ TEST_F(BackupRestoreTest, OnlyASoundBackupSetIsRestored) {
     EXPECT_TRUE(dm->ClientFileOpen);
 }
 
+// A backup knows its files: one cut at a record boundary (still whole
+// records of one time) is refused, and so is one whose journal file says
+// it was cut off before manifests were written.
+TEST_F(BackupRestoreTest, ABackupThatIsNotWholeIsRefused) {
+    ASSERT_TRUE(BackupRestore::Backup(*dm, folder));
+    const QByteArray whole = Bytes(folder + "/Acme.P25");
+    dm->EmployeeRec.LastName = "Current";
+    dm->RSEmployee.PostRec();
+    const QByteArray current = SetBytes();
+    const auto refused = [&](const char* why, const char* message) {
+        try {
+            BackupRestore::Restore(*dm, folder);
+            ADD_FAILURE() << why << ": restored";
+        } catch (const ECopyFileException& e) {
+            EXPECT_TRUE(e.Message().contains(message)) << why << ": " << e.what();
+        }
+        EXPECT_EQ(SetBytes(), current) << why;
+    };
+    ASSERT_TRUE(QFile::resize(folder + "/Acme.P25", qint64(sizeof(TEmployeeRec))));
+    refused("cut", "is not the file its manifest");
+
+    ASSERT_TRUE(QFile::remove(folder + "/Acme.M25"));
+    QFile marker(TJournal::MarkerFileOf(folder + "/Acme.P25"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.write("Salvora journal redo\n");
+    marker.close();
+    refused("cut before manifests", "was cut off");
+}
+
+// A journal file in the backup folder is never obeyed, by a restore or a
+// backup: the backup's own files are restored, and a link named like a
+// client file there is replaced, not the file it points to.
+TEST_F(BackupRestoreTest, TheBackupFolderIsNeverTrustedBeyondItsFiles) {
+    ASSERT_TRUE(BackupRestore::Backup(*dm, folder));
+    const QByteArray backup = CopyBytes();
+    // A marker of the older form, whose images are another client's.
+    {
+        auto other = Module(dir.path());
+        Build(*other, dir.filePath("Other.P25"), {700, 800, 900});
+    }
+    QFile::copy(dir.filePath("Other.P25"), folder + "/Acme.P25.new");
+    QFile::copy(dir.filePath("Other.C25"), folder + "/Acme.C25.new");
+    QFile marker(TJournal::MarkerFileOf(folder + "/Acme.P25"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.write("Salvora journal redo\n");
+    marker.close();
+    dm->EmployeeRec.LastName = "Current";
+    dm->RSEmployee.PostRec();
+    ASSERT_TRUE(BackupRestore::Restore(*dm, folder));
+    EXPECT_EQ(SetBytes(), backup);
+    EXPECT_EQ(CopyBytes(), backup);
+
+    QTemporaryDir outside;
+    const QString sentinel = outside.filePath("Acme.P25");
+    QFile::copy(dir.filePath("Other.P25"), sentinel);
+    const QByteArray kept = Bytes(sentinel);
+    QFile::remove(folder + "/Acme.P25");
+    ASSERT_TRUE(QFile::link(sentinel, folder + "/Acme.P25"));
+    ASSERT_TRUE(BackupRestore::Backup(*dm, folder));
+    EXPECT_EQ(Bytes(sentinel), kept);
+    EXPECT_FALSE(QFileInfo(folder + "/Acme.P25").isSymLink());
+    EXPECT_EQ(CopyBytes(), SetBytes());
+    EXPECT_FALSE(TJournal::Pending(folder + "/Acme.P25"));
+}
+
 // The folder refuses writing (as a user without rights; root ignores them).
 TEST_F(BackupRestoreTest, AReadOnlyBackupFolderGetsTheSystemsMessage) {
     ASSERT_TRUE(BackupRestore::Backup(*dm, folder)); // an earlier backup
@@ -186,7 +251,7 @@ TEST_F(BackupRestoreTest, AReadOnlyBackupFolderGetsTheSystemsMessage) {
     EXPECT_EQ(WEXITSTATUS(status), 3);
     EXPECT_EQ(CopyBytes(), earlier);
     EXPECT_EQ(SetBytes(), before);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3) << "and the manifest";
 }
 
 // The backup is sound; what stops the restore is the client's side, and the
