@@ -743,6 +743,9 @@ void TJournal::Recover(const QString& employeeFile) {
     const bool confined = JournalMarker::FilesRefusal(journal.FSet).isEmpty();
     for (const QString& folder : FoldersOf(journal.FSet.Files, journal.FMarker))
         if (confined || folder == journal.FSet.Folder) RemoveAbandonedCopies(folder);
+    // A manifest cut off while written: the next backup writes it whole.
+    if (confined)
+        RemoveQuietly(BackupManifest::FileOf(journal.FSet.Files[0]) + QStringLiteral(".tmp"));
     bool leftovers = Exists(journal.FMarker) || Exists(journal.FTemp);
     for (const QString& file : journal.FSet.Files)
         leftovers = leftovers || Exists(ImageOf(file, kUndo)) || Exists(ImageOf(file, kRedo));
