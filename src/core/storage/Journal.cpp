@@ -744,8 +744,9 @@ void TJournal::Recover(const QString& employeeFile) {
     for (const QString& folder : FoldersOf(journal.FSet.Files, journal.FMarker))
         if (confined || folder == journal.FSet.Folder) RemoveAbandonedCopies(folder);
     // A manifest cut off while written: the next backup writes it whole.
-    if (confined)
-        RemoveQuietly(BackupManifest::FileOf(journal.FSet.Files[0]) + QStringLiteral(".tmp"));
+    const QString cutManifest =
+        BackupManifest::FileOf(journal.FSet.Files[0]) + QStringLiteral(".tmp");
+    if (confined && Exists(cutManifest)) RemoveQuietly(cutManifest);
     bool leftovers = Exists(journal.FMarker) || Exists(journal.FTemp);
     for (const QString& file : journal.FSet.Files)
         leftovers = leftovers || Exists(ImageOf(file, kUndo)) || Exists(ImageOf(file, kRedo));
