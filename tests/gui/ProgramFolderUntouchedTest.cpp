@@ -6,6 +6,7 @@
 #include "gui/data/FrmFederal.h"
 
 #include <QDirIterator>
+#include <QPushButton>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -55,25 +56,26 @@ void ProgramFolderUntouchedTest::PayrollBackupReportAndTableEditLeaveItAlone() {
     const QStringList before = Snapshot(program);
 
     const auto run = [&](QStringList args) {
-        args.insert(1, client);
         args << QStringLiteral("--yes") << QStringLiteral("--program-folder") << program
              << QStringLiteral("--documents") << f.Paths().DocumentsFolder()
              << QStringLiteral("--settings") << f.SettingsFile();
         return RunCli(args);
     };
-    QCOMPARE(run({QStringLiteral("period"), QStringLiteral("--from"), QStringLiteral("01/06/2025"),
-                  QStringLiteral("--to"), QStringLiteral("01/19/2025"),
-                  QStringLiteral("--pay-date"), QStringLiteral("01/24/2025"),
-                  QStringLiteral("--frequency"), QStringLiteral("biweekly")}),
-             QString());
-    QCOMPARE(run({QStringLiteral("run")}), QString());
-    const QString pdf = f.Dir.filePath(QStringLiteral("earnings.pdf"));
     QCOMPARE(
-        run({QStringLiteral("report"), QStringLiteral("earnings"), QStringLiteral("--pdf"), pdf}),
+        run({QStringLiteral("period"), client, QStringLiteral("--from"),
+             QStringLiteral("01/06/2025"), QStringLiteral("--to"), QStringLiteral("01/19/2025"),
+             QStringLiteral("--pay-date"), QStringLiteral("01/24/2025"),
+             QStringLiteral("--frequency"), QStringLiteral("biweekly")}),
         QString());
+    QCOMPARE(run({QStringLiteral("run"), client}), QString());
+    const QString pdf = f.Dir.filePath(QStringLiteral("earnings.pdf"));
+    QCOMPARE(run({QStringLiteral("report"), QStringLiteral("earnings"), client,
+                  QStringLiteral("--pdf"), pdf}),
+             QString());
     QVERIFY(QFileInfo(pdf).size() > 0);
-    QCOMPARE(run({QStringLiteral("post")}), QString());
-    QCOMPARE(run({QStringLiteral("backup"), QStringLiteral("--to"),
+    QCOMPARE(run({QStringLiteral("post"), client}), QString());
+    QVERIFY(QDir().mkpath(f.Dir.filePath(QStringLiteral("backup"))));
+    QCOMPARE(run({QStringLiteral("backup"), client, QStringLiteral("--to"),
                   f.Dir.filePath(QStringLiteral("backup"))}),
              QString());
 

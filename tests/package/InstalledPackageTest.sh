@@ -52,6 +52,7 @@ home="$work/home"
 mkdir -p "$home"
 run() {
     env -u SALVORA_PROGRAM_FOLDER -u SALVORA_DOCUMENTS -u SALVORA_SETTINGS -u SALVORA_USER_FOLDER \
+        -u QT_QPA_PLATFORM \
         HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" "$@"
 }
 cli="$usr/bin/salvora-cli"

@@ -2,10 +2,16 @@
 
 #include <QString>
 
+#include <utility>
+
 // Folders that replace the defaults; an empty one leaves the choice to the
 // environment variable (SALVORA_PROGRAM_FOLDER, SALVORA_DOCUMENTS,
 // SALVORA_USER_FOLDER) and then to the system.
 struct TPathOptions {
+    TPathOptions(QString program = {}, QString documents = {}, QString user = {})
+        : ProgramFolder(std::move(program)), DocumentsFolder(std::move(documents)),
+          UserFolder(std::move(user)) {}
+
     QString ProgramFolder;
     QString DocumentsFolder;
     QString UserFolder;
