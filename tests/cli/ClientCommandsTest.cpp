@@ -232,7 +232,9 @@ TEST(CliClient, AMissingTaxTableIsNamed) {
     for (const char* table : {"SALVORA.ST", "SALVORA.CIT"}) {
         TCliRunner cli;
         const QString file = cli.Run({"new", "Acme"}).Out.trimmed();
+        // The user's copy made at the first start goes too, so nothing is left to read.
         ASSERT_TRUE(QFile::remove(cli.Program() + "/" + table));
+        ASSERT_TRUE(QFile::remove(cli.Documents() + "/Salvora/2025/User/" + table));
         auto r = cli.Run({"company", "show", file});
         EXPECT_EQ(r.Code, 1);
         EXPECT_TRUE(r.Err.contains(cli.Program() + "/" + table + " is missing"))

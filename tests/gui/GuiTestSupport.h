@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -80,3 +81,17 @@ private:
     std::function<void(TDialog*)> FAction;
     bool FRan = false;
 };
+
+#ifdef SALVORA_CLI
+// Runs salvora-cli; empty when it succeeded, else its command line and error.
+inline QString RunCli(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(SALVORA_CLI), args);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+               ? QString()
+               : args.join(u' ') + QStringLiteral(": ") +
+                     QString::fromUtf8(p.readAllStandardError());
+}
+#endif

@@ -8,7 +8,6 @@
 #include "gui/payroll/FrmPayPeriod.h"
 #include "gui/payroll/FrmPostPayrollDlg.h"
 
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -81,14 +80,7 @@ void PayrollCycleTest::PeriodThroughTheWindowsEqualsTheCommandLine() {
              << f.Paths().ProgramFolder() << QStringLiteral("--documents")
              << f.Dir.filePath(QStringLiteral("clidocs")) << QStringLiteral("--settings")
              << f.Dir.filePath(QStringLiteral("cli.ini"));
-        QProcess p;
-        p.start(QStringLiteral(SALVORA_CLI), args);
-        p.closeWriteChannel();
-        p.waitForFinished(120000);
-        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
-                   ? QString()
-                   : args.join(u' ') + QStringLiteral(": ") +
-                         QString::fromUtf8(p.readAllStandardError());
+        return RunCli(args);
     };
     QCOMPARE(run({QStringLiteral("period"), QStringLiteral("--from"), QString::fromLatin1(kFrom),
                   QStringLiteral("--to"), QString::fromLatin1(kTo), QStringLiteral("--pay-date"),

@@ -83,6 +83,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Salvora"));
     QCoreApplication::setApplicationName(QStringLiteral("2025"));
+    // Lets the desktop match the windows with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("salvora"));
     // No display name: Qt would append it to every window's caption, and the
     // captions already say what they are.
     const QStringList args = QCoreApplication::arguments().mid(1);

@@ -93,10 +93,11 @@ QString TCommandLine::Help(const std::vector<TOptionSpec>& options) {
 std::vector<TOptionSpec> ProgramOptionSpecs() {
     return {
         {QStringLiteral("--program-folder"), QStringLiteral("DIR"),
-         QStringLiteral("folder of the tax tables, sample and help (default: the program's "
-                        "folder)")},
+         QStringLiteral("folder of the tax tables, sample and help, only read (default: "
+                        "the program's folder, or ../share/salvora beside it)")},
         {QStringLiteral("--documents"), QStringLiteral("DIR"),
-         QStringLiteral("documents folder holding Salvora/2025/Data")},
+         QStringLiteral("documents folder holding Salvora/2025/Data (and Salvora/2025/User "
+                        "for the files otherwise kept in ~/.local/share/salvora)")},
         {QStringLiteral("--settings"), QStringLiteral("FILE"),
          QStringLiteral("settings file to use instead of the user's")},
     };

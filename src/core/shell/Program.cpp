@@ -8,9 +8,23 @@
 #include "core/shell/SampleClient.h"
 #include "core/storage/ClientSetFiles.h"
 #include "core/util/Exceptions.h"
+#include "core/util/Files.h"
 #include "core/util/MsgBox.h"
 
+#include <QFileInfo>
+
 #include <exception>
+
+namespace {
+
+// The user enters rates in the state and city tables, so each user works on
+// a copy of the shipped ones, made once.
+void CopyShippedTable(const QString& shipped, const QString& userCopy) {
+    if (QFileInfo::exists(userCopy) || !QFileInfo::exists(shipped)) return;
+    CopyFileOrRaise(shipped, userCopy, true);
+}
+
+} // namespace
 
 TProgram::TProgram(const TOptions& options)
     : FOptions(options),
@@ -31,18 +45,28 @@ TProgram::~TProgram() = default;
 void TProgram::Start() {
     FSession->Start();
     const TProgramPaths& paths = FSession->Paths();
-    FData->SetTableFiles(paths.StateTableFile(), paths.CityTableFile());
+    CopyShippedTable(paths.StateTableFile(), paths.UserStateTableFile());
+    CopyShippedTable(paths.CityTableFile(), paths.UserCityTableFile());
+    // The program folder is never written: a table the maintainer makes from
+    // nothing is the user's own.
+    if (FOptions.Maintainer)
+        FData->SetTableFiles(paths.UserStateTableFile(), paths.UserCityTableFile());
+    else
+        FData->SetTableFiles(paths.StateTableFile(), paths.CityTableFile());
     // Only the maintainer mode makes and fills in tables; everyone else must
     // not compute from a blank or damaged one.
     FData->RSState.SetAutoCreate(FOptions.Maintainer);
     FData->RSCity.SetAutoCreate(FOptions.Maintainer);
-    FederalTable::Load(paths.FederalTableFile(), FData->FederalRec, FOptions.Maintainer);
+    const QString federal = paths.FederalTableFile();
+    FederalTable::Load(
+        FOptions.Maintainer && !QFileInfo::exists(federal) ? paths.UserFederalTableFile() : federal,
+        FData->FederalRec, FOptions.Maintainer);
     if (!FOptions.Maintainer)
         TaxTableCheck::CheckFederal(paths.FederalTableFile(), FData->FederalRec);
     LoadPreparer(FSettings->Native(), PreparerRec);
     if (!FOptions.InstallSample) return;
     try {
-        SampleClient::InstallIfMissing(paths.ProgramFolder(), paths.SampleFile());
+        SampleClient::InstallIfMissing(paths, paths.SampleFile());
     } catch (const ECustomException& e) {
         // Without the sample the program still works on the user's own clients.
         MsgBox(e.Message(), QString(), mb::OK | mb::IconWarning);

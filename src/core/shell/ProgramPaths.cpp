@@ -30,11 +30,23 @@ QString WithSlash(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+QString DefaultUserFolder(bool documentsChosen, const QString& documents) {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (documentsChosen) return documents + QStringLiteral("/Salvora/2025/User");
+    return (data.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : data) +
+           QStringLiteral("/salvora/2025");
+}
+
+QString UserCopyOr(const QString& userCopy, const QString& shipped) {
+    return QFileInfo::exists(userCopy) ? userCopy : shipped;
+}
+
 } // namespace
 
 TProgramPaths::TProgramPaths(const TPathOptions& options) {
     const QString program = Chosen(options.ProgramFolder, "SALVORA_PROGRAM_FOLDER");
-    FProgramFolder = WithSlash(program.isEmpty() ? ExecutableFolder() : Absolute(program));
+    FProgramFolder =
+        WithSlash(program.isEmpty() ? ProgramFolderBeside(ExecutableFolder()) : Absolute(program));
 
     const QString documents = Chosen(options.DocumentsFolder, "SALVORA_DOCUMENTS");
     FDocumentsFolder = documents.isEmpty()
@@ -42,6 +54,17 @@ TProgramPaths::TProgramPaths(const TPathOptions& options) {
                            : Absolute(documents);
     if (FDocumentsFolder.size() > 1 && FDocumentsFolder.endsWith(QLatin1Char('/')))
         FDocumentsFolder.chop(1);
+
+    const QString user = Chosen(options.UserFolder, "SALVORA_USER_FOLDER");
+    FUserFolder =
+        WithSlash(user.isEmpty() ? DefaultUserFolder(!documents.isEmpty(), FDocumentsFolder)
+                                 : Absolute(user));
+}
+
+QString TProgramPaths::ProgramFolderBeside(const QString& executableFolder) {
+    const QString installed =
+        QDir::cleanPath(executableFolder + QStringLiteral("/../share/salvora"));
+    return QFileInfo(installed).isDir() ? installed : executableFolder;
 }
 
 QString TProgramPaths::DataFolder() const {
@@ -57,15 +80,31 @@ QString TProgramPaths::QuarterlyFolder() const {
 }
 
 QString TProgramPaths::FederalTableFile() const {
-    return FProgramFolder + QStringLiteral("SALVORA.FTT");
+    return UserCopyOr(UserFederalTableFile(), ShippedFile(QStringLiteral("SALVORA.FTT")));
 }
 
 QString TProgramPaths::StateTableFile() const {
-    return FProgramFolder + QStringLiteral("SALVORA.ST");
+    return UserCopyOr(UserStateTableFile(), ShippedFile(QStringLiteral("SALVORA.ST")));
 }
 
 QString TProgramPaths::CityTableFile() const {
-    return FProgramFolder + QStringLiteral("SALVORA.CIT");
+    return UserCopyOr(UserCityTableFile(), ShippedFile(QStringLiteral("SALVORA.CIT")));
+}
+
+QString TProgramPaths::UserFederalTableFile() const {
+    return FUserFolder + QStringLiteral("SALVORA.FTT");
+}
+
+QString TProgramPaths::UserStateTableFile() const {
+    return FUserFolder + QStringLiteral("SALVORA.ST");
+}
+
+QString TProgramPaths::UserCityTableFile() const {
+    return FUserFolder + QStringLiteral("SALVORA.CIT");
+}
+
+QString TProgramPaths::ShippedFile(const QString& name) const {
+    return FProgramFolder + name;
 }
 
 QString TProgramPaths::SampleFile() const {
@@ -77,34 +116,44 @@ QString TProgramPaths::ReportProjectFile() const {
 }
 
 QString TProgramPaths::W2SFile() const {
-    return FProgramFolder + QStringLiteral("Salvora.W2S");
+    return FUserFolder + QStringLiteral("Salvora.W2S");
+}
+
+QString TProgramPaths::ProcessedClientsFile() const {
+    return FUserFolder + QStringLiteral("Salvora.CPF");
 }
 
 QString TProgramPaths::UpdateProgramFile() const {
-    return FProgramFolder + QStringLiteral("SALVORA25.EXE");
+    return FUserFolder + QStringLiteral("SALVORA25.EXE");
 }
 
 QString TProgramPaths::UpdateIniFile() const {
-    return FProgramFolder + QStringLiteral("update.ini");
+    return FUserFolder + QStringLiteral("update.ini");
 }
 
 void TProgramPaths::CreateFolders() const {
     // Without a documents folder the tree would land in the file system root.
-    if (FDocumentsFolder.isEmpty()) return;
-    // Unlike the desktop the program was designed on, a fresh Linux account
-    // may have no documents folder yet.
-    if (!QFileInfo(FDocumentsFolder).isDir()) QDir().mkpath(FDocumentsFolder);
-    const QString levels[] = {
-        FDocumentsFolder + QStringLiteral("/Salvora/"),
-        FDocumentsFolder + QStringLiteral("/Salvora/2025"),
-        DataFolder(),
-        BackupFolder(),
-        QuarterlyFolder(),
-    };
-    for (const QString& folder : levels) {
-        // Client files hold social security and bank numbers.
-        if (!QFileInfo(folder).isDir()) ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    if (!FDocumentsFolder.isEmpty()) {
+        // Unlike the desktop the program was designed on, a fresh Linux
+        // account may have no documents folder yet.
+        if (!QFileInfo(FDocumentsFolder).isDir()) QDir().mkpath(FDocumentsFolder);
+        const QString levels[] = {
+            FDocumentsFolder + QStringLiteral("/Salvora/"),
+            FDocumentsFolder + QStringLiteral("/Salvora/2025"),
+            DataFolder(),
+            BackupFolder(),
+            QuarterlyFolder(),
+        };
+        for (const QString& folder : levels) {
+            // Client files hold social security and bank numbers.
+            if (!QFileInfo(folder).isDir()) ::mkdir(QFile::encodeName(folder).constData(), 0700);
+        }
     }
+    // The XDG folders above the user folder are shared with other programs;
+    // only the user folder itself is private.
+    const QString parent = QFileInfo(FUserFolder.chopped(1)).path();
+    if (!QFileInfo(parent).isDir()) QDir().mkpath(parent);
+    if (!QFileInfo(FUserFolder).isDir()) ::mkdir(QFile::encodeName(FUserFolder).constData(), 0700);
 }
 
 bool TProgramPaths::EnterProgramFolder() const {

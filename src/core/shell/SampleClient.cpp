@@ -21,10 +21,9 @@ QString SourceFolder(const QString& programFolder) {
 
 namespace {
 
-void Build(const QString& source, const QString& programFolder, const QString& employeeFile) {
+void Build(const QString& source, const TProgramPaths& paths, const QString& employeeFile) {
     TDataModule dm;
-    dm.SetTableFiles(QDir(programFolder).filePath(QStringLiteral("SALVORA.ST")),
-                     QDir(programFolder).filePath(QStringLiteral("SALVORA.CIT")));
+    dm.SetTableFiles(paths.StateTableFile(), paths.CityTableFile());
     // The tables come with the program; the sample never makes blank ones.
     dm.RSState.SetAutoCreate(false);
     dm.RSCity.SetAutoCreate(false);
@@ -55,9 +54,9 @@ void Build(const QString& source, const QString& programFolder, const QString& e
 
 } // namespace
 
-bool InstallIfMissing(const QString& programFolder, const QString& sampleFile) {
+bool InstallIfMissing(const TProgramPaths& paths, const QString& sampleFile) {
     if (QFileInfo::exists(sampleFile)) return false;
-    const QString source = SourceFolder(programFolder);
+    const QString source = SourceFolder(paths.ProgramFolder());
     if (!QFileInfo::exists(QDir(source).filePath(QStringLiteral("employees.csv"))))
         throw ECustomException(
             QStringLiteral("The sample client's files are missing from %1.").arg(source));
@@ -68,7 +67,7 @@ bool InstallIfMissing(const QString& programFolder, const QString& sampleFile) {
         throw ECustomException(
             QStringLiteral("The sample client could not be created in %1.").arg(target.path()));
     const QString staged = QDir(work.path()).filePath(target.fileName());
-    Build(source, programFolder, staged);
+    Build(source, paths, staged);
 
     // The employee file goes last: its presence is what marks the sample as installed.
     const QString stagedBase = QDir(work.path()).filePath(target.completeBaseName());

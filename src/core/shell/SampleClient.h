@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/ProgramPaths.h"
+
 #include <QString>
 
 // The sample client "Tovik PAYROLL" ships as text in the program folder's
@@ -12,9 +14,9 @@ QString SourceFolder(const QString& programFolder);
 
 // Builds the sample client set next to `sampleFile` ("...Tovik PAYROLL.P25")
 // unless that file exists. The set is built under a temporary name and moved
-// into place only when complete. The state and city tables are those of the
-// program folder. Returns true when it installed the sample; raises the
+// into place only when complete. The state and city tables are those the
+// program reads. Returns true when it installed the sample; raises the
 // error of a damaged source otherwise.
-bool InstallIfMissing(const QString& programFolder, const QString& sampleFile);
+bool InstallIfMissing(const TProgramPaths& paths, const QString& sampleFile);
 
 } // namespace SampleClient

@@ -215,7 +215,7 @@ void TFrmMain::RegisterCommands() {
         {Id::Federal,
          [this] {
              TFrmFederal::Execute(FProgram.Data().FederalRec,
-                                  {FProgram.Paths().FederalTableFile(), FProgram.Maintainer(),
+                                  {FProgram.Paths().UserFederalTableFile(), FProgram.Maintainer(),
                                    FProgram.Session().ScalingPct},
                                   this);
          }},

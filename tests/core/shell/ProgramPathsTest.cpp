@@ -69,3 +69,48 @@ TEST(ProgramPathsTest, CreateFoldersMakesPrivateFoldersAndKeepsExistingOnes) {
     EXPECT_TRUE(QFileInfo(blocker.fileName()).isFile());
     EXPECT_EQ(Mode(paths.QuarterlyFolder()), 0700u);
 }
+
+TEST(ProgramPathsTest, TheUserFolderIsChosenLikeTheOthersAndFollowsAChosenDocumentsFolder) {
+    TEnvScope user("SALVORA_USER_FOLDER", QString());
+    TEnvScope documents("SALVORA_DOCUMENTS", QString());
+    TEnvScope xdg("XDG_DATA_HOME", "/home/pat/.data");
+    EXPECT_EQ(TProgramPaths({"/p", "/d", "/u"}).UserFolder(), "/u/");
+    // A chosen documents folder keeps a scripted run out of the user's own files.
+    EXPECT_EQ(TProgramPaths({"/p", "/d"}).UserFolder(), "/d/Salvora/2025/User/");
+    {
+        TEnvScope fromEnv("SALVORA_USER_FOLDER", "/env/user");
+        EXPECT_EQ(TProgramPaths({"/p", "/d"}).UserFolder(), "/env/user/");
+    }
+    const TProgramPaths system({"/p"});
+    EXPECT_EQ(system.UserFolder(), "/home/pat/.data/salvora/2025/");
+    EXPECT_EQ(system.W2SFile(), "/home/pat/.data/salvora/2025/Salvora.W2S");
+    EXPECT_EQ(system.ProcessedClientsFile(), "/home/pat/.data/salvora/2025/Salvora.CPF");
+    EXPECT_EQ(system.UpdateIniFile(), "/home/pat/.data/salvora/2025/update.ini");
+    EXPECT_EQ(system.UpdateProgramFile(), "/home/pat/.data/salvora/2025/SALVORA25.EXE");
+}
+
+TEST(ProgramPathsTest, TheUsersCopyOfATableIsReadBeforeTheShippedOne) {
+    QTemporaryDir dir;
+    const TProgramPaths paths({dir.filePath("program"), dir.filePath("docs")});
+    paths.CreateFolders();
+    EXPECT_EQ(Mode(paths.UserFolder()), 0700u);
+    EXPECT_EQ(paths.FederalTableFile(), paths.ProgramFolder() + "SALVORA.FTT");
+    for (const QString& copy :
+         {paths.UserFederalTableFile(), paths.UserStateTableFile(), paths.UserCityTableFile()}) {
+        QFile f(copy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(paths.FederalTableFile(), paths.UserFederalTableFile());
+    EXPECT_EQ(paths.StateTableFile(), paths.UserStateTableFile());
+    EXPECT_EQ(paths.CityTableFile(), paths.UserCityTableFile());
+    EXPECT_TRUE(paths.UserFederalTableFile().startsWith(paths.UserFolder()));
+}
+
+TEST(ProgramPathsTest, InstalledTheProgramFolderIsShareSalvoraBesideBin) {
+    QTemporaryDir root;
+    const QString bin = root.filePath("usr/bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(TProgramPaths::ProgramFolderBeside(bin), bin);
+    ASSERT_TRUE(QDir().mkpath(root.filePath("usr/share/salvora")));
+    EXPECT_EQ(TProgramPaths::ProgramFolderBeside(bin), root.filePath("usr/share/salvora"));
+}

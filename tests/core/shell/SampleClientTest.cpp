@@ -76,7 +76,7 @@ TEST(SampleClient, FirstStartInstallsTheSampleClientOnce) {
     dm.CloseClientFile();
 
     // A second start leaves the user's sample alone.
-    EXPECT_FALSE(SampleClient::InstallIfMissing(program.Paths().ProgramFolder(), sample));
+    EXPECT_FALSE(SampleClient::InstallIfMissing(program.Paths(), sample));
     ASSERT_TRUE(dm.OpenClientFile(sample));
     dm.RSEmployee.FirstRec();
     EXPECT_EQ(dm.EmployeeRec.Comment2.Str(), "edited");

@@ -2,6 +2,7 @@
 
 #include "core/storage/Settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -39,7 +40,9 @@ protected:
 } // namespace
 
 TEST_F(ShellSessionTest, FirstStartCreatesFoldersAndDefaultsAndExitSavesThem) {
-    const TProgramPaths paths({Program.path(), Documents.path()});
+    // A user folder of its own, since the update files must be there before the start.
+    const TProgramPaths paths({Program.path(), Documents.path(), Program.filePath("user")});
+    ASSERT_TRUE(QDir().mkpath(paths.UserFolder()));
     Touch(paths.UpdateProgramFile());
     Touch(paths.UpdateIniFile());
     Touch(paths.FederalTableFile());
