@@ -3,6 +3,7 @@
 #include "cli/RecordPrinter.h"
 
 #include "core/data/CompanyRules.h"
+#include "core/data/CompanyTextFields.h"
 #include "core/shell/ClientFileCommands.h"
 #include "core/storage/CompanyStore.h"
 #include "core/storage/FilePassword.h"
@@ -59,7 +60,8 @@ int CompanySet(TCli& cli) {
             const qsizetype eq = a.indexOf(u'=');
             if (eq <= 0)
                 throw ECliUsage(QStringLiteral("\"%1\" is not FIELD=VALUE").arg(a).toStdString());
-            const QString name = a.left(eq).trimmed(), value = a.mid(eq + 1);
+            const QString name = a.left(eq).trimmed();
+            QString value = a.mid(eq + 1);
             int index = 0;
             QString error;
             const TFieldInfo* field = ResolveField(CompanyFieldTable(), name, &index, &error);
@@ -76,6 +78,7 @@ int CompanySet(TCli& cli) {
                                               .arg(name)
                                               .arg(field->MaxLength()),
                                           name);
+                value = CompanyTextFields::AsTyped(QLatin1String(field->Name), value);
             }
             if (!field || !SetFieldText(&dm.CompanyRec, *field, index, value, &error))
                 throw EFieldException(error, name);

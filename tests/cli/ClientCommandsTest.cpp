@@ -156,6 +156,13 @@ TEST(CliClient, CompanySetTakesOnlyWhatTheWindowsEdit) {
         {"CurrentStateNum=99", "CurrentStateNum must be from 1 to 54"},
         {"TradeName=Acme\nTools", "TradeName holds a control character"},
         {"Name=" + QString(46, u'x'), "Name takes at most 45 characters"},
+        {"Address=" + QString(23, u'x'), "Address takes at most 22 characters"},
+        {"City=Newark 2", "City may hold only letters and spaces"},
+        {"ZipCode=07102+1", "ZipCode may hold only digits and hyphens"},
+        {"PhoneNumber=973.555.0100", "PhoneNumber must be written 999-999-9999"},
+        {"FederalID=1234567890", "FederalID must be written 99-9999999"},
+        {"DesigneePIN=12a45", "DesigneePIN may hold only digits"},
+        {"FourCharID=AC1", "FourCharID may hold only letters and \"&\""},
     };
     for (const auto& c : refused) {
         auto r = cli.Run({"company", "set", file, c.Assignment});
@@ -166,6 +173,9 @@ TEST(CliClient, CompanySetTakesOnlyWhatTheWindowsEdit) {
     EXPECT_EQ(cli.Run({"company", "show", file}).Code, 0) << "no password came in";
     auto rate = cli.Run({"company", "set", file, "UnempTaxRate[31]=3.5", "StateID[31]=123"});
     EXPECT_EQ(rate.Code, 0) << rate.Err.toStdString();
+    // As in the window, the 4 character ID is upper-cased as it is typed.
+    ASSERT_EQ(cli.Run({"company", "set", file, "FourCharID=a&b"}).Code, 0);
+    EXPECT_TRUE(cli.Run({"company", "show", file}).Out.contains(QStringLiteral("A&B")));
 }
 
 // The employee window's rules hold for every imported field: one table of

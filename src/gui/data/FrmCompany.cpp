@@ -3,6 +3,7 @@
 
 #include "core/data/CompanyRec.h"
 #include "core/data/CompanyRules.h"
+#include "core/data/CompanyTextFields.h"
 #include "core/shell/ProgramSession.h"
 #include "core/storage/CompanyStore.h"
 #include "core/storage/DataModule.h"
@@ -39,55 +40,6 @@ const QString TFrmCompany::NJStatePaymentURL = QStringLiteral(
     "https://www1.state.nj.us/TYTR_BusinessFilings/jsp/common/Login.jsp?processType=RETURN");
 
 namespace {
-
-constexpr int kStateBox = -1; // MaxLength of the state code box
-constexpr int kMasked = 0;    // MaxLength of a masked edit
-
-// A text field of the record: a filtered edit, a masked edit or the state box.
-struct TTextField {
-    const char* Field;
-    const char* Label;
-    int MaxLength;
-    const char* Chars; // ValidChars, or the input mask of a masked edit
-    bool Upper = false;
-};
-
-const char kAny[] = "[]";
-const char kNameChars[] = "[A..Z,a..z,., ]";
-const char kLetters[] = "[A..Z,a..z, ]";
-const char kPhoneMask[] = "999-999-9999; ";
-
-constexpr TTextField kAddressFields[] = {
-    {"Name", "Company/Employer name", 45, kAny},
-    {"TradeName", "Trade name", 45, kAny},
-    {"Address", "Address", 22, kAny},
-    {"SuiteNum", "Suite or room number", 6, kAny},
-    {"City", "City", 22, kLetters},
-    {"State", "State", kStateBox, nullptr},
-    {"ZipCode", "Zip code", 10, "[0..9,-]"},
-    {"PhoneNumber", "Telephone number", kMasked, kPhoneMask},
-    {"FaxNumber", "Fax number", kMasked, "000-000-0000; "},
-    {"EmailAddress", "E-mail address", 40, kAny},
-    {"FederalID", "Federal I.D. number", kMasked, "99-9999999; "},
-    {"FourCharID", "4 character ID", 4, "[A..Z,&]", true},
-};
-
-constexpr TTextField kDesigneeFields[] = {
-    {"DesigneeName", "Designee's name", 20, kNameChars},
-    {"DesigneePhone", "Telephone number", kMasked, kPhoneMask},
-    {"DesigneePIN", "Personal identification number (PIN)", 5, "[0..9]"},
-};
-
-constexpr TTextField kSignerFields[] = {
-    {"SignerName", "Name", 30, kNameChars},
-    {"SignerTitle", "Title", 20, kLetters},
-};
-
-constexpr TTextField kForeignFields[] = {
-    {"ForeignCountry", "Foreign country code", 2, "[A..Z]", true},
-    {"ForeignProvCo", "Foreign province/county name", 23, kLetters},
-    {"ForeignZipCode", "Foreign postal code", 15, kAny},
-};
 
 // A check box and the controls it enables.
 struct TEnabling {
@@ -214,17 +166,17 @@ namespace {
 
 // Adds a row per field to form and binds it; masked edits are also listed.
 void AddTextFields(QFormLayout* form, QWidget* parent, TRecordBinding& binding,
-                   std::span<const TTextField> fields, std::vector<QLineEdit*>& maskEdits,
+                   std::span<const TCompanyTextField> fields, std::vector<QLineEdit*>& maskEdits,
                    TStateEdit*& stateBox) {
-    for (const TTextField& f : fields) {
-        if (f.MaxLength == kStateBox) {
+    for (const TCompanyTextField& f : fields) {
+        if (f.MaxLength == TCompanyTextField::StateBox) {
             stateBox = new TStateEdit(parent);
             stateBox->setObjectName(QLatin1String(f.Field));
             form->addRow(QLatin1String(f.Label), stateBox);
             continue;
         }
         QLineEdit* edit;
-        if (f.MaxLength == kMasked) {
+        if (f.MaxLength == TCompanyTextField::Masked) {
             edit = new QLineEdit(parent);
             edit->setInputMask(QLatin1String(f.Chars));
             edit->setFixedWidth(FieldWidthFor(edit, QStringLiteral("999-999-99999")));
@@ -266,7 +218,7 @@ QWidget* TFrmCompany::BuildCompany() {
     auto* box = new QGroupBox(this);
     auto* layout = new QVBoxLayout(box);
     auto* form = NewForm();
-    AddTextFields(form, box, FBinding, kAddressFields, FMaskEdits, FState);
+    AddTextFields(form, box, FBinding, CompanyTextFields::Address(), FMaskEdits, FState);
     layout->addLayout(form);
 
     AddCheck(box, "DepositStat",
@@ -295,7 +247,8 @@ QWidget* TFrmCompany::BuildOptions() {
              "Check here to designate another person to discuss payroll tax returns with the "
              "IRS and enter the following:");
     auto* designeeForm = NewForm();
-    AddTextFields(designeeForm, designee, FBinding, kDesigneeFields, FMaskEdits, FState);
+    AddTextFields(designeeForm, designee, FBinding, CompanyTextFields::Designee(), FMaskEdits,
+                  FState);
     designeeLayout->addLayout(designeeForm);
     layout->addWidget(designee);
 
@@ -306,7 +259,7 @@ QWidget* TFrmCompany::BuildOptions() {
                 "you enter a name, you must also complete the title field):",
                 signer));
     auto* signerForm = NewForm();
-    AddTextFields(signerForm, signer, FBinding, kSignerFields, FMaskEdits, FState);
+    AddTextFields(signerForm, signer, FBinding, CompanyTextFields::Signer(), FMaskEdits, FState);
     signerLayout->addLayout(signerForm);
     AddCheck(signer, "SignForm",
              "Check here to print signer's name in signature area on tax forms.");
@@ -318,7 +271,7 @@ QWidget* TFrmCompany::BuildOptions() {
              "If the Company/Employer has a foreign address, check here and complete the City "
              "field above and the following fields:");
     auto* foreignForm = NewForm();
-    AddTextFields(foreignForm, foreign, FBinding, kForeignFields, FMaskEdits, FState);
+    AddTextFields(foreignForm, foreign, FBinding, CompanyTextFields::Foreign(), FMaskEdits, FState);
     foreignLayout->addLayout(foreignForm);
     FBtnCountryCodes =
         NewFormButton(QStringLiteral("&View Country Codes"), "BtnViewCountryCodes", foreign);
