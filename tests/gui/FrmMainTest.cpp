@@ -410,8 +410,7 @@ void FrmMainTest::UnbuiltCommandsAreDisabledWithTheirReason() {
         const char* Name;
         const char* Reason;
     } unbuilt[] = {
-        {"MnuFormW3", "Form W-3 is not available in this edition yet."},
-        {"MnuFormW2", "Form W-2 is not available in this edition yet."},
+        {"MnuForm1095C", "Form 1095-C is not available in this edition yet."},
         {"MnuWebUpdate", "Web Update is not available in this edition yet."},
         {"MnuTransfer", "Transfer is not available in this edition yet."},
     };
@@ -421,7 +420,7 @@ void FrmMainTest::UnbuiltCommandsAreDisabledWithTheirReason() {
     }
     QVERIFY(!f.Action("MnuSaveAs")->toolTip().contains(QStringLiteral("not available")));
     QCOMPARE(f.Action("BtnSaveAs")->toolTip(), QStringLiteral("Save File As"));
-    QCOMPARE(f.Main->Link(127)->toolTip(), QString::fromLatin1(unbuilt[3].Reason));
+    QCOMPARE(f.Main->Link(127)->toolTip(), QString::fromLatin1(unbuilt[2].Reason));
 
     // The tool bar holds every button of the table, in its order.
     QStringList buttons;

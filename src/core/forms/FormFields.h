@@ -17,6 +17,13 @@ struct TFormField {
     QString Param;    // the slot it sits over on that page
     TFormFieldKind Kind = TFormFieldKind::Amount;
     bool Entered = false; // typed by the user; otherwise computed and read-only
+    // What a text's edit takes ("[]": anything) and how many characters; an
+    // amount's dollar digits (0: the kind's own). Amounts never go negative
+    // when NoMinus is set.
+    QString Chars = QStringLiteral("[]");
+    int MaxLength = 0;
+    bool Upper = false;
+    bool NoMinus = false;
 };
 
 namespace FormFields {
@@ -30,6 +37,11 @@ const std::vector<TFormField>& ScheduleB();
 const std::vector<TFormField>& Form940();
 // Form 944: page 1, then page 2.
 const std::vector<TFormField>& Form944();
+
+// Form W-2: the entries kept with the employee, over the employee's copy.
+const std::vector<TFormField>& FormW2();
+// Form W-3: the transmittal's entries and totals kept in the company record.
+const std::vector<TFormField>& FormW3();
 
 const TFormField* Find(const std::vector<TFormField>& fields, const QString& name);
 

@@ -30,6 +30,11 @@ QString Name(const QString& base, int slot) {
                                  : base + QString::number(slot);
 }
 
+// "Box12" 'b' '1' is "Box12b1": the line letter then the part of the line.
+QString Part(const QString& box, QChar line, char16_t part) {
+    return box + line + QChar(part);
+}
+
 } // namespace
 
 QHash<QString, QString> BoxParams(const FormW2::TForm& f, const TCompanyRec& c,
@@ -63,8 +68,8 @@ QHash<QString, QString> BoxParams(const FormW2::TForm& f, const TCompanyRec& c,
     for (int n = 0; n < 4; ++n) {
         const FormW2::TCodeLine& l = f.Box12[n];
         if (l.Amount == 0) continue;
-        put(QStringLiteral("Box12%11").arg(lines[n]), l.Code);
-        money(QStringLiteral("Box12%12").arg(lines[n]), l.Amount);
+        put(Part(QStringLiteral("Box12"), lines[n], u'1'), l.Code);
+        money(Part(QStringLiteral("Box12"), lines[n], u'2'), l.Amount);
     }
     const bool box13[] = {f.Statutory, f.Retirement, f.SickPay};
     for (int n = 0; n < 3; ++n)
@@ -72,14 +77,14 @@ QHash<QString, QString> BoxParams(const FormW2::TForm& f, const TCompanyRec& c,
     for (int n = 0; n < 3; ++n) {
         const FormW2::TCodeLine& l = f.Box14[n];
         if (l.Amount == 0) continue;
-        put(QStringLiteral("Box14%11").arg(lines[n]), l.Code.toUpper());
-        money(QStringLiteral("Box14%12").arg(lines[n]), l.Amount);
+        put(Part(QStringLiteral("Box14"), lines[n], u'1'), l.Code.toUpper());
+        money(Part(QStringLiteral("Box14"), lines[n], u'2'), l.Amount);
     }
     for (int n = 0; n < 2; ++n) {
         const QChar line = lines[n];
         const FormW2::TStateLine& s = f.States[n];
-        put(QStringLiteral("Box15%11").arg(line), s.State);
-        put(QStringLiteral("Box15%12").arg(line), s.StateId);
+        put(Part(QStringLiteral("Box15"), line, u'1'), s.State);
+        put(Part(QStringLiteral("Box15"), line, u'2'), s.StateId);
         money(QStringLiteral("Box16%1").arg(line), s.Wages);
         money(QStringLiteral("Box17%1").arg(line), s.Tax);
         const FormW2::TLocalLine& l = f.Locals[n];

@@ -3,6 +3,7 @@
 #include "core/data/PreparerRec.h"
 #include "core/forms/FormCopy.h"
 #include "core/forms/FormPages.h"
+#include "core/forms/FormW2Print.h"
 #include "core/shell/ProgramPaths.h"
 #include "core/shell/ProgramSession.h"
 #include "core/storage/DataModule.h"
@@ -44,6 +45,10 @@ public:
     // the run as the copy dialog and the form windows leave them.
     TFormCopyChoice FormCopy;
     bool NoPrintPrepInfo = false;
+    // The W-2 copy last chosen, and whether box a is masked on the copies
+    // that may mask it (set again each time the W-2 window opens).
+    FormW2Print::TCopy W2Copy = FormW2Print::TCopy::Employee;
+    bool MaskSsn = true;
     TFormPrintContext FormPrintContext() const;
 
     // The files the program works from: the open client's set, the tax

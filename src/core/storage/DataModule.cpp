@@ -259,6 +259,9 @@ bool TDataModule::Open(const QString& employeeFile, bool create) {
         throw;
     }
     if (!RSEmployee.Active()) ResetClientFile(); // the password was refused
+    // The program's own reopen (after a backup, a rollback) is the same
+    // client: its review stands.
+    if (!SkipPasswordCheck) YearEndReview = 0;
     return ClientFileOpen;
 }
 

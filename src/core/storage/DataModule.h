@@ -35,6 +35,9 @@ public:
     QString CompanyCityLine;
     int EmployeeCount = 0;
     bool EmployeeListDirty = true;
+    // How far the year-end forms were reviewed since the client was opened:
+    // the W-2 and W-3 windows raise it, the wage files need 2.
+    int YearEndReview = 0;
     // Set around an open the program makes of a file it has just closed
     // itself: the password is not checked again.
     bool SkipPasswordCheck = false;

@@ -55,7 +55,7 @@ TFrm940::TFrm940(TProgram& program, TReportProject& project, std::function<void(
     AddBarControl(FNoWages, QStringLiteral("F940NoWages"));
     connect(FNoWages, &QCheckBox::toggled, this, [this](bool checked) {
         if (FLoading) return;
-        StoreControls(FRec);
+        StoreControls(&FRec);
         FRec.F940NoWages = checked;
         Form940::Recalculate(FRec);
         Load();
@@ -91,7 +91,7 @@ void TFrm940::AddHeader() {
 
 void TFrm940::Load() {
     FLoading = true;
-    LoadControls(FRec);
+    LoadControls(&FRec);
     FNoWages->setChecked(FRec.F940NoWages);
     ApplyRules();
     FLoading = false;
@@ -104,7 +104,7 @@ void TFrm940::ApplyRules() {
 }
 
 void TFrm940::Recalculate() {
-    StoreControls(FRec);
+    StoreControls(&FRec);
     Form940::Recalculate(FRec);
     Load();
 }

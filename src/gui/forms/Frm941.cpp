@@ -132,7 +132,7 @@ void TFrm941::ShowQuarter() {
 
 void TFrm941::Load() {
     FLoading = true;
-    LoadControls(FRec);
+    LoadControls(&FRec);
     ShowQuarter();
     ApplyRules();
     FLoading = false;
@@ -164,7 +164,7 @@ void TFrm941::BoxChanged(int box) {
         break;
     }
     case Form941::BoxUnder2500:
-        StoreControls(FRec);
+        StoreControls(&FRec);
         Form941::ToggleUnder2500(FRec, changed->Checked(), FContext.PriorQuarterUnder2500);
         Load();
         break;
@@ -180,7 +180,7 @@ void TFrm941::BoxChanged(int box) {
 }
 
 void TFrm941::Recalculate() {
-    StoreControls(FRec);
+    StoreControls(&FRec);
     Form941::Recalculate(FRec);
     Load();
 }

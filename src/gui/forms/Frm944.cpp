@@ -62,7 +62,7 @@ void TFrm944::Execute(TProgram& program, QWidget* parent) {
 
 void TFrm944::Load() {
     FLoading = true;
-    LoadControls(FRec);
+    LoadControls(&FRec);
     QWidget* focused = QApplication::focusWidget();
     auto money = [&](const QString& name, TCents cents) {
         auto* edit = static_cast<TDollarEdit*>(Field(name));
@@ -88,7 +88,7 @@ void TFrm944::Load() {
 }
 
 void TFrm944::Store() {
-    StoreControls(FRec);
+    StoreControls(&FRec);
     const double line6 = static_cast<TDollarEdit*>(Field(AmountName(Form944::Line6)))->Value();
     Form944::EnterLine6(FReturn, FRec, ToCents(line6));
     FReturn.NoWages = static_cast<TCheckBoxEdit*>(Field(QStringLiteral("F944ChkMark1")))->Checked();

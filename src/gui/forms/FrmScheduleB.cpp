@@ -64,7 +64,7 @@ TFrmScheduleB::TFrmScheduleB(TProgram& program, TReportProject& project, QWidget
     Button("BtnPrint")->setEnabled(counts.Processed == 0 && counts.QuarterToDate > 0);
     LoadApproval(QStringLiteral("ScheduleB"));
     ScheduleB::Total(FRec);
-    LoadControls(FRec);
+    LoadControls(&FRec);
     Start();
 }
 
@@ -75,9 +75,9 @@ void TFrmScheduleB::Execute(TProgram& program, QWidget* parent) {
 }
 
 void TFrmScheduleB::Total() {
-    StoreControls(FRec);
+    StoreControls(&FRec);
     ScheduleB::Total(FRec);
-    LoadControls(FRec);
+    LoadControls(&FRec);
 }
 
 void TFrmScheduleB::FieldLeft(QWidget*) {

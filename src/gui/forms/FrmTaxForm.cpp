@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -70,7 +71,7 @@ bool WindowSwitch(const QFocusEvent* event) {
 } // namespace
 
 TFrmTaxForm::TFrmTaxForm(TReportProject& project, const TTaxFormSetup& setup, QWidget* parent)
-    : QDialog(parent), FProject(project), FSetup(setup), FBinding(CompanyFieldTable()) {
+    : QDialog(parent), FProject(project), FSetup(setup), FBinding(setup.Table) {
     setWindowTitle(setup.Caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -169,9 +170,9 @@ QWidget* TFrmTaxForm::NewControl(const TFormField& field) {
     switch (field.Kind) {
     case TFormFieldKind::Amount: {
         auto* edit = new TDollarEdit(FSheet);
-        edit->SetDollarDigits(9);
+        edit->SetDollarDigits(field.MaxLength > 0 ? field.MaxLength : 9);
         edit->SetCentDigits(2);
-        edit->SetMinusKey(true);
+        edit->SetMinusKey(!field.NoMinus);
         control = edit;
         break;
     }
@@ -189,6 +190,12 @@ QWidget* TFrmTaxForm::NewControl(const TFormField& field) {
         if (field.Kind == TFormFieldKind::State) {
             edit->setMaxLength(2);
             edit->SetCharCase(TFilterEdit::ecUpperCase);
+        }
+        if (field.Kind == TFormFieldKind::Text) {
+            edit->SetValidChars(field.Chars);
+            edit->SetBeepOnInvalid(true);
+            if (field.MaxLength > 0) edit->setMaxLength(field.MaxLength);
+            if (field.Upper) edit->SetCharCase(TFilterEdit::ecUpperCase);
         }
         control = edit;
         break;
@@ -285,31 +292,30 @@ void TFrmTaxForm::MakeReadOnly(const QString& name, bool readOnly) {
     control->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
 }
 
-void TFrmTaxForm::LoadControls(const TCompanyRec& rec) {
+void TFrmTaxForm::LoadControls(const void* rec) {
     QWidget* focused = QApplication::focusWidget();
     for (const TRecordBinding::TBoundField& f : FBinding.Fields()) {
         // Reformatting the field being typed in would lose the selection.
         if (f.Control == focused && qobject_cast<TDollarEdit*>(f.Control)) continue;
-        TRecordBinding one(CompanyFieldTable());
+        TRecordBinding one(FSetup.Table);
         one.Bind(f.Control, f.Field->Name, f.Index);
-        one.Load(&rec);
+        one.Load(rec);
     }
     for (const TFormField& field : *FSetup.Fields)
         if (field.Kind == TFormFieldKind::Date)
             if (auto* date = qobject_cast<TDateEdit*>(Field(field.Name))) {
                 const QString text =
-                    FieldText(&rec, *FindField(CompanyFieldTable(), field.Field), field.Index)
-                        .trimmed();
+                    FieldText(rec, *FindField(FSetup.Table, field.Field), field.Index).trimmed();
                 date->SetText(text.isEmpty() ? QString::fromLatin1(TDateEdit::kBlankDate) : text);
             }
 }
 
-void TFrmTaxForm::StoreControls(TCompanyRec& rec) const {
-    FBinding.Store(&rec);
+void TFrmTaxForm::StoreControls(void* rec) const {
+    FBinding.Store(rec);
     for (const TFormField& field : *FSetup.Fields)
         if (field.Kind == TFormFieldKind::Date)
             if (auto* date = qobject_cast<TDateEdit*>(Field(field.Name)))
-                SetFieldText(&rec, *FindField(CompanyFieldTable(), field.Field), field.Index,
+                SetFieldText(rec, *FindField(FSetup.Table, field.Field), field.Index,
                              date->IsBlankDate() ? QString() : date->Text(), nullptr);
 }
 
@@ -337,14 +343,35 @@ void TFrmTaxForm::LoadApproval(const QString& form) {
 
 void TFrmTaxForm::AddPrintedLabels(const std::vector<TFormPage>& pages,
                                    const std::function<bool(const QString&)>& skip) {
+    auto underField = [this](const QString& templateName, const QString& param) {
+        for (const TFormField& f : *FSetup.Fields)
+            if (f.Param == param && f.Template == templateName) return true;
+        return false;
+    };
+    QSet<QLabel*> shown;
     for (const TFormPage& page : pages)
         for (auto it = page.Params.cbegin(); it != page.Params.cend(); ++it) {
             const QString& param = it.key();
-            if (param == QLatin1String("FormCopy") || FormFields::Find(*FSetup.Fields, param) ||
+            if (param == QLatin1String("FormCopy") || underField(page.Template, param) ||
                 (skip && skip(param)))
                 continue;
-            AddLabel(page.Template, param, it.value());
+            const QString key = page.Template + u'/' + param;
+            QLabel* label = FPrinted.value(key);
+            if (!label) {
+                label = AddLabel(page.Template, param, it.value());
+                if (!label) continue;
+                FPrinted.insert(key, label);
+            } else {
+                label->setText(it.value());
+                label->adjustSize();
+                label->resize(label->width() + 4, qRound(kFieldHeight * FSheet->Dpi()));
+                FSheet->PlaceOver(label, page.Template, param);
+            }
+            shown.insert(label);
         }
+    // A slot the new pages leave empty shows nothing.
+    for (QLabel* label : std::as_const(FPrinted))
+        if (!shown.contains(label)) label->clear();
 }
 
 bool TFrmTaxForm::ChooseCopy(const std::vector<TFormProblem>& problems, TFormCopyChoice& choice,
@@ -393,7 +420,11 @@ void TFrmTaxForm::HelpClick() {
     }
     const QString path = QDir(FSetup.ProgramFolder).filePath(FSetup.Instructions);
     if (!QFileInfo::exists(path)) {
-        MsgBox(FSetup.InstructionsMissing, {}, mb::OK | mb::IconError);
+        // Without the IRS's instructions the program's own page still helps.
+        if (FSetup.ShowHelp && FSetup.HelpTopic)
+            FSetup.ShowHelp(FSetup.HelpTopic);
+        else
+            MsgBox(FSetup.InstructionsMissing, {}, mb::OK | mb::IconError);
         return;
     }
     OpenLocalDocument(path);

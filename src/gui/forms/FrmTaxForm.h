@@ -32,6 +32,7 @@ struct TTaxFormSetup {
     QString Caption;
     QStringList Templates; // the pages shown, in order
     const std::vector<TFormField>* Fields = nullptr;
+    TFieldTable Table = CompanyFieldTable(); // the record the fields are of
     int ScalingPct = 100;
     QString ProgramFolder; // holds the IRS instructions
     // Help: the IRS instructions in the program folder, or with none named,
@@ -109,7 +110,8 @@ protected:
     const TFormApproval& Approval() const { return FApproval; }
     // What the pages print besides the fields (the employer's name and
     // address, the designee, the signer, the preparer) shown where it will
-    // print; `skip` leaves out more slots.
+    // print; `skip` leaves out more slots. Called again, the labels show the
+    // new pages (another employee's form).
     void AddPrintedLabels(const std::vector<TFormPage>& pages,
                           const std::function<bool(const QString&)>& skip = {});
     // The first problem stops the print; otherwise the copy dialog asks for
@@ -120,8 +122,8 @@ protected:
     const TRecordBinding& Binding() const { return FBinding; }
     // The record into the controls and back; the focused money field keeps
     // what is being typed.
-    void LoadControls(const TCompanyRec& rec);
-    void StoreControls(TCompanyRec& rec) const;
+    void LoadControls(const void* rec);
+    void StoreControls(void* rec) const;
     // A problem that keeps the form from printing: its field gets the focus
     // and its message is shown as an error.
     void ShowProblem(const TFormProblem& problem);
@@ -165,4 +167,5 @@ private:
     QHash<QString, QWidget*> FControls;
     QList<QWidget*> FChain; // the entered fields in tab order
     QHash<QWidget*, QColor> FColorBefore;
+    QHash<QString, QLabel*> FPrinted; // by template and slot
 };

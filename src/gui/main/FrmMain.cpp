@@ -30,6 +30,8 @@
 #include "gui/forms/Frm940.h"
 #include "gui/forms/Frm941.h"
 #include "gui/forms/Frm944.h"
+#include "gui/forms/FrmW2.h"
+#include "gui/forms/FrmW3.h"
 #include "gui/forms/FrmScheduleB.h"
 #include "gui/main/TaskLink.h"
 #include "gui/payroll/FrmManual.h"
@@ -254,6 +256,8 @@ void TFrmMain::RegisterCommands() {
         {Id::Form940, [this, help] { TFrm940::Execute(FProgram, help, this); }},
         {Id::Form941, [this] { TFrm941::Execute(FProgram, this); }},
         {Id::Form944, [this] { TFrm944::Execute(FProgram, this); }},
+        {Id::FormW2, [this, help] { TFrmW2::Execute(FProgram, help, this); }},
+        {Id::FormW3, [this, help] { TFrmW3::Execute(FProgram, help, this); }},
         {Id::ScheduleB, [this] { TFrmScheduleB::Execute(FProgram, this); }},
         {Id::Contents, [this] { ShowHelp(1); }},
         {Id::DirectDeposit, [this] { ShowHelp(47); }},

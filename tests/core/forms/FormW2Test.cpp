@@ -2,6 +2,7 @@
 #include "core/forms/FormW2Print.h"
 #include "core/forms/FormW3.h"
 #include "core/forms/ProblemFields.h"
+#include "core/reports/ReportProject.h"
 #include "core/util/States.h"
 
 #include <gtest/gtest.h>
@@ -221,4 +222,53 @@ TEST(FormW2Print, CopiesPerPageVoidSlotsAndMasking) {
     EXPECT_EQ(FormW2Print::Pages(forms, *c, {TCopy::State, true})[0].Params.value("Boxa1"),
               "219-09-9991")
         << "the state's copy shows the whole number";
+}
+
+// Every line filled, every copy: each value the handler sets is a slot of
+// the shipped template, so none is refused at print time or lost.
+TEST(FormW2Print, EveryValueHasItsSlotOnTheShippedForms) {
+    TReportProject project(QStringLiteral(SALVORA_TEST_PROGRAM_FOLDER "/TAXFORMS.RAV"));
+    project.Open();
+    const auto c = Company();
+    c->Name = "Acme Tools";
+    c->TradeName = "Acme";
+    auto e = Employee();
+    e->SocSecNum = "219-09-9991";
+    e->FirstName = "Pat";
+    e->LastName = "Doe";
+    e->Suffix = "Jr";
+    e->FW2CtrlNum = "A-1";
+    const TToDateItem amounts[] = {tdFedEarnings,  tdFederalTax,  tdFICAEarnings, tdFICATax,
+                                   tdMedEarnings,  tdMedicareTax, tdTips,         tdAllocatedTip,
+                                   tdDepCareBen,   tdNonQualPlan, tdStateEarning, tdStateTax,
+                                   tdCityEarnings, tdCityTax};
+    for (TToDateItem item : amounts)
+        e->ToDate(item, iYtd) = 50;
+    e->CityNum = 2;
+    e->CityName = "Newark";
+    for (int n = 1; n <= 4; ++n)
+        e->FW2Box12Code[n] = "D", e->FW2Box12Amt[n] = n;
+    for (int n = 1; n <= 3; ++n)
+        e->FW2Box13Chk[n] = true, e->FW2Box14Desc[n] = "UNION", e->FW2Box14Amt[n] = n;
+    e->FW2Box15Text = "NY";
+    e->FW2StateID2 = "12-345";
+    e->FW2Box16Amt = e->FW2Box17Amt = e->FW2Box18Amt = e->FW2Box19Amt = 7;
+    e->FW2Box20Text = "NYC";
+    const std::vector<FormW2::TForm> forms(5, FormW2::Of(*e, *c));
+    using FormW2Print::TCopy;
+    for (TCopy copy : {TCopy::Employee, TCopy::Employer, TCopy::State, TCopy::Ssa})
+        for (const TFormPage& page : FormW2Print::Pages(forms, *c, {copy, true})) {
+            const TReportTemplate* t = project.FindTemplate(page.Template);
+            ASSERT_TRUE(t) << page.Template.toStdString();
+            for (auto it = page.Params.cbegin(); it != page.Params.cend(); ++it)
+                EXPECT_TRUE(t->ParamIndex.contains(it.key()))
+                    << page.Template.toStdString() << " has no " << it.key().toStdString();
+            if (copy == TCopy::Employee) {
+                EXPECT_EQ(page.Params.value("Box12d1"), "D");
+                EXPECT_EQ(page.Params.value("Box12d2"), "4.00");
+                EXPECT_EQ(page.Params.value("Box14c1"), "UNION");
+                EXPECT_EQ(page.Params.value("Box15b1"), "NY");
+                EXPECT_EQ(page.Params.value("Box15b2"), "12-345");
+            }
+        }
 }

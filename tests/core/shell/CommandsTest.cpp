@@ -211,7 +211,7 @@ TEST(Commands, UnbuiltCommandsSayThisEditionLacksThemWhateverTheState) {
         const char* reason;
     } cases[] = {
         {Id::Form1095C, "Form 1095-C is not available in this edition yet."},
-        {Id::FormW2, "Form W-2 is not available in this edition yet."},
+        {Id::Form1094C, "Form 1094-C is not available in this edition yet."},
         {Id::FormNJ927, "Forms NJ-927/WR-30 Worksheets is not available in this edition yet."},
         {Id::Efw2Module, "EFW2 Module is not available in this edition yet."},
         {Id::WebUpdate, "Web Update is not available in this edition yet."},
