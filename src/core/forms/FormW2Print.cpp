@@ -30,6 +30,12 @@ QString Name(const QString& base, int slot) {
                                  : base + QString::number(slot);
 }
 
+// "Box12a1": a line's first or second entry. QString::arg would read "%11"
+// as placeholder 11.
+QString LinePart(QStringView box, QChar line, int part) {
+    return box.toString() + line + QString::number(part);
+}
+
 } // namespace
 
 QHash<QString, QString> BoxParams(const FormW2::TForm& f, const TCompanyRec& c,
@@ -63,8 +69,8 @@ QHash<QString, QString> BoxParams(const FormW2::TForm& f, const TCompanyRec& c,
     for (int n = 0; n < 4; ++n) {
         const FormW2::TCodeLine& l = f.Box12[n];
         if (l.Amount == 0) continue;
-        put(QStringLiteral("Box12%11").arg(lines[n]), l.Code);
-        money(QStringLiteral("Box12%12").arg(lines[n]), l.Amount);
+        put(LinePart(u"Box12", lines[n], 1), l.Code);
+        money(LinePart(u"Box12", lines[n], 2), l.Amount);
     }
     const bool box13[] = {f.Statutory, f.Retirement, f.SickPay};
     for (int n = 0; n < 3; ++n)
@@ -72,14 +78,14 @@ QHash<QString, QString> BoxParams(const FormW2::TForm& f, const TCompanyRec& c,
     for (int n = 0; n < 3; ++n) {
         const FormW2::TCodeLine& l = f.Box14[n];
         if (l.Amount == 0) continue;
-        put(QStringLiteral("Box14%11").arg(lines[n]), l.Code.toUpper());
-        money(QStringLiteral("Box14%12").arg(lines[n]), l.Amount);
+        put(LinePart(u"Box14", lines[n], 1), l.Code.toUpper());
+        money(LinePart(u"Box14", lines[n], 2), l.Amount);
     }
     for (int n = 0; n < 2; ++n) {
         const QChar line = lines[n];
         const FormW2::TStateLine& s = f.States[n];
-        put(QStringLiteral("Box15%11").arg(line), s.State);
-        put(QStringLiteral("Box15%12").arg(line), s.StateId);
+        put(LinePart(u"Box15", line, 1), s.State);
+        put(LinePart(u"Box15", line, 2), s.StateId);
         money(QStringLiteral("Box16%1").arg(line), s.Wages);
         money(QStringLiteral("Box17%1").arg(line), s.Tax);
         const FormW2::TLocalLine& l = f.Locals[n];
