@@ -166,20 +166,21 @@ int W3Command(TCli& cli) {
     return figures.Valid() ? 0 : 1;
 }
 
-const TCliRegistration w2({{"w2"},
-                           "FILE",
-                           "the year's Forms W-2: every box of each employee who gets one",
-                           W2Command,
-                           {{"--employee", "N", "only employee number N"},
-                            {"--copy", "employee|employer|state|ssa",
-                             "the copy --pdf writes: the employee's (default), the employer's "
-                             "or the state's (four a page) or the SSA's (two a page, in name "
-                             "order)"},
-                            {"--mask-ssn", "",
-                             "show only the last four digits of the social security number on "
-                             "the employee's and the employer's copies (default)"},
-                            {"--no-mask-ssn", "", "show the whole number on every copy"},
-                            kPdfOption}});
+const TCliRegistration
+    w2({{"w2"},
+        "FILE",
+        "the year's Forms W-2: every box of each employee who gets one, and its copies",
+        W2Command,
+        {{"--employee", "N", "only employee number N"},
+         {"--copy", "employee|employer|state|ssa",
+          "the copy --pdf writes: the employee's (default), the employer's "
+          "or the state's (four a page) or the SSA's (two a page, in name "
+          "order)"},
+         {"--mask-ssn", "",
+          "show only the last four digits of the social security number on "
+          "the employee's and the employer's copies (default)"},
+         {"--no-mask-ssn", "", "show the whole number on every copy"},
+         kPdfOption}});
 
 const TCliRegistration w3({{"w3"},
                            "FILE",
