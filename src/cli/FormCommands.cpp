@@ -2,6 +2,7 @@
 // their lines and problems, and the printed form.
 #include "cli/CliCommand.h"
 #include "cli/CliPrompt.h"
+#include "cli/FormOutput.h"
 #include "cli/ReportOutputs.h"
 
 #include "core/forms/Form940.h"
@@ -10,11 +11,7 @@
 #include "core/forms/Form941Print.h"
 #include "core/forms/Form944.h"
 #include "core/forms/Form944Print.h"
-#include "core/forms/FormApproval.h"
 #include "core/forms/ScheduleB.h"
-#include "core/reports/ReportProject.h"
-#include "core/reports/ReportRenderer.h"
-#include "core/reports/ReportSystem.h"
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
 
@@ -66,22 +63,7 @@ void ShowFigures(TCli& cli, const TFormFigures& figures) {
 int WriteForm(TCli& cli, const QString& form, const QString& title, const TFormFigures& figures,
               std::vector<TFormPage> pages, const QString& pdf) {
     if (!figures.Valid()) return 1;
-    if (pdf.isEmpty()) return 0;
-    TProgram& program = cli.Program();
-    const TFormApproval approval =
-        TFormApprovals::Load(FormApprovalFile(program.Paths().ProgramFolder())).Of(form);
-    if (!approval.Approved)
-        throw EPrintException(QStringLiteral("%1 is marked \"%2\": it can only be previewed in "
-                                             "the program, not printed or saved.")
-                                  .arg(title, approval.Label));
-    const QStringList inputs = program.InputFiles();
-    CheckReportOutputs(TReportOutputs{pdf, {}, {}}, inputs);
-    TReportProject project(program.Paths().ReportProjectFile());
-    TReportSystem rs;
-    FormPages::Configure(rs, project, title, std::move(pages), approval, &program.Settings());
-    ExportPdf(rs.Generate(), pdf, DefaultPdfInfo(), inputs);
-    if (!cli.Options().Json)
-        cli.Out() << QStringLiteral("%1 written to %2.").arg(title, pdf) << Qt::endl;
+    if (!pdf.isEmpty()) WriteFormPdf(cli, form, title, std::move(pages), pdf);
     return 0;
 }
 

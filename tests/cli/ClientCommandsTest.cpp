@@ -214,6 +214,115 @@ TEST(CliClient, ImportAppliesTheWindowsRulesToEveryField) {
     EXPECT_EQ(imported.Code, 0) << imported.Err.toStdString();
 }
 
+// The W-2 entries are held to the W-2 window's edits and checks.
+TEST(CliClient, ImportAppliesTheW2WindowsRules) {
+    TCliRunner cli;
+    const QString file = cli.Run({"new", "Acme"}).Out.trimmed();
+    const QByteArray header = kHeader.chopped(1) +
+                              ",FW2CtrlNum,FW2Box12Code1,FW2Box12Amt1,FW2Box12Code4,FW2Box12Amt4,"
+                              "FW2Box14Desc2,FW2Box14Amt2,FW2Box15Text,FW2StateID2,FW2Box16Amt\n";
+    const QByteArray good = "Ana,Reyes,1 Oak St,Newark,NJ,07102,1,NJ,973-555-0001,F,219-09-9991,"
+                            "Kitchen,Cook,1,1,0,16,24,40";
+    const struct {
+        QByteArray Tail; // FW2CtrlNum .. FW2Box16Amt
+        const char* Message;
+    } rows[] = {
+        {",A_1,,0,,0,,0,,,0", "FW2CtrlNum: Employee's Form W-2 control number (box d) may hold "
+                              "only letters, digits and hyphens"},
+        {",ABCDE-12345,,0,,0,,0,,,0", "FW2CtrlNum: Employee's Form W-2 control number (box d) "
+                                      "takes at most 10 characters"},
+        {",,AB,5,,0,,0,,,0", "FW2Box12Code1: Box 12a code is invalid."},
+        {",,O,5,,0,,0,,,0", "FW2Box12Code1: Box 12a code is invalid."},
+        {",,,0,,10,,0,,,0", "FW2Box12Code4: Box 12d code is missing."},
+        {",,D,0,,0,,0,,,0", "FW2Box12Amt1: Box 12a amount is missing."},
+        {",,D,-5,,0,,0,,,0",
+         "FW2Box12Amt1: Employee's Form W-2 box 12 amount must be from 0 to 999999.99, not -5"},
+        {",,D,1000000,,0,,0,,,0", "FW2Box12Amt1: Employee's Form W-2 box 12 amount must be from 0 "
+                                  "to 999999.99, not 1000000"},
+        {",,,0,,0,,3,,,0", "FW2Box14Desc2: Box 14 description 2 is missing."},
+        {",,,0,,0,UNION,0,,,0", "FW2Box14Amt2: Box 14 amount 2 is missing."},
+        {",,,0,,0,,0,ZZ,,0",
+         "FW2Box15Text: Employee's Form W-2 second state (box 15) is not in the "
+         "state list"},
+        {",,,0,,0,,0,PA,12A,0", "FW2StateID2: Employee's Form W-2 second state ID number (box 15) "
+                                "may hold only digits and hyphens"},
+        {",,,0,,0,,0,PA,12345678901234567,0", "FW2StateID2: Employee's Form W-2 second state ID "
+                                              "number (box 15) takes at most 16 characters"},
+        {",,,0,,0,,0,PA,,-1", "FW2Box16Amt: Employee's Form W-2 second state wages (box 16) must "
+                              "be from 0"},
+    };
+    for (const auto& row : rows) {
+        WriteFile(cli.Path("staff.csv"), header + good + row.Tail + '\n');
+        auto r = cli.Run({"employees", "import", file, cli.Path("staff.csv")});
+        EXPECT_EQ(r.Code, 1) << row.Tail.toStdString();
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("staff.csv, line 2, ") + row.Message))
+            << r.Err.toStdString();
+    }
+    auto listed = cli.Run({"employees", "list", file, "--json"});
+    EXPECT_EQ(QJsonDocument::fromJson(listed.Out.toUtf8()).array().size(), 1) << "none went in";
+
+    // As typed in the window: upper-cased, the second state ID cut to the 11 characters kept.
+    WriteFile(cli.Path("staff.csv"),
+              header + good + ",ctl-7,ii,12.5,dd,4000,UNION,30,pa,1234567890123456,2500\n");
+    auto imported = cli.Run({"employees", "import", file, cli.Path("staff.csv")});
+    ASSERT_EQ(imported.Code, 0) << imported.Err.toStdString();
+    auto w2 = cli.Run({"w2", file, "--json"});
+    ASSERT_EQ(w2.Code, 0) << w2.Err.toStdString();
+    const QJsonObject form =
+        QJsonDocument::fromJson(w2.Out.toUtf8()).object()["forms"].toArray()[0].toObject();
+    EXPECT_EQ(form["control"].toString(), "CTL-7");
+    const QJsonObject boxes = form["boxes"].toObject();
+    EXPECT_EQ(boxes["12"].toArray()[1].toObject()["code"].toString(), "DD");
+    const QJsonObject second = boxes["15-17"].toArray()[1].toObject();
+    EXPECT_EQ(second["state"].toString(), "PA");
+    EXPECT_EQ(second["stateId"].toString(), "12345678901");
+}
+
+// Export writes the W-2 entries an element a column, and a file exported and
+// imported into another client exports the same again; older files without
+// those columns still import (the first test's rows have none).
+TEST(CliClient, TheW2EntriesRoundTrip) {
+    TCliRunner cli;
+    const QString from = cli.Run({"new", "Acme"}).Out.trimmed();
+    WriteFile(cli.Path("staff.csv"),
+              kHeader.chopped(1) +
+                  ",FW2CtrlNum,FW2Box12Code[2],FW2Box12Amt2,FW2Box13Chk2,FW2Box13Chk3,"
+                  "FW2Box14Desc3,FW2Box14Amt3,FW2Box15Text,FW2StateID2,FW2Box16Amt,FW2Box17Amt,"
+                  "FW2Box18Amt,FW2Box19Amt,FW2Box20Text\n"
+                  "Ana,Reyes,1 Oak St,Newark,NJ,07102,1,NJ,973-555-0001,F,219-09-9991,Kitchen,"
+                  "Cook,1,1,0,16,24,40,A-1,C,123.45,1,true,SDI,76.5,NY,12-345,2000.1,80.25,"
+                  "1500,22.75,YONKER\n");
+    auto imported = cli.Run({"employees", "import", from, cli.Path("staff.csv")});
+    ASSERT_EQ(imported.Code, 0) << imported.Err.toStdString();
+    auto first = cli.Run({"employees", "export", from});
+    ASSERT_EQ(first.Code, 0);
+    const QStringList lines = first.Out.split('\n');
+    const QStringList columns = lines[0].split(',');
+    const QStringList values = lines[1].split(',');
+    ASSERT_EQ(columns.size(), values.size());
+    const struct {
+        const char* Column;
+        const char* Value;
+    } expected[] = {
+        {"FW2CtrlNum", "A-1"},      {"FW2Box12Code1", ""},    {"FW2Box12Code2", "C"},
+        {"FW2Box12Amt2", "123.45"}, {"FW2Box13Chk1", "0"},    {"FW2Box13Chk3", "1"},
+        {"FW2Box14Desc3", "SDI"},   {"FW2Box14Amt3", "76.5"}, {"FW2StateID2", "12-345"},
+        {"FW2Box17Amt", "80.25"},   {"FW2Box19Amt", "22.75"}, {"FW2Box20Text", "YONKER"}};
+    for (const auto& e : expected) {
+        const qsizetype at = columns.indexOf(e.Column);
+        ASSERT_GE(at, 0) << e.Column;
+        EXPECT_EQ(values[at], e.Value) << e.Column;
+    }
+    EXPECT_EQ(columns.indexOf("FW2Box12Code4") + 1, columns.indexOf("FW2Box12Amt1"))
+        << "in the record's order";
+
+    const QString to = cli.Run({"new", "Copy"}).Out.trimmed();
+    WriteFile(cli.Path("exported.csv"), first.Out.toUtf8());
+    auto again = cli.Run({"employees", "import", to, cli.Path("exported.csv")});
+    ASSERT_EQ(again.Code, 0) << again.Err.toStdString();
+    EXPECT_EQ(cli.Run({"employees", "export", to}).Out, first.Out);
+}
+
 // A file far beyond the room left is refused before any row is made into a
 // record: in seconds and little memory, whatever its size.
 TEST(CliClient, AnImportTooLargeIsRefusedAtOnce) {

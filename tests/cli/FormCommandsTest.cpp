@@ -304,3 +304,46 @@ TEST_F(CliForms, TheW3IsTheSumOfTheW2s) {
               "NJ");
     EXPECT_EQ(cli.Run({"w2", file, "--employee", "9"}).Code, 2);
 }
+
+// The W-2s are written once the SSA approves them (approval is data): the
+// employee's copy masks box a unless told not to, the SSA's copy never does
+// and takes the employees in name order.
+TEST_F(CliForms, W2CopiesWaitForApproval) {
+    const QString refusedPdf = cli.Path("refused.pdf");
+    auto refused = cli.Run({"w2", file, "--pdf", refusedPdf});
+    EXPECT_EQ(refused.Code, 1);
+    EXPECT_TRUE(refused.Err.contains("NOT APPROVED BY S.S.A.")) << refused.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(refusedPdf));
+    EXPECT_EQ(cli.Run({"w2", file, "--copy", "both"}).Code, 2);
+    EXPECT_EQ(cli.Run({"w2", file, "--mask-ssn", "--no-mask-ssn"}).Code, 2);
+
+    QFile approval(cli.Program() + "/FormApproval.txt");
+    ASSERT_TRUE(approval.open(QIODevice::WriteOnly));
+    approval.write("W2 approved\n");
+    approval.close();
+    const struct {
+        QStringList Options;
+        const char* Pdf;
+    } runs[] = {{{}, "employee.pdf"},
+                {{"--no-mask-ssn", "--employee", "2"}, "one.pdf"},
+                {{"--copy", "ssa"}, "ssa.pdf"}};
+    for (const auto& run : runs) {
+        const QString pdf = cli.Path(run.Pdf);
+        auto r = cli.Run(QStringList{"w2", file, "--pdf", pdf} + run.Options);
+        ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+        EXPECT_TRUE(QFile::exists(pdf)) << run.Pdf;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is missing: scripts/setup installs poppler-utils";
+    const QString employee = PdfText(cli.Path("employee.pdf"));
+    EXPECT_TRUE(employee.contains("***-**-9991")) << employee.toStdString();
+    EXPECT_FALSE(employee.contains("219-09-9991"));
+    const QString one = PdfText(cli.Path("one.pdf"));
+    EXPECT_TRUE(one.contains("219-09-9992"));
+    EXPECT_FALSE(one.contains("REYES")) << "only employee 2";
+    const QString ssa = PdfText(cli.Path("ssa.pdf"));
+    EXPECT_TRUE(ssa.contains("219-09-9991"));
+    const qsizetype diaz = ssa.indexOf("DIAZ"), park = ssa.indexOf("PARK"),
+                    reyes = ssa.indexOf("REYES");
+    EXPECT_TRUE(diaz >= 0 && diaz < park && park < reyes) << ssa.toStdString();
+}

@@ -3,8 +3,6 @@
 #include "core/util/CharSet.h"
 #include "core/util/Exceptions.h"
 
-#include <QStringList>
-
 namespace {
 
 constexpr int kStateBox = TCompanyTextField::StateBox;
@@ -56,21 +54,6 @@ const TCompanyTextField* Find(const QString& field) {
     return nullptr;
 }
 
-// The set as a reader sees it: "[A..Z,a..z, ]" reads "letters and spaces".
-QString Allowed(const char* chars) {
-    const QString set = QLatin1String(chars);
-    QStringList parts;
-    if (set.contains(QLatin1String("A..Z"))) parts << QStringLiteral("letters");
-    if (set.contains(QLatin1String("0..9"))) parts << QStringLiteral("digits");
-    if (set.contains(QLatin1String(", ]"))) parts << QStringLiteral("spaces");
-    if (set.contains(QLatin1String(".,"))) parts << QStringLiteral("periods");
-    if (set.contains(QLatin1String("-]"))) parts << QStringLiteral("hyphens");
-    if (set.contains(u'&')) parts << QStringLiteral("\"&\"");
-    if (parts.size() == 1) return parts[0];
-    const QString last = parts.takeLast();
-    return parts.join(QLatin1String(", ")) + QStringLiteral(" and ") + last;
-}
-
 } // namespace
 
 namespace CompanyTextFields {
@@ -104,8 +87,9 @@ QString AsTyped(const QString& field, const QString& value) {
         throw EFieldException(
             QStringLiteral("%1 takes at most %2 characters").arg(name).arg(f->MaxLength), name);
     if (!AllInCharSet(*ParseCharSet(QLatin1String(f->Chars)), typed))
-        throw EFieldException(QStringLiteral("%1 may hold only %2").arg(name, Allowed(f->Chars)),
-                              name);
+        throw EFieldException(
+            QStringLiteral("%1 may hold only %2").arg(name, CharSetWords(QLatin1String(f->Chars))),
+            name);
     return typed;
 }
 

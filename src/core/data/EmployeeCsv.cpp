@@ -1,6 +1,7 @@
 #include "core/data/EmployeeCsv.h"
 
 #include "core/data/FieldTable.h"
+#include "core/data/W2Entries.h"
 #include "core/util/CsvReader.h"
 #include "core/util/Exceptions.h"
 
@@ -77,12 +78,29 @@ int CountRows(const QString& path, const QString& shown) {
     return std::max(rows, 0);
 }
 
+// The exported columns: every single-valued field, and the W-2 entries an
+// element a column, which posting fills and the user may correct. The to-date
+// items and their history are the payroll's own and stay out.
+template <typename F> void ForEachColumn(F visit) {
+    for (const TFieldInfo& f : EmployeeFieldTable())
+        if (!f.IsArray())
+            visit(f, 0);
+        else if (W2Entries::IsEntry(f.Name))
+            for (int i = f.Lo; i <= f.Hi; ++i)
+                visit(f, i);
+}
+
+// "FW2Box12Code1" as the import reads it back.
+QString ColumnName(const TFieldInfo& f, int index) {
+    const QString name = QString::fromLatin1(f.Name);
+    return f.IsArray() ? name + QString::number(index) : name;
+}
+
 } // namespace
 
 QStringList ExportColumns() {
     QStringList columns;
-    for (const TFieldInfo& f : EmployeeFieldTable())
-        if (!f.IsArray()) columns << QString::fromLatin1(f.Name);
+    ForEachColumn([&](const TFieldInfo& f, int index) { columns << ColumnName(f, index); });
     return columns;
 }
 
@@ -92,8 +110,7 @@ QString ExportHeader() {
 
 QString ExportRow(const TEmployeeRec& rec) {
     QStringList values;
-    for (const TFieldInfo& f : EmployeeFieldTable())
-        if (!f.IsArray()) values << FieldText(&rec, f, 0);
+    ForEachColumn([&](const TFieldInfo& f, int index) { values << FieldText(&rec, f, index); });
     return CsvLine(values);
 }
 
@@ -143,7 +160,12 @@ std::vector<TEmployeeRec> Read(const QString& path, const TCompanyRec& company,
         TEmployeeRec::InitNew(rec);
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const TColumn& col = columns[c];
-            const QString value = row.Fields[c].trimmed();
+            QString value = row.Fields[c].trimmed();
+            try {
+                value = W2Entries::AsTyped(col.Field->Name, col.Index, value);
+            } catch (const EFieldException& e) {
+                Fail(shown, row.Line, col.Name, e.Message());
+            }
             if (col.Field->Kind == TFieldKind::String && value.size() > col.Field->MaxLength())
                 Fail(shown, row.Line, col.Name,
                      QStringLiteral("\"%1\" is longer than %2 characters")
@@ -158,6 +180,7 @@ std::vector<TEmployeeRec> Read(const QString& path, const TCompanyRec& company,
         context.SocSecNumEdited = true;
         try {
             EmployeeRules::Validate(rec, company, context);
+            W2Entries::Check(rec);
         } catch (const EFieldException& e) {
             Fail(shown, row.Line, e.FieldName(), e.Message());
         }

@@ -1,6 +1,7 @@
 #include "core/forms/FormW2.h"
 
 #include "core/data/EmployeeNames.h"
+#include "core/data/W2Entries.h"
 #include "core/storage/EmployeeWalk.h"
 #include "core/util/States.h"
 #include "core/util/Text.h"
@@ -11,86 +12,15 @@ namespace FormW2 {
 
 namespace {
 
-struct TCodeInfo {
-    const char* Code;
-    const char* Description;
-    bool Deferral;
-};
-
-// IRS, 2025 General Instructions for Forms W-2 and W-3, "Code ... Box 12".
-const TCodeInfo kCodes[] = {
-    {"A", "Uncollected social security or RRTA tax on tips", false},
-    {"B", "Uncollected Medicare tax on tips", false},
-    {"C", "Taxable cost of group-term life insurance over $50,000", false},
-    {"D",
-     "Elective deferrals under a section 401(k) cash or deferred arrangement (plan). (Including "
-     "a SIMPLE 401(k) arrangement)",
-     true},
-    {"E", "Elective deferrals under a section 403(b) salary reduction agreement", true},
-    {"F", "Elective deferrals under a section 408(k)(6) salary reduction SEP", true},
-    {"G",
-     "Elective deferrals and employer contributions (including nonelective deferrals) to any "
-     "govt./non-govt. sec. 457(b) deferred compensation plan",
-     true},
-    {"H", "Elective deferrals under section 501(c)(18)(D) tax-exempt organization plan", true},
-    {"J", "Nontaxable sick pay", false},
-    {"K", "20% excise tax on excess golden parachute payments", false},
-    {"L", "Substantiated employee business expense reimbursements", false},
-    {"M",
-     "Uncollected social security or RRTA tax on taxable cost of group-term life insurance over "
-     "$50,000 (for former employees)",
-     false},
-    {"N",
-     "Uncollected Medicare tax on taxable cost of group-term life insurance over $50,000 (for "
-     "former employees)",
-     false},
-    {"P",
-     "Excludable moving expense reimbursements paid directly to a member of the U.S. Armed "
-     "Forces",
-     false},
-    {"Q", "Nontaxable combat pay", false},
-    {"R", "Employer contributions to an Archer MSA", false},
-    {"S", "Employee salary reduction contributions under a section 408(p) SIMPLE plan", true},
-    {"T", "Adoption benefits", false},
-    {"V", "Income from the exercise of nonstatutory stock option(s)", false},
-    {"W", "Employer contributions to a health savings account (HSA)", false},
-    {"Y", "Deferrals under a section 409A nonqualified deferred compensation plan", true},
-    {"Z",
-     "Income under a nonqualified deferred compensation plan that fails to satisfy section "
-     "409A",
-     false},
-    {"AA", "Designated Roth contributions under a section 401(k) plan", true},
-    {"BB", "Designated Roth contributions under a section 403(b) plan", true},
-    {"DD", "Cost of employer-sponsored health coverage", false},
-    {"EE", "Designated Roth contributions under a governmental section 457(b) plan", true},
-    {"FF", "Permitted benefits under a qualified small employer health reimbursement arrangement",
-     false},
-    {"GG", "Income from qualified equity grants under section 83(i)", false},
-    {"HH", "Aggregate deferrals under section 83(i) elections as of the close of the calendar year",
-     false},
-    {"II", "Medicaid waiver payments excluded from gross income under Notice 2014-7", false},
-};
-
-const TCodeInfo* Find(const QString& code) {
-    const QString c = TrimText(code).toUpper();
-    for (const TCodeInfo& info : kCodes)
-        if (c == QLatin1String(info.Code)) return &info;
-    return nullptr;
-}
-
 // The wage and tax boxes: any one above zero issues the form.
 constexpr int kWageBoxes[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11};
-
-QString Letter(int line) {
-    return QString(QChar(u'a' + line - 1));
-}
 
 } // namespace
 
 const QStringList& Box12Codes() {
     static const QStringList codes = [] {
         QStringList c;
-        for (const TCodeInfo& info : kCodes)
+        for (const W2Entries::TBox12Code& info : W2Entries::Box12Codes())
             c << QString::fromLatin1(info.Code);
         return c;
     }();
@@ -100,7 +30,7 @@ const QStringList& Box12Codes() {
 const QStringList& Box12Descriptions() {
     static const QStringList texts = [] {
         QStringList t;
-        for (const TCodeInfo& info : kCodes)
+        for (const W2Entries::TBox12Code& info : W2Entries::Box12Codes())
             t << QString::fromUtf8(info.Description);
         return t;
     }();
@@ -108,11 +38,11 @@ const QStringList& Box12Descriptions() {
 }
 
 bool IsBox12Code(const QString& code) {
-    return Find(code) != nullptr;
+    return W2Entries::FindBox12Code(code) != nullptr;
 }
 
 bool IsDeferralCode(const QString& code) {
-    const TCodeInfo* info = Find(code);
+    const W2Entries::TBox12Code* info = W2Entries::FindBox12Code(code);
     return info && info->Deferral;
 }
 
@@ -210,31 +140,8 @@ QJsonObject TForm::ToJson() const {
 
 std::vector<TFormProblem> Validate(const TEmployeeRec& e) {
     std::vector<TFormProblem> problems;
-    auto problem = [&](const QString& field, const QString& text) {
-        problems.push_back({field, text});
-    };
-    for (int n = 1; n <= 4; ++n) {
-        const QString code = TrimText(e.FW2Box12Code[n]);
-        if (!code.isEmpty() && !IsBox12Code(code))
-            problem(QStringLiteral("FW2Box12Code%1").arg(n),
-                    QStringLiteral("Box 12%1 code is invalid.").arg(Letter(n)));
-    }
-    for (int n = 1; n <= 4; ++n)
-        if (TrimText(e.FW2Box12Code[n]).isEmpty() && ToCents(e.FW2Box12Amt[n]) > 0)
-            problem(QStringLiteral("FW2Box12Code%1").arg(n),
-                    QStringLiteral("Box 12%1 code is missing.").arg(Letter(n)));
-    for (int n = 1; n <= 4; ++n)
-        if (!TrimText(e.FW2Box12Code[n]).isEmpty() && ToCents(e.FW2Box12Amt[n]) == 0)
-            problem(QStringLiteral("FW2Box12Amt%1").arg(n),
-                    QStringLiteral("Box 12%1 amount is missing.").arg(Letter(n)));
-    for (int n = 1; n <= 3; ++n)
-        if (TrimText(e.FW2Box14Desc[n]).isEmpty() && ToCents(e.FW2Box14Amt[n]) > 0)
-            problem(QStringLiteral("FW2Box14Desc%1").arg(n),
-                    QStringLiteral("Box 14 description %1 is missing.").arg(n));
-    for (int n = 1; n <= 3; ++n)
-        if (!TrimText(e.FW2Box14Desc[n]).isEmpty() && ToCents(e.FW2Box14Amt[n]) == 0)
-            problem(QStringLiteral("FW2Box14Amt%1").arg(n),
-                    QStringLiteral("Box 14 amount %1 is missing.").arg(n));
+    for (const W2Entries::TProblem& p : W2Entries::Problems(e))
+        problems.push_back({p.Field, p.Message});
     return problems;
 }
 

@@ -1,5 +1,7 @@
 #include "core/util/CharSet.h"
 
+#include <QStringList>
+
 namespace {
 
 // One character of an element: plain, or quoted between two "'".
@@ -54,4 +56,17 @@ bool FitsDigitMask(const QString& mask, const QString& text) {
         if (digitPlace ? !(c.isDigit() && c.unicode() < 128) && c != u' ' : c != m) return false;
     }
     return true;
+}
+
+QString CharSetWords(const QString& set) {
+    QStringList parts;
+    if (set.contains(QLatin1String("A..Z"))) parts << QStringLiteral("letters");
+    if (set.contains(QLatin1String("0..9"))) parts << QStringLiteral("digits");
+    if (set.contains(QLatin1String(", ]"))) parts << QStringLiteral("spaces");
+    if (set.contains(QLatin1String(".,"))) parts << QStringLiteral("periods");
+    if (set.contains(QLatin1String("-]"))) parts << QStringLiteral("hyphens");
+    if (set.contains(u'&')) parts << QStringLiteral("\"&\"");
+    if (parts.size() == 1) return parts[0];
+    const QString last = parts.takeLast();
+    return parts.join(QLatin1String(", ")) + QStringLiteral(" and ") + last;
 }

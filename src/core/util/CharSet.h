@@ -9,6 +9,9 @@
 // everything (an empty set). Nullopt when the text is malformed.
 std::optional<std::bitset<256>> ParseCharSet(const QString& validChars);
 
+// The set as a reader sees it: "[A..Z,a..z, ]" reads "letters and spaces".
+QString CharSetWords(const QString& validChars);
+
 // True when every character of text is in the set; an empty set takes all.
 bool AllInCharSet(const std::bitset<256>& set, const QString& text);
 
