@@ -67,21 +67,6 @@ int WriteForm(TCli& cli, const QString& form, const QString& title, const TFormF
     return 0;
 }
 
-void TakeCopyChoice(TCli& cli, TFormCopyChoice& copy, bool withDate) {
-    const QString kind = cli.TakeOption(QStringLiteral("--copy"));
-    if (kind == QLatin1String("file"))
-        copy.FilingCopy = false;
-    else if (kind.isEmpty() || kind == QLatin1String("filing"))
-        copy.FilingCopy = true;
-    else
-        throw ECliUsage("--copy takes filing or file");
-    if (!withDate) return;
-    const QString date = cli.TakeOption(QStringLiteral("--date"));
-    if (!date.isEmpty() && !IsValidDate(date)) throw ECliUsage("--date needs a date MM/DD/YYYY");
-    // As the copy dialog does: a stored date that is no date becomes today's.
-    copy.PrintDate = !date.isEmpty() ? date : FormatMDY(QDate::currentDate());
-}
-
 int Form941Command(TCli& cli) {
     const TFormRequest request = TakeRequest(cli);
     const QString quarterText = cli.TakeOption(QStringLiteral("--quarter"));
@@ -171,10 +156,6 @@ int Form944Command(TCli& cli) {
     return WriteForm(cli, QStringLiteral("944"), QStringLiteral("Form 944"), figures,
                      Form944Print::Pages(form, *company, print), request.Pdf);
 }
-
-const TOptionSpec kCopyOption{"--copy", "filing|file",
-                              "the filing copy (default) or the file copy for your records"};
-const TOptionSpec kDateOption{"--date", "MM/DD/YYYY", "the form print date (default today)"};
 
 const TCliRegistration
     form941({{"form", "941"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CliCommand.h"
 #include "core/forms/FormPages.h"
 
 #include <QString>
@@ -14,3 +15,11 @@ class TCli;
 // W-2").
 void WriteFormPdf(TCli& cli, const QString& form, const QString& title,
                   std::vector<TFormPage> pages, const QString& pdf);
+
+// --copy filing|file and, for a form with a signature date, --date: the copy
+// dialog's choice on the command line.
+void TakeCopyChoice(TCli& cli, TFormCopyChoice& copy, bool withDate);
+
+inline const TOptionSpec kCopyOption{"--copy", "filing|file",
+                                     "the filing copy (default) or the file copy for your records"};
+inline const TOptionSpec kDateOption{"--date", "MM/DD/YYYY", "the form print date (default today)"};

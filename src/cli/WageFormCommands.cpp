@@ -7,6 +7,7 @@
 #include "core/forms/FormW2.h"
 #include "core/forms/FormW2Print.h"
 #include "core/forms/FormW3.h"
+#include "core/forms/FormW3Print.h"
 #include "core/storage/DataModule.h"
 #include "core/storage/EmployeeWalk.h"
 #include "core/util/Exceptions.h"
@@ -150,6 +151,9 @@ int W2Command(TCli& cli) {
 
 int W3Command(TCli& cli) {
     const QString file = cli.TakeArgument(QStringLiteral("FILE"));
+    const QString pdf = cli.TakeOption(QStringLiteral("--pdf"));
+    TFormPrintContext print;
+    TakeCopyChoice(cli, print.Copy, true);
     cli.ExpectNoMore();
     if (!cli.OpenClient(file)) return 1;
     auto company = std::make_unique<TCompanyRec>(cli.Data().CompanyRec);
@@ -163,7 +167,11 @@ int W3Command(TCli& cli) {
         PrintBoxes(cli, QStringLiteral("Form W-3"), json["lines"].toObject());
     for (const TFormProblem& p : figures.Problems)
         cli.Err() << p.Message << Qt::endl;
-    return figures.Valid() ? 0 : 1;
+    if (!figures.Valid()) return 1;
+    if (!pdf.isEmpty())
+        WriteFormPdf(cli, QStringLiteral("W3"), QStringLiteral("Form W-3"),
+                     FormW3Print::Pages(*company, totals, print), pdf);
+    return 0;
 }
 
 const TCliRegistration
@@ -186,6 +194,6 @@ const TCliRegistration w3({{"w3"},
                            "FILE",
                            "Form W-3: the totals of the W-2s and the transmittal's entries",
                            W3Command,
-                           {}});
+                           {kCopyOption, kDateOption, kPdfOption}});
 
 } // namespace

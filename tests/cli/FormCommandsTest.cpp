@@ -303,6 +303,29 @@ TEST_F(CliForms, TheW3IsTheSumOfTheW2s) {
     EXPECT_EQ(first["boxes"].toObject()["15-17"].toArray().first().toObject()["state"].toString(),
               "NJ");
     EXPECT_EQ(cli.Run({"w2", file, "--employee", "9"}).Code, 2);
+
+    // Once its boxes are checked the W-3 prints, after the SSA's approval.
+    ASSERT_EQ(cli.Run({"company", "set", file, "FW3ChkMark[1]=true", "FW3ChkMark[8]=true",
+                       "FW3Contact=Pat Doe"})
+                  .Code,
+              0);
+    const QString pdf = cli.Path("w3.pdf");
+    auto refused = cli.Run({"w3", file, "--pdf", pdf});
+    EXPECT_EQ(refused.Code, 1);
+    EXPECT_TRUE(refused.Err.contains("NOT APPROVED BY S.S.A.")) << refused.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+    QFile approval(cli.Program() + "/FormApproval.txt");
+    ASSERT_TRUE(approval.open(QIODevice::WriteOnly));
+    approval.write("W3 approved\n");
+    approval.close();
+    auto written = cli.Run({"w3", file, "--copy", "file", "--date", "01/20/2026", "--pdf", pdf});
+    ASSERT_EQ(written.Code, 0) << written.Err.toStdString();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is missing: scripts/setup installs poppler-utils";
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(CentsText(ToCents(boxes["1"].toDouble())))) << text.toStdString();
+    EXPECT_TRUE(text.contains("PAT DOE"));
+    EXPECT_TRUE(text.contains("FILE COPY"));
 }
 
 // The W-2s are written once the SSA approves them (approval is data): the
