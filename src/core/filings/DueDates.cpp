@@ -98,8 +98,9 @@ std::vector<TDueItem> DueItems(const TDueFacts& facts, const QDate& asOf) {
     for (const TDeposit& d : deposits)
         if (d.Rule == TDepositRule::NextDay) quarters.NextDay[d.Quarter] = true;
 
-    // The 941 of a closed quarter looks filed, and with it the quarter's
-    // taxes paid.
+    // Closing a quarter clears the quarter-to-date totals its returns are
+    // made from, so a closed quarter's 941 and NJ-927/WR-30 look filed, and
+    // with them the quarter's taxes paid.
     auto returnDone = [&](int q) { return facts.QuarterClosed[q] && asOf > QuarterEnd(q); };
     auto priorUnder = [&](int q) {
         if (q == 1 || !quarters.Payroll[q - 1]) return facts.PriorUnder2500;
@@ -112,7 +113,7 @@ std::vector<TDueItem> DueItems(const TDueFacts& facts, const QDate& asOf) {
     for (int q = 1; q <= 4; ++q) {
         if (!quarters.Payroll[q] || quarters.NextDay[q]) continue;
         const bool under = quarters.Total[q] < Form941::DepositThreshold;
-        const bool complete = asOf > QuarterEnd(q) || facts.QuarterClosed[q];
+        const bool complete = asOf > QuarterEnd(q);
         withReturn[q] = priorUnder(q) || (complete && under);
         mayPayWithReturn[q] = !withReturn[q] && under;
     }
@@ -158,7 +159,7 @@ std::vector<TDueItem> DueItems(const TDueFacts& facts, const QDate& asOf) {
         item.What = QString::fromLatin1(r.What);
         item.Due = DueDateOf(r);
         item.Action = r.Action;
-        if (r.Action == TDueAction::Form941) {
+        if (r.Quarter != 0) {
             if (returnDone(r.Quarter)) continue;
         } else {
             item.Done = TDone::NotKnown;

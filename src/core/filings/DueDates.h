@@ -29,9 +29,9 @@ TDueFacts DueFactsOf(const TDataModule& dm);
 // The items as of a day: deposits of the liabilities posted for pay dates up
 // to that day, each quarter's returns from the first quarter with payroll up
 // to the day's quarter, and the annual returns once there is payroll. An item
-// the records say is done is left out, and so is a deposit due before the
-// day whose quarter's return looks done, since the return settles the
-// quarter. Sorted by due date.
+// the records say is done is left out (a quarterly return of a closed
+// quarter), and so is a deposit due before the day whose quarter's return
+// looks done, since the return settles the quarter. Sorted by due date.
 std::vector<TDueItem> DueItems(const TDueFacts& facts, const QDate& asOf);
 
 // What the start page shows of the items: every overdue one, the next
