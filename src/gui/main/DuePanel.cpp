@@ -19,7 +19,7 @@ TDuePanel::TDuePanel(QWidget* parent) : QWidget(parent) {
     heading->setFont(f);
     heading->setStyleSheet(QStringLiteral("color: white;"));
     FGrid->addWidget(heading, 0, 0);
-    FNothing = new QLabel(QStringLiteral("Nothing: no payroll posted for this day."), this);
+    FNothing = new QLabel(QStringLiteral("Nothing is due for the payroll posted so far."), this);
     FNothing->setStyleSheet(QStringLiteral("color: white;"));
     FGrid->addWidget(FNothing, 1, 0);
 }
