@@ -8,7 +8,9 @@
 #include "gui/data/FrmCity.h"
 #include "gui/data/FrmPreparer.h"
 #include "gui/data/FrmState.h"
+#include "gui/main/DuePanel.h"
 #include "gui/main/TaskLink.h"
+#include "gui/reports/FrmTaxLiability.h"
 #include "gui/shell/FrmNewFileDlg.h"
 #include "gui/shell/FrmPassword.h"
 #include "gui/widgets/PasswordEdit.h"
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void EveryBuiltCommandHasAHandlerAndNoOther();
     void GuardedLinksActOnlyWhileTheirItemIsEnabled();
     void NewJerseyFormsOnlyForNewJerseyClients();
+    void StartPageListsWhatIsDue();
 };
 
 void FrmMainTest::OpenAndCloseUpdateTheWindow() {
@@ -500,6 +503,43 @@ void FrmMainTest::NewJerseyFormsOnlyForNewJerseyClients() {
         QCOMPARE(f.Action("MnuFormNJ927")->isVisible(), state == nj);
         QCOMPARE(f.Action("MnuFormNJW3")->isVisible(), state == nj);
     }
+}
+
+// A posted March payroll of a quarter still open: on May 1 its deposit and the
+// quarter's returns are overdue and red, the next returns follow, and the
+// deposit's line opens the tax liabilities window.
+void FrmMainTest::StartPageListsWhatIsDue() {
+    TShellFixture f;
+    f.Open(f.CopySample(f.Data(), QStringLiteral("Acme")));
+    TDataModule& dm = f.Dm();
+    dm.CompanyRec.PayPeriodCount = 1;
+    dm.CompanyRec.PPPPayDate[1] = QStringLiteral("03/07/2025");
+    dm.CompanyRec.CurrentQuarter = 1;
+    dm.RSCompany.PostRec();
+    dm.RSEmployee.FirstRec();
+    dm.EmployeeRec.History[tdFederalTax][1] = 3000;
+    dm.RSEmployee.PostRec();
+    f.Main->SetDueAsOf(QDate(2025, 5, 1));
+
+    QStringList texts;
+    for (TTaskLink* line : f.Main->DuePanel()->Lines())
+        texts << line->text() + (line->Alert() ? QStringLiteral(" [red]") : QString());
+    const QStringList expected = {
+        "04/15/2025   Federal tax deposit, pay date 03/07/2025   $3,000.00   (past due; not "
+        "known whether done) [red]",
+        "04/30/2025   Form 941, 1st quarter   (overdue) [red]",
+        "04/30/2025   NJ-927 and WR-30, 1st quarter   (overdue) [red]",
+        "07/30/2025   NJ-927 and WR-30, 2nd quarter",
+        "07/31/2025   Form 941, 2nd quarter",
+        "02/02/2026   Form 940",
+    };
+    QCOMPARE(texts, expected);
+
+    TTaskLink* deposit = f.Main->DuePanel()->Lines().front();
+    QVERIFY(deposit->MayAct());
+    TInModal<TFrmTaxLiability> liabilities([](TFrmTaxLiability*) {});
+    deposit->OnClick();
+    QVERIFY(liabilities.Ran());
 }
 
 QTEST_MAIN(FrmMainTest)

@@ -1,6 +1,7 @@
 #include "gui/main/FrmMain.h"
 
 #include "core/data/CompanyRules.h"
+#include "core/filings/DueDates.h"
 #include "core/payroll/AutoRun.h"
 #include "core/payroll/Closing.h"
 #include "core/payroll/Cycle.h"
@@ -33,6 +34,7 @@
 #include "gui/forms/FrmW2.h"
 #include "gui/forms/FrmW3.h"
 #include "gui/forms/FrmScheduleB.h"
+#include "gui/main/DuePanel.h"
 #include "gui/main/TaskLink.h"
 #include "gui/payroll/FrmManual.h"
 #include "gui/payroll/FrmPayPeriod.h"
@@ -79,6 +81,31 @@ namespace {
 
 QString NameOf(TCommandId id) {
     return QString::fromLatin1(CommandInfo(id).Name);
+}
+
+// The command whose window does the work of a due item.
+TCommandId CommandOf(TDueAction action) {
+    switch (action) {
+    case TDueAction::TaxLiabilities:
+        return TCommandId::TaxLiabilities;
+    case TDueAction::Form941:
+        return TCommandId::Form941;
+    case TDueAction::Form940:
+        return TCommandId::Form940;
+    case TDueAction::FormW2:
+        return TCommandId::FormW2;
+    case TDueAction::FormW3:
+        return TCommandId::FormW3;
+    case TDueAction::Form1095C:
+        return TCommandId::Form1095C;
+    case TDueAction::Form1094C:
+        return TCommandId::Form1094C;
+    case TDueAction::FormNJ927:
+        return TCommandId::FormNJ927;
+    case TDueAction::FormNJW3:
+        return TCommandId::FormNJW3;
+    }
+    return TCommandId::None;
 }
 
 // The tool bar's pictures, by the names the command table gives them.
@@ -410,7 +437,16 @@ void TFrmMain::BuildClientArea() {
         lastRow = qMax(lastRow, 2 + l.Row);
         FLinks.append(link);
     }
-    grid->setRowStretch(lastRow + 1, 1);
+    FDuePanel = new TDuePanel(links);
+    FDuePanel->OnOpen = [this](TDueAction action) { RunCommand(CommandOf(action)); };
+    FDuePanel->Available = [this](TDueAction action, QString& reason) {
+        const TAvailability a = CommandAvailability(CommandOf(action), FContext);
+        reason = a.Reason;
+        return a.Available();
+    };
+    grid->setRowMinimumHeight(lastRow + 1, 24);
+    grid->addWidget(FDuePanel, lastRow + 2, 0, 1, 2);
+    grid->setRowStretch(lastRow + 3, 1);
     grid->setColumnStretch(2, 1);
     FLinkPanel->setWidget(links);
     layout->addWidget(FLinkPanel, 1);
@@ -495,8 +531,17 @@ void TFrmMain::RefreshWindow() {
     }
     UpdateTaxMenus();
     UpdateRecentMenu();
+    if (open) {
+        const QDate asOf = FDueAsOf.isValid() ? FDueAsOf : QDate::currentDate();
+        FDuePanel->Show(NextDueItems(DueItems(DueFactsOf(dm), asOf), asOf), asOf);
+    }
     FMessagePanel->setVisible(!open);
     FLinkPanel->setVisible(open);
+}
+
+void TFrmMain::SetDueAsOf(const QDate& asOf) {
+    FDueAsOf = asOf;
+    RefreshWindow();
 }
 
 void TFrmMain::UpdateTaxMenus() {

@@ -3,6 +3,7 @@
 #include "core/shell/Commands.h"
 #include "gui/checks/CheckWindowContext.h"
 
+#include <QDate>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -20,6 +21,7 @@ class TFrmHelp;
 class TProgram;
 class TReportSystem;
 struct TEmployeeRec;
+class TDuePanel;
 class TTaskLink;
 
 // The program's main window: menus, tool bar, task links and the panel that
@@ -49,6 +51,10 @@ public:
     QLabel* FilePanel() const { return FCurFilePanel; }
     QWidget* MessagePanel() const { return FMessagePanel; }
     QWidget* LinkPanel() const { return FLinkPanel; }
+    // The start page's list of what the open client must deposit and file.
+    TDuePanel* DuePanel() const { return FDuePanel; }
+    // The day that list is judged by; today until one is set.
+    void SetDueAsOf(const QDate& asOf);
 
     // Caption, file panel, enabled items and panels for the open file.
     void RefreshWindow();
@@ -112,6 +118,8 @@ private:
     QWidget* FMessagePanel = nullptr;
     QScrollArea* FLinkPanel = nullptr;
     QLabel* FCurFilePanel = nullptr;
+    TDuePanel* FDuePanel = nullptr;
+    QDate FDueAsOf;
     QPointer<TFrmHelp> FHelp;
     QAction* FHoveredItem = nullptr;
     TCommandContext FContext; // of the last refresh

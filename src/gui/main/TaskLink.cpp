@@ -16,13 +16,21 @@ void TTaskLink::SetAvailable(bool available, const QString& hint) {
     Paint(false);
 }
 
+void TTaskLink::SetAlert(bool alert) {
+    FAlert = alert;
+    Paint(FHighlighted);
+}
+
 void TTaskLink::Paint(bool highlighted) {
     FHighlighted = highlighted;
     QFont f = font();
     f.setBold(highlighted);
     f.setUnderline(highlighted);
     setFont(f);
-    const char* color = !FAvailable ? "#8a8a8a" : highlighted ? "#ffff00" : "#ffffff";
+    const char* color = highlighted   ? "#ffff00"
+                        : FAlert      ? "#ff4040"
+                        : !FAvailable ? "#8a8a8a"
+                                      : "#ffffff";
     setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
 }
 

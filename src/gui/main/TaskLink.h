@@ -18,6 +18,9 @@ public:
 
     // hint: why the command is not available; empty while it is.
     void SetAvailable(bool available, const QString& hint);
+    // An alert link (something overdue) is red until the mouse is over it.
+    void SetAlert(bool alert);
+    bool Alert() const { return FAlert; }
     bool MayAct() const { return FAvailable; }
     bool Highlighted() const { return FHighlighted; }
 
@@ -32,4 +35,5 @@ private:
     int FTag;
     bool FAvailable = true;
     bool FHighlighted = false;
+    bool FAlert = false;
 };
