@@ -181,6 +181,7 @@ void CheckWindowsTest::ExpressRunStopsWhereItMust() {
         d->PayDateFrom()->SetText(QStringLiteral("01/06/2025"));
         d->PayDateTo()->SetText(QStringLiteral("01/19/2025"));
         d->PayDate()->SetText(QStringLiteral("01/24/2025"));
+        d->Frequency(2)->setChecked(true); // the biweekly staff alone: no warning to answer
         d->BtnProcess()->click();
     });
     TInModal<TFrmManual> manual([](TFrmManual*) {});

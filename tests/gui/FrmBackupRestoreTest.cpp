@@ -134,7 +134,7 @@ void FrmBackupRestoreTest::BackupThenRestoreThroughTheDialogs() {
     QCOMPARE(caption, QString("Salvora Restore Client Backup"));
     QCOMPARE(initialPath, c.Copies); // the folder last confirmed
     QCOMPARE(c.Notices.last(), "Copying files from " + c.Copies);
-    QCOMPARE(c.Boxes().last(), QString("File restore completed successfully"));
+    QVERIFY(c.Boxes().last().startsWith("File restore completed successfully"));
     QCOMPARE(c.Dm.EmployeeRec.LastName.Str(), QString("Smith"));
     QCOMPARE(c.SetBytes(), saved);
 }

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
@@ -102,6 +104,7 @@ class FrmCompanyTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void EveryFieldShowsWholeOnA1280By800Screen();
     void BadEntriesAreRefusedOnTheirFieldAndNothingIsStored();
     void FieldsThatWouldBeRefusedAreRed();
     void PanelLeavesAStateOnlyWithItsID();
@@ -410,7 +413,7 @@ void FrmCompanyTest::NJReportAndCountryCodes() {
     t.Check("ForeignAdr")->SetChecked(true);
     t.W.BtnCountryCodes()->click();
     QCOMPARE(t.W.CountryCodesPath(), client.Session.Paths().ProgramFolder() + "CountryCodes.pdf");
-    QCOMPARE(client.Boxes().last(), QString("The Country Codes file cannot no be found"));
+    QCOMPARE(client.Boxes().last(), QString("The Country Codes file cannot be found"));
 }
 
 void FrmCompanyTest::ASecondProgramBrowsesAndCloses() {
@@ -429,6 +432,32 @@ void FrmCompanyTest::ASecondProgramBrowsesAndCloses() {
     }
     QCOMPARE(first.Prompt.Shown.size(), announced); // no write error
     QCOMPARE(first.Stored().TradeName.Str(), QString());
+}
+
+// The window fits a 1280x800 screen and shows every control whole without
+// scrolling; a rate shows its decimals in its box.
+void FrmCompanyTest::EveryFieldShowsWholeOnA1280By800Screen() {
+    TClient client;
+    client.Dm.CompanyRec.UnempTaxRate[NJ] = 2.8;
+    TWindow w(client);
+    QVERIFY(w.Active);
+    QVERIFY(w.W.frameGeometry().width() <= 1280 && w.W.frameGeometry().height() <= 800 - 40);
+    auto* scroll = w.W.findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    const QRect view = scroll->viewport()->rect();
+    int checked = 0;
+    for (QWidget* field : scroll->widget()->findChildren<QWidget*>()) {
+        if (!field->isVisibleTo(&w.W) || !field->focusPolicy()) continue;
+        const QRect at(field->mapTo(scroll->viewport(), QPoint(0, 0)), field->size());
+        QVERIFY2(view.contains(at), qPrintable(field->objectName()));
+        ++checked;
+    }
+    QVERIFY(checked > 30);
+    TDollarEdit* rate = w.Money("UnempTaxRate");
+    QCOMPARE(rate->text(), QStringLiteral("2.80"));
+    QVERIFY(rate->width() >= rate->fontMetrics().horizontalAdvance(rate->text()) + 8);
 }
 
 QTEST_MAIN(FrmCompanyTest)

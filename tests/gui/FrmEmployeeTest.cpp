@@ -73,6 +73,7 @@ private Q_SLOTS:
     void EmptyFileTakesTheFirstEmployeesThroughNewAndClose();
     void AnUntouchedNewFileCloses();
     void ANewEmployeeLeftUnfinishedCanBeDropped();
+    void TheNavigatorLeadsBackFromANewEmployee();
     void DeletingTheOnlyEmployeeSaysWhyNot();
     void UserItemRowsFollowTheCompanyCaptions();
     void KeysScrollTheFormAndTheFrameFollowsTheFocus();
@@ -93,7 +94,8 @@ void FrmEmployeeTest::BadEntriesAreRefusedOnTheirFirstField() {
          "Employee's Zip Code is invalid"},
         {"666 social security number",
          [](TFrmEmployee& w) { Edit(w, "SocSecNum")->setText("666-12-3456"); }, "SocSecNum",
-         "Employee's social security number is invalid. Enter it as 123-45-6789."},
+         "Employee's social security number is invalid. Enter it as nine digits in the form "
+         "212-56-7890."},
         {"deposit without account",
          [](TFrmEmployee& w) { Check(w, "DirDeposit")->SetChecked(true); }, "BankAcctNum",
          "Bank account number is missing"},
@@ -297,14 +299,13 @@ void FrmEmployeeTest::ListStoresFirstAndDeleteStoresNothing() {
     QCOMPARE(Edit(w, "FirstName")->text(), QStringLiteral("WorkerC"));
     QCOMPARE(client.Stored(1)->Address.Str(), QStringLiteral("9 Elm St"));
 
-    // An employee with net pay this year stays, entries and all.
+    // An employee with net pay this year stays, entries and all; the window
+    // says why at once instead of asking first.
     Edit(w, "FirstName")->clear(); // not even checked: a deletion stores nothing
     client.Prompt.Answers = {id::OK};
     w.Navigator()->Click(nbDelete);
-    QCOMPARE(client.Boxes().size(), 2);
-    QCOMPARE(client.Boxes()[0],
-             TildeToLineBreak("Confirm request.~Delete current employee from database?"));
-    QVERIFY(client.Boxes()[1].startsWith("Unable to delete the current employee"));
+    QCOMPARE(client.Boxes().size(), 1);
+    QVERIFY(client.Boxes()[0].startsWith("Unable to delete the current employee"));
     QCOMPARE(client.StoredCount(), 3);
 
     Edit(w, "FirstName")->setText("WorkerC");
@@ -464,6 +465,36 @@ void FrmEmployeeTest::ANewEmployeeLeftUnfinishedCanBeDropped() {
     QCOMPARE(client.Stored(1)->FirstName.Str(), QStringLiteral("WorkerA"));
     QCOMPARE(client.Dm.EmployeeCount, 1);
     QCOMPARE(client.Dm.EmployeeRec.FirstName.Str(), QStringLiteral("WorkerA"));
+}
+
+// The new employee comes after the last one: First, Prior, Last and List go
+// back to the stored ones (after the question about the blank one), Next
+// has nowhere to go.
+void FrmEmployeeTest::TheNavigatorLeadsBackFromANewEmployee() {
+    TEmployeeClient client(3);
+    TFrmEmployee w(client.Dm);
+    QVERIFY(ShowAndWait(w));
+    TRSNavigator* nav = w.Navigator();
+    QCOMPARE(client.Dm.RSEmployee.CurrentRecord(), 1);
+    const struct {
+        TNavigationButtons button;
+        int record;
+    } cases[] = {{nbFirst, 1}, {nbPrior, 3}, {nbLast, 3}};
+    for (const auto& c : cases) {
+        nav->Click(nbFirst);
+        nav->Click(nbNew);
+        QVERIFY(!nav->Button(nbNext)->isEnabled());
+        for (TNavigationButtons b : {nbFirst, nbPrior, nbLast, nbList})
+            QVERIFY2(nav->Button(b)->isEnabled(), qPrintable(QString::number(b)));
+        client.Prompt.Answers = {id::No};
+        nav->Click(c.button);
+        QVERIFY2(Edit(w, "FirstName")->text().isEmpty(), "No stays on the new employee");
+        client.Prompt.Answers = {id::Yes};
+        nav->Click(c.button);
+        QCOMPARE(client.Dm.RSEmployee.CurrentRecord(), c.record);
+        QCOMPARE(Edit(w, "FirstName")->text(), client.Dm.EmployeeRec.FirstName.Str());
+    }
+    QCOMPARE(client.StoredCount(), 3);
 }
 
 void FrmEmployeeTest::DeletingTheOnlyEmployeeSaysWhyNot() {

@@ -268,7 +268,7 @@ void FrmMainTest::BackupRestoreAndPasswordRunFromTheMainWindow() {
     });
     f.Main->Link(103)->OnClick();
     QVERIFY(restore.Ran());
-    QCOMPARE(f.Boxes().last(), QStringLiteral("File restore completed successfully"));
+    QVERIFY(f.Boxes().last().startsWith(QStringLiteral("File restore completed successfully")));
     QCOMPARE(f.Dm().CompanyRec.Name.Str(), name);
     QCOMPARE(f.Main->windowTitle(), QStringLiteral("Salvora Version 2025.01 - ") + name);
 
@@ -474,6 +474,14 @@ void FrmMainTest::GuardedLinksActOnlyWhileTheirItemIsEnabled() {
         f.Prompt.Shown.clear();
         f.Prompt.Answers << id::Cancel;
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(f.Prompt.Shown.size(), acts ? 1 : 0);
+        f.Prompt.Answers.clear();
+
+        // The keyboard reaches the link as the mouse does.
+        QVERIFY(link->focusPolicy() & Qt::TabFocus);
+        f.Prompt.Shown.clear();
+        f.Prompt.Answers << id::Cancel;
+        QTest::keyClick(link, Qt::Key_Return);
         QCOMPARE(f.Prompt.Shown.size(), acts ? 1 : 0);
         f.Prompt.Answers.clear();
     }

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void CheckNumberKeysControlEnterAndColours();
     void CancelBlanksThePayDateEscapeChangesNothing();
     void CloseMonthButtonRunsTheCommandAndFollowsIt();
+    void TabIntoTheFrequenciesLandsOnTheChosenOne();
 };
 
 void FrmPayPeriodTest::RefusalFocusesTheFieldKeepsTheDialogAndStoresNothing() {
@@ -195,6 +196,16 @@ void FrmPayPeriodTest::CloseMonthButtonRunsTheCommandAndFollowsIt() {
     QVERIFY(!f.Dialog->BtnCloseMonth()->isEnabled());
     QVERIFY(f.Dialog->BtnCloseQuarter()->isEnabled());
     QVERIFY(f.Dialog->isVisible());
+}
+
+void FrmPayPeriodTest::TabIntoTheFrequenciesLandsOnTheChosenOne() {
+    TPayPeriodFixture f;
+    f.Shell.Dm().CompanyRec.PayFrequencyFilter = 4;
+    f.Show();
+    QVERIFY(f.Dialog->Frequency(4)->isChecked());
+    f.Dialog->StartChkNum()->setFocus();
+    QTest::keyClick(f.Dialog->StartChkNum(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Dialog->Frequency(4)));
 }
 
 QTEST_MAIN(FrmPayPeriodTest)

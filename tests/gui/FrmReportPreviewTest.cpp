@@ -3,6 +3,7 @@
 #include "core/reports/ReportSnapshot.h"
 #include "gui/reports/QtPrinterTarget.h"
 
+#include <QDate>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -155,6 +156,31 @@ private Q_SLOTS:
         QVERIFY(other.Window.OpenFile(ndr));
         QCOMPARE(other.Window.PageCount(), 3);
         QVERIFY(other.Window.windowTitle().endsWith("saved.ndr"));
+    }
+
+    // Saving starts in the client's folder with a name of the client, the
+    // report and the day; a name the report gives that no file may hold is cleaned.
+    void SavingProposesTheClientsFolderAndAName() {
+        TScriptedPrompt prompt;
+        TPromptScope scope(prompt);
+        QTemporaryDir dir;
+        TReportDocument doc = Pages(1);
+        doc.Title = QStringLiteral("Register 1/2: Q1");
+        TFrmReportPreview::TOptions options;
+        options.Inputs = {dir.filePath("Acme Tools.C25"), dir.filePath("Acme Tools.P25")};
+        TFrmReportPreview window(doc, options);
+        const QString day = QDate::currentDate().toString(Qt::ISODate);
+        const struct {
+            const char* button;
+            const char* extension;
+        } saves[] = {{"BtnPdf", "pdf"}, {"BtnHtml", "html"}, {"BtnSave", "ndr"}};
+        for (const auto& save : saves) {
+            window.Button(QLatin1String(save.button))->click(); // cancelled: no answer queued
+            const TFileDialog& shown = prompt.FileDialogs.last();
+            QCOMPARE(shown.Folder, dir.path());
+            QCOMPARE(shown.FileName, "Acme Tools - Register 12 Q1 - " + day + "." + save.extension);
+            QVERIFY(shown.Save);
+        }
     }
 
     void PrintWithoutPrintersSaysSo() {

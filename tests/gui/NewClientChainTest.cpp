@@ -90,7 +90,53 @@ private Q_SLOTS:
     void NewRunsCompanyStateCityAndEmployeeWindows();
     void NewNamesTheClientAndRefusesExistingNames();
     void OpeningAnIncompleteClientShowsTheCompanyWindow();
+    void ANewClientsCompanyWindowCanBeCancelled();
 };
+
+// Cancel asks; Cancel there goes back, No keeps the unfinished client with
+// what was typed, Yes removes it; neither runs the windows that follow.
+void NewClientChainTest::ANewClientsCompanyWindowCanBeCancelled() {
+    TShellFixture f(false);
+    const auto startNew = [&](const QString& name, const std::function<void(TFrmCompany*)>& act) {
+        TInModal<TFrmCompany> company(act);
+        TInModal<TFrmNewFileDlg> dialog([&](TFrmNewFileDlg* d) {
+            d->NameEdit()->setText(name);
+            d->accept();
+        });
+        f.Main->RunCommand(TCommandId::New);
+        QVERIFY(dialog.Ran() && company.Ran());
+    };
+    const QString kept = f.Data() + QStringLiteral("Kept.P25");
+    startNew(QStringLiteral("Kept"), [&](TFrmCompany* w) {
+        QVERIFY(w->BtnCancel()->isVisible());
+        Edit(w, "City")->setText(QStringLiteral("Newark"));
+        f.Prompt.Answers = {id::Cancel};
+        w->BtnCancel()->click();
+        QVERIFY2(w->isVisible(), "Cancel in the question goes back");
+        f.Prompt.Answers = {id::No};
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QVERIFY(f.Boxes()[0].startsWith(
+        QStringLiteral("The company data of the new client \"Kept\" is not complete.")));
+    QCOMPARE(f.Prompt.Shown[0].Flags, unsigned(mb::YesNoCancel | mb::IconQuestion));
+    QVERIFY(QFile::exists(kept));
+    QCOMPARE(f.Dm().CurrentFileName, kept);
+    QCOMPARE(f.Dm().CompanyRec.City.Str(), QStringLiteral("Newark"));
+
+    f.Prompt.Shown.clear();
+    const QString removed = f.Data() + QStringLiteral("Removed.P25");
+    startNew(QStringLiteral("Removed"), [&](TFrmCompany* w) {
+        f.Prompt.Answers = {id::Yes};
+        w->BtnCancel()->click();
+    });
+    QCOMPARE(f.Prompt.Shown.size(), 1);
+    QVERIFY(!f.Dm().ClientFileOpen);
+    for (const char* extension : {".P25", ".C25", ".Dep", ".Pos"})
+        QVERIFY2(!QFile::exists(f.Data() + QStringLiteral("Removed") + QLatin1String(extension)),
+                 extension);
+    QVERIFY(!f.Program->Session().RecentFiles().Entries().contains(removed));
+    QVERIFY(f.Program->Session().RecentFiles().Entries().contains(kept));
+}
 
 void NewClientChainTest::NewRunsCompanyStateCityAndEmployeeWindows() {
     TShellFixture f(false);

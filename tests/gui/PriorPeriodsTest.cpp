@@ -5,6 +5,8 @@
 #include "core/util/Prompt.h"
 #include "gui/payroll/FrmManual.h"
 #include "gui/payroll/FrmPriorPayPeriods.h"
+#include "gui/reports/FrmReportPreview.h"
+#include "gui/reports/WindowPage.h"
 #include "gui/widgets/RSNavigator.h"
 #include "gui/yearend/FrmPPPOther.h"
 #include "gui/yearend/FrmPPPSummary.h"
@@ -12,7 +14,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -151,19 +152,26 @@ void PriorPeriodsTest::StepsThroughPeriodsAndEmployees() {
     QCOMPARE(w.Value("CheckNumber")->text(), QStringLiteral("1006"));
     QCOMPARE(Shown(w.Groups(), "GrossWages"), QStringLiteral("700.00"));
 
-    // Print asks first; Cancel prints nothing, OK prints the statement.
-    f.Shell.Prompt.Answers << id::Cancel << id::OK;
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
-    {
-        QPdfWriter writer(pdf);
-        QVERIFY(!w.PrintClick(&writer));
-        QVERIFY(w.PrintClick(&writer));
+    // Print goes through the report preview, with the statement as the
+    // window shows it; the preview saves it as PDF.
+    TInModal<TFrmReportPreview> preview([](TFrmReportPreview* p) {
+        QCOMPARE(p->windowTitle(), QStringLiteral("Prior Payroll Periods"));
+        QVERIFY(p->Button(QStringLiteral("BtnPdf"))->isEnabled());
+        p->reject();
+    });
+    w.PrintClick();
+    QVERIFY(preview.Ran());
+    const TReportDocument doc = WindowPageDocument(w.Page(), w.windowTitle());
+    QCOMPARE(doc.Pages.size(), std::size_t(1));
+    QStringList texts;
+    for (const TReportItem& item : doc.Pages[0].Items) {
+        texts << item.Text;
+        QVERIFY(item.X1 >= 0 && item.X1 <= doc.Pages[0].Width);
+        QVERIFY(item.Y1 >= 0 && item.Y1 <= doc.Pages[0].Height);
     }
-    QCOMPARE(f.Shell.Boxes().count(QStringLiteral("Make sure your printer is on line and loaded "
-                                                  "with paper.")),
-             2);
-    QVERIFY(QFileInfo(pdf).size() > 1000);
+    for (const char* shown : {"Earnings Statement", "1006", "700.00", "Earnings"})
+        QVERIFY2(texts.contains(QLatin1String(shown)), shown);
+    QVERIFY(!texts.contains(QStringLiteral("Check #:")) || w.Value("CheckNumber")->isVisible());
 }
 
 void PriorPeriodsTest::OnePeriodDisablesStepping() {

@@ -329,12 +329,13 @@ private Q_SLOTS:
         const QString ndr = f.Dir.filePath(QStringLiteral("kept.ndr"));
         ReportSnapshot::Save(saved, ndr, {});
         f.Prompt.FileAnswers << ndr;
-        QString caption, before;
+        QString caption, before, openCaption;
         int pages = 0;
         TInModal<TFrmReportPreview> preview([&](TFrmReportPreview* p) {
             caption = p->windowTitle();
             const TReportPage& page = p->Document().Pages.at(0);
             if (!page.Items.empty()) before = page.Items.front().Text;
+            openCaption = p->Button(QStringLiteral("BtnOpen"))->text();
             p->Button(QStringLiteral("BtnOpen"))->click();
             pages = p->PageCount();
             p->reject();
@@ -342,7 +343,8 @@ private Q_SLOTS:
         f.Main->RunCommand(TCommandId::PrintSaved);
         QVERIFY(preview.Ran());
         QCOMPARE(caption, QString("Saved Reports Preview"));
-        QCOMPARE(before, QString("Click on the file folder icon to load a saved report."));
+        // The page names the button the preview has.
+        QCOMPARE(before, "Click " + openCaption + " (Ctrl+O) to load a saved report.");
         QCOMPARE(pages, 2);
     }
 };

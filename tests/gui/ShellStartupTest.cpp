@@ -2,13 +2,16 @@
 #include "ShellFixture.h"
 
 #include "core/shell/Commands.h"
+#include "gui/main/WindowHelp.h"
 #include "gui/shell/FrmHelp.h"
 #include "gui/shell/FrmScaling.h"
 #include "gui/shell/Styles.h"
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
@@ -16,6 +19,7 @@
 #include <QSettings>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -61,7 +65,39 @@ private Q_SLOTS:
     void PaymentAddressesOpenOnlyWebAddresses();
     void HelpHasAPageForEveryBuiltCommand();
     void EveryHelpTopicTheWindowsNameHasItsPage();
+    void F1InAWindowWithoutAHelpButtonOpensItsPage();
 };
+
+// Every window of the table answers F1 with its own page; Help Contents
+// leads to every page of the pay period's steps.
+void ShellStartupTest::F1InAWindowWithoutAHelpButtonOpensItsPage() {
+    TShellFixture f(false);
+    for (const char* window : {"FrmPayPeriod", "FrmPriorPayPeriods", "FrmTaxLiability", "FrmBackup",
+                               "FrmRestore", "FrmFederal"})
+        QVERIFY2(std::any_of(WindowHelpPages().begin(), WindowHelpPages().end(),
+                             [&](const TWindowHelp& h) { return qstrcmp(h.Window, window) == 0; }),
+                 window);
+    for (const TWindowHelp& h : WindowHelpPages()) {
+        QDialog window(f.Main.get());
+        window.setObjectName(QLatin1String(h.Window));
+        auto* edit = new QLineEdit(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F1);
+        auto* help = f.Main->findChild<TFrmHelp*>();
+        QVERIFY2(help, h.Window);
+        QCOMPARE(help->Browser()->source().fileName(), QString::fromLatin1(h.Page));
+    }
+
+    QFile file(QStringLiteral(SALVORA_TEST_PROGRAM_FOLDER) + "/help/1.html");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString contents = QString::fromUtf8(file.readAll());
+    for (const char* page : {"18", "19", "21", "17", "16", "27", "28", "29", "30", "20", "14", "15",
+                             "prior-periods", "tax-liabilities", "federal", "37", "38", "46"})
+        QVERIFY2(contents.contains(QStringLiteral("href=\"%1.html\"").arg(QLatin1String(page))),
+                 page);
+}
 
 void ShellStartupTest::StartUpCreatesFoldersAndSettingsThatExitWrites() {
     TShellFixture f;

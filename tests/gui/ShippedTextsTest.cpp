@@ -16,6 +16,7 @@ void ShippedTextsTest::NoKnownMisspellings() {
         "Empoyee",     "Jounal",   "Processig",    "EmployeeTax Rate", "your's",
         "occured",     "Pasword",  "its the only", "connnect",         "Click on Ok",
         "clicking Ok", "click Ok", "\"&Ok\"",      "<b>Ok</b>",        "Salvora\\2025",
+        "Disabilty",   "Vaction",  "supension",    "cannot no be",
     };
     const QString root = QStringLiteral(SALVORA_SOURCE_DIR);
     QStringList found;

@@ -1,6 +1,7 @@
 #include "core/data/EmployeeRules.h"
 
 #include "core/util/Dates.h"
+#include "core/util/Numbers.h"
 #include "core/util/States.h"
 #include "core/util/Text.h"
 
@@ -100,6 +101,15 @@ void RecalcToDateTotals(TEmployeeRec& rec, int firstElement, bool includeTips) {
         throw std::out_of_range("first to-date element out of range");
     for (int e = firstElement; e <= iYtd; ++e)
         RecalcTotals(rec, e, includeTips);
+}
+
+int ChangedToDateTotals(const TEmployeeRec& before, const TEmployeeRec& after) {
+    int changed = 0;
+    for (int item = 0; item < tdItemCount; ++item)
+        for (int e = iMtd; e <= iYtd; ++e)
+            if (RoundDec(before.ToDate(item, e), 2) != RoundDec(after.ToDate(item, e), 2))
+                ++changed;
+    return changed;
 }
 
 void DefaultOverTimeRate(TEmployeeRec& rec) {

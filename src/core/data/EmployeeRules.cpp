@@ -98,7 +98,9 @@ const TRule Rules[] = {
     {TScope::Both, [](const TArgs& a) { return a.Rec.Gender != u'F' && a.Rec.Gender != u'M'; },
      "Employee's gender is missing", "Gender"},
     {TScope::Both, [](const TArgs& a) { return !IsValidSSN(a.Rec.SocSecNum); },
-     "Employee's social security number is invalid. Enter it as 123-45-6789.", "SocSecNum"},
+     "Employee's social security number is invalid. Enter it as nine digits in the form "
+     "212-56-7890.",
+     "SocSecNum"},
     {TScope::Both, IsDuplicateSSN,
      "There already exists an employee with the same~social security number in the database.",
      "SocSecNum"},
@@ -141,7 +143,7 @@ const TRule Rules[] = {
     {TScope::Edit, [](const TArgs& a) { return BadDate(a.Rec.DateSuspend); },
      "Employee's date suspended is invalid", "DateSuspend"},
     {TScope::Edit, [](const TArgs& a) { return BadDate(a.Rec.DateSuspEnds); },
-     "Employee's date supension ends is invalid", "DateSuspEnds"},
+     "Employee's date suspension ends is invalid", "DateSuspEnds"},
     {TScope::Edit,
      [](const TArgs& a) {
          return IsValidDate(a.Rec.DateSuspEnds) && !IsValidDate(a.Rec.DateSuspend);

@@ -69,6 +69,11 @@ void RecalcTotals(TEmployeeRec& rec, int element, bool includeTips);
 // element outside iCur..iYtd.
 void RecalcToDateTotals(TEmployeeRec& rec, int firstElement, bool includeTips);
 
+// The to-date figures (month to year to date) that differ between before
+// and after as the window shows them, to the cent: a recalculation that only
+// moves a figure by a fraction of a cent changes nothing the user sees.
+int ChangedToDateTotals(const TEmployeeRec& before, const TEmployeeRec& after);
+
 // Leaving the hourly rate with no overtime rate yet proposes time and a half.
 void DefaultOverTimeRate(TEmployeeRec& rec);
 // The raise follows the salaries whenever a previous salary is known.

@@ -11,6 +11,7 @@
 #include "core/storage/DataModule.h"
 #include "core/storage/EmployeeWalk.h"
 #include "core/storage/Journal.h"
+#include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 
@@ -33,6 +34,27 @@ void CheckEmployeesToCompute(const TDataModule& dm) {
                                   error.FieldName());
         }
     });
+}
+
+// The hours the run gives an employee: those entered, else the standard ones.
+double RunHours(const TEmployeeRec& e) {
+    return (e.RegularTime != 0 ? e.RegularTime : PeriodHours(e.StdRegTime, e.Frequency)) +
+           (e.OverTime != 0 ? e.OverTime : PeriodHours(e.StdOverTime, e.Frequency));
+}
+
+// Asks before paying hours the period's days cannot hold; No is the default.
+bool ConfirmHoursBeyondPeriod(const TDataModule& dm) {
+    const QStringList names = HoursBeyondPeriod(dm);
+    if (names.isEmpty()) return true;
+    const int days = PeriodDays(dm.CompanyRec);
+    return MsgBox(QStringLiteral("These employees would be paid more hours than the %1-day pay "
+                                 "period holds (%2 hours):~%3~~Standard hours or days are per "
+                                 "week; the automatic run converts them to the employee's pay "
+                                 "frequency.~~Process the payroll anyway?")
+                      .arg(days)
+                      .arg(days * 24)
+                      .arg(names.join(u'~')),
+                  QString(), mb::YesNo | mb::IconWarning | mb::DefButton2) == id::Yes;
 }
 
 // Computes every eligible employee in file order, numbering the checks.
@@ -69,6 +91,41 @@ void ComputeEmployees(TDataModule& dm, const TCalcLookup& lookup, TAutoRunResult
 
 } // namespace
 
+int PeriodDays(const TCompanyRec& company) {
+    const QDate from = ParseMDY(company.PayDateFrom.Str());
+    const QDate to = ParseMDY(company.PayDateTo.Str());
+    return from.isValid() && to.isValid() && to >= from ? int(from.daysTo(to)) + 1 : 0;
+}
+
+QStringList HoursBeyondPeriod(const TDataModule& dm) {
+    QStringList names;
+    const int days = PeriodDays(dm.CompanyRec);
+    if (days == 0) return names;
+    ForEachEmployee(dm, [&](const TEmployeeRec& e) {
+        if (CheckEligibility(e, dm.CompanyRec) != elEligible) return;
+        const double hours = RunHours(e);
+        if (hours > days * 24.0)
+            names << QStringLiteral("%1: %2 hours")
+                         .arg(e.FullName.Str().trimmed())
+                         .arg(hours, 0, 'f', 2);
+    });
+    return names;
+}
+
+QString AutoRunReport(const TAutoRunResult& result) {
+    const auto employees = [](int n) {
+        return n == 1 ? QStringLiteral("1 employee") : QStringLiteral("%1 employees").arg(n);
+    };
+    QString text = QStringLiteral("The automatic run computed %1: %2 paid")
+                       .arg(employees(result.Eligible))
+                       .arg(result.Processed);
+    const int unpaid = result.Eligible - result.Processed;
+    if (unpaid > 0)
+        text += unpaid == 1 ? QStringLiteral(", 1 without pay")
+                            : QStringLiteral(", %1 without pay").arg(unpaid);
+    return text + QStringLiteral(".~Print the reports and checks, then post the payroll.");
+}
+
 double PeriodHours(double weeklyHours, int frequency) {
     switch (frequency) {
     case 1:
@@ -98,6 +155,10 @@ TAutoRunResult RunAutomatic(TDataModule& dm) {
     TaxTableCheck::CheckAll(QStringLiteral("SALVORA.FTT"), dm.FederalRec, dm.RSState.FileName(),
                             dm.RSCity.FileName());
     CheckEmployeesToCompute(dm);
+    if (!ConfirmHoursBeyondPeriod(dm)) {
+        result.Ran = false;
+        return result;
+    }
     TTableCache tables(dm);
     const TCalcLookup lookup = tables.Lookup();
     // A run cut off after some employees would look finished and offer

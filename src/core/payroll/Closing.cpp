@@ -8,12 +8,33 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 
 bool Confirm(const char* text) {
     return MsgBox(QString::fromUtf8(text), QString(),
                   mb::OKCancel | mb::IconQuestion | mb::DefButton2) == id::OK;
+}
+
+// The quarter's last posted pay date lies before its last month: the
+// quarter has not ended, and the pay periods still to come would start on
+// empty quarter totals and a new Form 941.
+bool ConfirmEarlyQuarterClose(const TCompanyRec& c) {
+    const int month = c.LastPostedMonth, quarter = c.CurrentQuarter;
+    if (month < 1 || month > 12 || quarter < 1 || quarter > 4 || (month - 1) / 3 + 1 != quarter ||
+        month % 3 == 0)
+        return true;
+    const QLocale english(QLocale::English);
+    return MsgBox(QStringLiteral("The last pay period posted was paid in %1, before %2, the last "
+                                 "month of quarter %3: the quarter has not ended yet.~~Pay "
+                                 "periods still to come in the quarter would start on empty "
+                                 "quarter-to-date totals and Form 941 data.~~Do you want to "
+                                 "close the quarter anyway?")
+                      .arg(english.standaloneMonthName(month),
+                           english.standaloneMonthName(3 * quarter))
+                      .arg(quarter),
+                  QString(), mb::YesNo | mb::IconWarning | mb::DefButton2) == id::Yes;
 }
 
 } // namespace
@@ -68,6 +89,7 @@ void ClearQuarterData(TCompanyRec& c) {
 
 bool CloseQuarter(TDataModule& dm, const QString& quarterlyFolder) {
     dm.CheckNotBrowseMode();
+    if (!ConfirmEarlyQuarterClose(dm.CompanyRec)) return false;
     if (!Confirm("Confirm request.~~You are about to close all QUARTER-TO-DATE totals~as well as "
                  "all MONTH-TO-DATE totals, and FORM 941~data.~~Be sure you have backed-up your "
                  "data in case of~any incomplete termination of the payroll process."))

@@ -25,9 +25,9 @@ QString QuarterlyCopyName(const QString& fileName, int currentQuarter);
 // state tax and employee counts.
 void ClearQuarterData(TCompanyRec& company);
 
-// After confirmation, copies the client's company and employee files into
-// quarterlyFolder (replacing an earlier copy of the same quarter), then
-// zeroes every employee's month- and quarter-to-date columns and weeks
-// worked and clears the company's quarter data. A failed copy raises
-// ECopyFileException and nothing is closed. False when declined.
+// Asks first, with No the default, when the last posted pay date lies
+// before the quarter's last month. After confirmation, copies the client's company and employee
+// files into quarterlyFolder (replacing an earlier copy of the same quarter), then zeroes every
+// employee's month- and quarter-to-date columns and weeks worked and clears the company's quarter
+// data. A failed copy raises ECopyFileException and nothing is closed. False when declined.
 bool CloseQuarter(TDataModule& dm, const QString& quarterlyFolder);

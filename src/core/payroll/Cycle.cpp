@@ -63,7 +63,7 @@ void ResetPayroll(TDataModule& dm, int period) {
 bool CancelPayroll(TDataModule& dm) {
     dm.CheckNotBrowseMode();
     if (MsgBox(QStringLiteral("Cancel processed payroll?"), QString(),
-               mb::OKCancel | mb::IconQuestion | mb::DefButton2) != id::OK)
+               mb::YesNo | mb::IconQuestion | mb::DefButton2) != id::Yes)
         return false;
     // A cancel cut off halfway would leave part of the payroll to be posted.
     TJournal::RunGuarded(dm, [&dm] {

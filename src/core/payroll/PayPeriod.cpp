@@ -1,8 +1,11 @@
 #include "core/payroll/PayPeriod.h"
 
+#include "core/payroll/Eligibility.h"
 #include "core/storage/DataModule.h"
+#include "core/storage/EmployeeWalk.h"
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
+#include "core/util/MsgBox.h"
 
 #include <algorithm>
 
@@ -20,7 +23,56 @@ void Store(TCompanyRec& c, const TPayPeriodEntry& entry) {
     c.PayFrequencyFilter = std::uint8_t(entry.PayFrequencyFilter);
 }
 
+// The lengths, in days, of the pay periods each frequency pays for.
+const struct {
+    int Frequency;
+    const char* Name;
+    int MinDays, MaxDays;
+} kPeriodLengths[] = {
+    {1, "weekly", 5, 9},
+    {2, "biweekly", 11, 17},
+    {3, "semimonthly", 13, 17},
+    {4, "monthly", 27, 32},
+};
+
+QString JoinedWithAnd(const QStringList& names) {
+    if (names.size() < 2) return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           names.last();
+}
+
 } // namespace
+
+QStringList FrequenciesNotFitting(const TDataModule& dm, const TPayPeriodEntry& entry) {
+    QStringList names;
+    const QDate from = ParseMDY(entry.PayDateFrom), to = ParseMDY(entry.PayDateTo);
+    if (entry.PayFrequencyFilter != 0 || !from.isValid() || !to.isValid() || to < from)
+        return names;
+    const int days = int(from.daysTo(to)) + 1;
+    TCompanyRec period = dm.CompanyRec;
+    Store(period, entry);
+    bool paid[5] = {};
+    ForEachEmployee(dm, [&](const TEmployeeRec& e) {
+        if (e.Frequency >= 1 && e.Frequency <= 4 && e.RegularRate > 0 &&
+            CheckEligibility(e, period) == elEligible)
+            paid[e.Frequency] = true;
+    });
+    for (const auto& length : kPeriodLengths)
+        if (paid[length.Frequency] && (days < length.MinDays || days > length.MaxDays))
+            names << QLatin1String(length.Name);
+    return names;
+}
+
+QString FrequencyQuestion(const TPayPeriodEntry& entry, const QStringList& frequencies) {
+    const QDate from = ParseMDY(entry.PayDateFrom), to = ParseMDY(entry.PayDateTo);
+    return QStringLiteral("The pay period from %1 to %2 lasts %3 days, but the frequency "
+                          "\"All\" also pays the %4 employees a whole pay period of their "
+                          "own.~~Do you want to process this payroll anyway? No lets you choose "
+                          "a single frequency.~~")
+        .arg(entry.PayDateFrom, entry.PayDateTo)
+        .arg(from.daysTo(to) + 1)
+        .arg(JoinedWithAnd(frequencies));
+}
 
 const QString NewMonthQuestion = QStringLiteral(
     "The pay date you have entered starts a new month~and there are employees with "
@@ -102,6 +154,12 @@ bool ProcessPayPeriod(TDataModule& dm, const TPayPeriodEntry& entry, bool closeM
         return false;
     if (closeQuarterEnabled && StartsNewQuarter(dm.CompanyRec, entry.PayDate) &&
         declined(NewQuarterQuestion))
+        return false;
+    // A warning rather than a refusal: paying several frequencies at once
+    // is the bookkeeper's call, but never unannounced.
+    if (const QStringList misfits = FrequenciesNotFitting(dm, entry);
+        !misfits.isEmpty() && MsgBox(FrequencyQuestion(entry, misfits), QString(),
+                                     mb::YesNo | mb::IconWarning | mb::DefButton1) != id::Yes)
         return false;
     const TCompanyRec before = dm.CompanyRec;
     Store(dm.CompanyRec, entry);

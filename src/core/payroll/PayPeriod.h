@@ -3,6 +3,7 @@
 #include "core/data/CompanyRec.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TDataModule;
@@ -56,14 +57,21 @@ bool StartsNewQuarter(const TCompanyRec& company, const QString& payDate);
 extern const QString NewMonthQuestion;
 extern const QString NewQuarterQuestion;
 
+// With the frequency "All", the frequencies ("weekly", "biweekly", ...) of
+// eligible, rated employees whose pay period is not as long as the one
+// entered: each of them would be paid a whole period of theirs.
+QStringList FrequenciesNotFitting(const TDataModule& dm, const TPayPeriodEntry& entry);
+// The warning Process shows before paying them (Yes/No, Yes the default).
+QString FrequencyQuestion(const TPayPeriodEntry& entry, const QStringList& frequencies);
+
 // Asks one of those questions; true goes on.
 using TGoOnQuestion = std::function<bool(const QString& question)>;
 
 // Process: validates (EFieldException), then, when closing the month or the
 // quarter is still possible, asks goOn whether to go on into a new month or
-// quarter (no goOn declines). On acceptance the entry is stored in the
-// company record and written; false (nothing changed) when a question is
-// declined.
+// quarter (no goOn declines), then warns with "All" of the frequencies that
+// do not fit the period (FrequencyQuestion through the prompt). On acceptance the entry is stored
+// in the company record and written; false (nothing changed) when a question is declined.
 bool ProcessPayPeriod(TDataModule& dm, const TPayPeriodEntry& entry, bool closeMonthEnabled,
                       bool closeQuarterEnabled, const TGoOnQuestion& goOn);
 

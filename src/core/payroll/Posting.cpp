@@ -229,6 +229,24 @@ bool ConfirmByPrompt() {
 
 } // namespace
 
+QString PostingReport(const TResult& result, const TCompanyRec& company) {
+    QString text =
+        result.Period > 0
+            ? QStringLiteral("The payroll was posted as pay period %1").arg(result.Period)
+            : QStringLiteral("The payroll was posted; the pay period history is full, "
+                             "so it was not kept");
+    text += QStringLiteral(": %1 of %2 employees paid.~Federal tax liability %3, FUTA %4.")
+                .arg(result.Processed)
+                .arg(result.Employees)
+                .arg(FormatFixed(result.FederalLiability, 2), FormatFixed(result.FutaLiability, 2));
+    if (!result.DirectDepositFile.isEmpty())
+        text += QStringLiteral("~The direct deposit file %1 was written (%2 lines).")
+                    .arg(QDir::toNativeSeparators(result.DirectDepositFile))
+                    .arg(result.DirectDepositLines);
+    return text + QStringLiteral("~~The next pay period runs from %1 to %2.")
+                      .arg(company.PayDateFrom.Str(), company.PayDateTo.Str());
+}
+
 TResult PostPayroll(TDataModule& dm, const TOptions& options) {
     TResult result;
     dm.CheckNotBrowseMode();

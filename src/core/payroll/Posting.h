@@ -50,6 +50,11 @@ struct TResult {
     int DirectDepositLines = 0;
 };
 
+// What a posting did, for the window to say as the command line does: the
+// period and its employees, the liabilities, the direct deposit file, and
+// the next pay period of company (as the posting left it).
+QString PostingReport(const TResult& result, const TCompanyRec& company);
+
 // The command on the open client file set. Raises ERecordSetException in
 // browse mode and ECustomException with NothingToPostMessage or the pay
 // date's refusal before asking anything; ECopyFileException when the backup

@@ -82,6 +82,8 @@ TCurPayrollReport TCurPayrollReport::Individual(const TReportData& data, std::si
 
 void TCurPayrollReport::Configure(TReportSystem& rs) {
     rs.PrinterTitle = QStringLiteral("Employee Earnings Statement");
+    if (rs.TitlePreview.isEmpty())
+        rs.TitlePreview = QStringLiteral("Employee Earnings Statement Preview");
     rs.Landscape = false;
     rs.ApplySharedPrinterSetup(Settings);
     rs.OnPrint = [this](TReportCanvas& canvas) { Print(canvas); };
@@ -437,7 +439,7 @@ void TCurPayrollReport::PrintSummary(TReportCanvas& canvas) {
     row(QStringLiteral("State Income Tax"), total(tdStateTax));
     row(QStringLiteral("City Income Tax"), total(tdCityTax));
     row(QStringLiteral("State Unemployment Tax"), total(tdUnempTax));
-    row(QStringLiteral("State Disabilty Tax"), total(tdDisbTax));
+    row(QStringLiteral("State Disability Tax"), total(tdDisbTax));
     row(QStringLiteral("Health Insurance"), total(tdHealthIns));
     row(QStringLiteral("Pension Plans Contribution"), total(tdPensionPlans));
     for (int k = 0; k < 5; ++k)

@@ -168,6 +168,6 @@ void PeriodReportSystem::ConfigureSavedReports(TReportSystem& rs) {
         canvas.SetFont(QStringLiteral("Arial"), 16);
         canvas.SetFontStyle(true);
         canvas.PrintCenter(4.25, 3.0,
-                           QStringLiteral("Click on the file folder icon to load a saved report."));
+                           QStringLiteral("Click Open (Ctrl+O) to load a saved report."));
     };
 }

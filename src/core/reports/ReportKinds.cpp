@@ -1,5 +1,6 @@
 #include "core/reports/ReportKinds.h"
 
+#include "core/data/CompanyRec.h"
 #include "core/data/EmployeeRec.h"
 #include "core/util/Dates.h"
 
@@ -74,6 +75,31 @@ QString ReportKinds::UnpostedWarning(int kind) {
     if (kind == rkState) return lines + QStringLiteral("state wages and tax liability.");
     if (kind == rkRoster || IsCurrentPayroll(kind) || !Info(kind)) return {};
     return lines + QStringLiteral("payroll data.");
+}
+
+bool ReportKinds::SharesEntries(int kind, int other) {
+    if (kind == other) return true;
+    const auto toDate = [](int k) { return IsDetailed(k) || IsJournal(k) || IsDepartmental(k); };
+    return toDate(kind) && toDate(other) && !IsCurrentPayroll(kind) && !IsCurrentPayroll(other) &&
+           PeriodElement(kind) == PeriodElement(other);
+}
+
+QString ReportKinds::DefaultReportDate(int kind, const TCompanyRec& company) {
+    const int count = company.PayPeriodCount;
+    if (count < 1 || count > 65) return {};
+    const QDate paid = ParseMDY(company.PPPPayDate[count].Str());
+    const QDate ended = ParseMDY(company.PPPDateTo[count].Str());
+    if (!paid.isValid()) return {};
+    const int element = PeriodElement(kind);
+    if (element == iMtd) {
+        const QDate first(paid.year(), paid.month(), 1);
+        return FormatMDY(first.addMonths(1).addDays(-1));
+    }
+    if (element == iQtd) {
+        const QDate first(paid.year(), (paid.month() - 1) / 3 * 3 + 1, 1);
+        return FormatMDY(first.addMonths(3).addDays(-1));
+    }
+    return FormatMDY(ended.isValid() ? ended : paid);
 }
 
 QString ReportKinds::Validate(const TReportRequest& request) {

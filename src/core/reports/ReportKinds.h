@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct TCompanyRec;
+
 // The shared report kind: which report the report date dialog runs.
 enum TReportKind : int {
     rkRoster = 0,
@@ -47,6 +49,14 @@ bool IsCurrentPayroll(int kind);
 // The warning shown before the kind runs while a payroll waits to be
 // posted; empty when the kind has none.
 QString UnpostedWarning(int kind);
+// Whether what was typed for one report (its date and description) fits
+// another: the same report, or to-date reports of the same period.
+bool SharesEntries(int kind, int other);
+// The report date the dialog proposes for a kind: the end of the month or
+// quarter of the last posted pay date for month and quarter reports, else
+// the end of the last posted pay period; empty when nothing was posted.
+QString DefaultReportDate(int kind, const TCompanyRec& company);
+
 // Checks a request before anything is drawn: the message the report date
 // dialog shows, or empty when it can run.
 QString Validate(const TReportRequest& request);

@@ -66,7 +66,7 @@ std::vector<std::vector<TRosterLine>> RosterBlocks(const TEmployeeRec& e) {
           {L("Over time rate:"), FormatRateHours(e.OverTimeRate)}},
          {{L("Standard regular hours/days:"), FormatRateHours(e.StdRegTime)},
           {L("Standard over time hours/days:"), FormatRateHours(e.StdOverTime)}},
-         {{L("Vaction hours/days accrued:"), FormatRateHours(e.VactAccrued)},
+         {{L("Vacation hours/days accrued:"), FormatRateHours(e.VactAccrued)},
           {L("Sick hours/days accrued:"), FormatRateHours(e.SickAccrued)}},
          {{otherDesc.isEmpty() ? L("Other Rate of Pay:") : otherDesc + u':',
            FormatRateHours(e.OtherRate)}}},
@@ -122,7 +122,9 @@ void PrintRosterReport(TReportCanvas& canvas, const TReportData& data,
                     canvas.SetFontStyle(true);
                     canvas.PrintXY(x, y, line[p].first);
                     canvas.SetFontStyle(false);
-                    canvas.PrintXY(x + (p == 0 ? 1.85 : 2.3), y, line[p].second);
+                    // Past the longest bold label of its column ("Federal
+                    // withholding allowances:", "Additional federal withholding tax:").
+                    canvas.PrintXY(x + (p == 0 ? 2.1 : 2.45), y, line[p].second);
                 }
                 y += kStep;
             }

@@ -8,8 +8,10 @@
 #include "core/util/Text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <exception>
+#include <utility>
 
 namespace ClientFileCommands {
 
@@ -167,6 +169,43 @@ bool SaveClientFileAs(TDataModule& dm, const QString& chosenPath) {
 
 void CloseClientFile(TDataModule& dm) {
     dm.CloseClientFile();
+}
+
+TUnfinishedClient AskUnfinishedNewClient(const QString& clientName) {
+    switch (MsgBox(QStringLiteral("The company data of the new client \"%1\" is not complete."
+                                  "~~Remove the new client file?~~Yes removes it, No keeps it to "
+                                  "be finished later, Cancel goes back to the company data.")
+                       .arg(clientName.trimmed()),
+                   QString(), mb::YesNoCancel | mb::IconQuestion)) {
+    case id::Yes:
+        return TUnfinishedClient::Remove;
+    case id::No:
+        return TUnfinishedClient::Keep;
+    default:
+        return TUnfinishedClient::Back;
+    }
+}
+
+void RemoveClientFileSet(TDataModule& dm) {
+    const QString file = dm.CurrentFileName;
+    // A removed client does not enter the recent files.
+    const auto onClosed = std::exchange(dm.OnClientFileClosed, nullptr);
+    try {
+        dm.CloseClientFile();
+    } catch (...) {
+        dm.OnClientFileClosed = onClosed;
+        throw;
+    }
+    dm.OnClientFileClosed = onClosed;
+    for (const QString& path :
+         {TDataModule::DepartmentFileOf(file), TDataModule::PositionFileOf(file),
+          TDataModule::CompanyFileOf(file), file}) {
+        QFile f(path);
+        if (f.exists() && !f.remove())
+            throw ECustomException(
+                TildeToLineBreak(QStringLiteral("%1 could not be removed:~%2")
+                                     .arg(QDir::toNativeSeparators(path), f.errorString())));
+    }
 }
 
 } // namespace ClientFileCommands

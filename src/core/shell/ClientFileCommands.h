@@ -60,4 +60,15 @@ bool SaveClientFileAs(TDataModule& dm, const QString& chosenPath);
 // Closes the open set, saving it.
 void CloseClientFile(TDataModule& dm);
 
+// What becomes of a new client whose company window was left with the data
+// incomplete: removed (Yes, the default), kept to be finished later (No), or
+// back to the window (Cancel).
+enum class TUnfinishedClient { Remove, Keep, Back };
+TUnfinishedClient AskUnfinishedNewClient(const QString& clientName);
+
+// Closes the open set, keeping it out of the recent files, and deletes its
+// files with its department and position lists.
+// Raises ECustomException naming a file that could not be deleted.
+void RemoveClientFileSet(TDataModule& dm);
+
 } // namespace ClientFileCommands

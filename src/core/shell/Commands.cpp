@@ -1,5 +1,7 @@
 #include "core/shell/Commands.h"
 
+#include "core/shell/ExpressChain.h"
+
 #include "core/shell/Program.h"
 #include "core/util/Dates.h"
 #include "core/util/Text.h"
@@ -192,7 +194,15 @@ QString FileKindRefusal(TFileKinds kinds) {
     return QStringLiteral("the file lies in the quarterly data folder");
 }
 
+const TCommandId kExpressChain[] = {Id::PayPeriod,      Id::Automatic,     Id::ManualEntry,
+                                    Id::ReportStandard, Id::ReportJournal, Id::ReportDepartmental,
+                                    Id::Checks,         Id::Posting};
+
 } // namespace
+
+std::span<const TCommandId> ExpressChain() {
+    return kExpressChain;
+}
 
 std::span<const TCommandInfo> Commands() {
     return kCommands;
@@ -306,6 +316,9 @@ TAvailability CommandAvailability(TCommandId id, const TCommandContext& context,
     if (!cycle.isEmpty()) return refuse(TUnavailable::Cycle, cycle);
     TFileKinds withheld = info.WithheldIn;
     if (surface == TCommandSurface::ToolBar) withheld |= info.Tool.AlsoWithheldIn;
+    if (id == Id::Express)
+        for (TCommandId step : kExpressChain)
+            withheld |= CommandInfo(step).WithheldIn;
     if (const TFileKinds kinds = context.FileKinds & withheld)
         return refuse(TUnavailable::FileKind, FileKindRefusal(kinds));
     return {};

@@ -1,5 +1,7 @@
 #include "core/storage/DataModule.h"
 
+#include "core/storage/EmployeeDelete.h"
+
 #include "core/data/CityTable.h"
 #include "core/data/CompanyRules.h"
 #include "core/data/EmployeeRules.h"
@@ -146,13 +148,7 @@ TDataModule::TDataModule() {
             limit = 999999.99;
         EmployeeListDirty = true;
     };
-    RSEmployee.OnBeforeDelete = [this](TRecordSet&) {
-        if (EmployeeRec.ToDate(tdNetPay, iYtd) != 0)
-            throw ERecordSetException(
-                TildeToLineBreak(QStringLiteral("Unable to delete the current employee "
-                                                "record!~~You cannot delete an employee with "
-                                                "accumulated~year-to-date totals.")));
-    };
+    RSEmployee.OnBeforeDelete = [this](TRecordSet&) { CheckEmployeeDeletable(EmployeeRec); };
     RSEmployee.OnAfterDelete = [this](TRecordSet& rs) {
         EmployeeListDirty = true;
         EmployeeCount = rs.RecordCount();

@@ -161,3 +161,13 @@ int CountFiles(const QString& mask) {
 bool SelectFolder(const QString& caption, QString& folder) {
     return Prompt().SelectFolder(caption, folder);
 }
+
+QString SuggestedFileName(const QStringList& parts, const QString& extension) {
+    QStringList kept;
+    for (QString part : parts) {
+        part.remove(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])")));
+        part = part.simplified();
+        if (!part.isEmpty()) kept << part;
+    }
+    return kept.join(QStringLiteral(" - ")) + u'.' + extension;
+}

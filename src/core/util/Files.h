@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Set when the last CopyFileOrRaise failed; cleared when a copy starts.
 extern bool CopyFailed;
@@ -15,6 +16,11 @@ void CopyFileOrRaise(const QString& source, const QString& target, bool failIfEx
 // Both name the same file, told by their absolute paths ignoring case (the
 // names a user types); a blank b names no file.
 bool SameFile(const QString& a, const QString& b);
+
+// The name a save dialog proposes for an output: the non-blank parts joined
+// by " - ", without the characters a file name cannot hold, then extension
+// ("Acme Tools - Payroll Register - 2025-03-31.pdf").
+QString SuggestedFileName(const QStringList& parts, const QString& extension);
 // Removes the temporary files that copies into folder left when they were cut
 // off (a crash, a kill); a copy still running keeps its own.
 void RemoveAbandonedCopies(const QString& folder);

@@ -5,14 +5,17 @@
 #include "core/storage/Journal.h"
 #include "core/storage/RecordFileCheck.h"
 #include "core/storage/Settings.h"
+#include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
 #include "core/util/MsgBox.h"
 #include "core/util/OutputFile.h"
 #include "core/util/Text.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -128,7 +131,7 @@ QByteArray ReadRecords(const QString& path, qint64 recSize, qint64 maxRec) {
 // employees' history, so no employee holds history past that count. A
 // backup with a manifest must match it; one without (made before
 // manifests) must not have been cut off, which its journal file tells.
-void CheckBackupSet(const QString& employeeFile, int maxEmployees) {
+TCompanyRec CheckBackupSet(const QString& employeeFile, int maxEmployees) {
     const QString companyFile = TDataModule::CompanyFileOf(employeeFile);
     const QByteArray employees = ReadRecords(employeeFile, sizeof(TEmployeeRec), maxEmployees);
     const QByteArray company = ReadRecords(companyFile, sizeof(TCompanyRec), 1000);
@@ -144,6 +147,72 @@ void CheckBackupSet(const QString& employeeFile, int maxEmployees) {
                   QStringLiteral("the backup was cut off while it was being made (its journal "
                                  "file %1 is still there). Nothing was restored.")
                       .arg(TJournal::MarkerFileOf(employeeFile)));
+    TCompanyRec rec;
+    std::memcpy(&rec, company.constData(), sizeof rec);
+    return rec;
+}
+
+// The posted pay periods of a set and the last one's pay date.
+struct TPostedState {
+    int Periods = 0;
+    QDate LastPayDate;
+};
+
+TPostedState PostedStateOf(const TCompanyRec& company) {
+    TPostedState state;
+    state.Periods = std::clamp(company.PayPeriodCount, 0, MaxPayPeriods);
+    if (state.Periods > 0) state.LastPayDate = ParseMDY(company.PPPPayDate[state.Periods].Str());
+    return state;
+}
+
+QString Describe(const TPostedState& state) {
+    if (state.Periods == 0) return QStringLiteral("no posted pay periods");
+    QString text = state.Periods == 1 ? QStringLiteral("1 posted pay period")
+                                      : QStringLiteral("%1 posted pay periods").arg(state.Periods);
+    if (state.LastPayDate.isValid())
+        text += QStringLiteral(", the last paid %1").arg(FormatMDY(state.LastPayDate));
+    return text;
+}
+
+// Work posted since the backup was made would be lost by restoring it.
+bool BackupIsOlder(const TPostedState& open, const TPostedState& backup) {
+    if (backup.Periods != open.Periods) return backup.Periods < open.Periods;
+    return open.LastPayDate.isValid() && backup.LastPayDate.isValid() &&
+           backup.LastPayDate < open.LastPayDate;
+}
+
+// The files a restore replaces go beside the backup (beside the client when
+// the backup is on read-only media), in a folder a later restore can bring
+// them back from.
+QString SafetyFolderOf(const QString& folder, const QString& employeeFile) {
+    const QString parent =
+        QFileInfo(folder).isWritable() ? folder : QFileInfo(employeeFile).absolutePath();
+    return WithDelimiter(parent) +
+           QStringLiteral("%1 before restore %2")
+               .arg(QFileInfo(employeeFile).completeBaseName(),
+                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")));
+}
+
+// Says what the restore replaces with what; asks, with No the default, when
+// the backup holds less posted work than the open client.
+bool ConfirmReplace(const TDataModule& dm, const TCompanyRec& backup, const QString& folder,
+                    const QString& safety) {
+    const TPostedState open = PostedStateOf(dm.CompanyRec);
+    const TPostedState copy = PostedStateOf(backup);
+    const bool older = BackupIsOlder(open, copy);
+    QString text = QStringLiteral("Restoring replaces the open client (%1) with the backup in %2 "
+                                  "(%3).")
+                       .arg(Describe(open), QDir::toNativeSeparators(folder), Describe(copy));
+    if (older)
+        text += QStringLiteral("~~The backup is older than the open client: what was posted "
+                               "since it was made will be lost.");
+    text += QStringLiteral("~~The open client's files will be kept as a safety copy in %1.~~"
+                           "Restore the backup?")
+                .arg(QDir::toNativeSeparators(safety));
+    const unsigned flags = older ? mb::YesNo | mb::IconWarning | mb::DefButton2
+                                 : mb::OKCancel | mb::IconQuestion | mb::DefButton1;
+    const int answer = MsgBox(text, RestoreDialogText().Caption, flags);
+    return answer == id::Yes || answer == id::OK;
 }
 
 // The client's own two files, which a backup or restore must not copy onto
@@ -214,13 +283,23 @@ bool Restore(TDataModule& dm, const QString& folder) {
                                              "folder that holds its backup."));
     // A journal file in the backup's folder is never obeyed: whoever could
     // write there could name any file in it.
-    CheckBackupSet(copy, dm.RSEmployee.MaxRec());
+    const TCompanyRec backup = CheckBackupSet(copy, dm.RSEmployee.MaxRec());
+    const QString safety = SafetyFolderOf(folder, dm.CurrentFileName);
+    const QString safetyFile = WithDelimiter(safety) + QFileInfo(dm.CurrentFileName).fileName();
+    if (!ConfirmReplace(dm, backup, folder, safety)) return false;
     CloseCopyReopen(dm, [&](const QString& file) {
+        if (!QDir().mkpath(safety))
+            RaiseCopy(safety, QStringLiteral("the folder for the safety copy cannot be made. "
+                                             "Nothing was restored."));
+        NamingFailures(safetyFile, [&] { TJournal(safetyFile).ReplaceFrom(file, true); });
         ZeroRecord(dm.CompanyRec);
         ZeroRecord(dm.EmployeeRec);
         ClientSideFailures(file, copy, [&] { TJournal(file).ReplaceFrom(copy); });
     });
-    MsgBox(QStringLiteral("File restore completed successfully"), QString(), mb::OK);
+    MsgBox(QStringLiteral("File restore completed successfully~~The files it replaced were kept "
+                          "in %1.")
+               .arg(QDir::toNativeSeparators(safety)),
+           QString(), mb::OK);
     return true;
 }
 

@@ -48,7 +48,11 @@ bool Backup(TDataModule& dm, const QString& folder);
 // and against its manifest; a journal file in folder is never obeyed. A
 // missing, damaged, cut-off or foreign copy, or the client's own folder, raises
 // ECopyFileException naming the file before the client is touched. A copy
-// that fails later raises after the reopen. False for a blank folder.
+// that fails later raises after the reopen. Before the client is closed it
+// says what is replaced with what (posted pay periods, last pay date) and
+// asks, defaulting to No when the backup holds less posted work; the
+// replaced files are first backed up into a folder beside the backup, which
+// the final message names. False for a blank folder or a refusal.
 bool Restore(TDataModule& dm, const QString& folder);
 
 } // namespace BackupRestore

@@ -55,9 +55,16 @@ TFrmCheckSetup::TFrmCheckSetup(TCheckWindowContext context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    grid->addWidget(new QLabel(QStringLiteral("Vertical\nPosition"), this), 0, 1, Qt::AlignCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Horizontal\nPosition"), this), 0, 2,
-                    Qt::AlignCenter);
+    // Each column says what it measures: the names alone read the other way round.
+    const char* const columns[][2] = {
+        {"Vertical\nPosition\n(inches from\nthe left edge)", "ColumnAcross"},
+        {"Horizontal\nPosition\n(inches from\nthe top)", "ColumnDown"}};
+    for (int col = 0; col < 2; ++col) {
+        auto* caption = new QLabel(QString::fromLatin1(columns[col][0]), this);
+        caption->setObjectName(QLatin1String(columns[col][1]));
+        caption->setAlignment(Qt::AlignCenter);
+        grid->addWidget(caption, 0, col + 1, Qt::AlignCenter);
+    }
     FPrintStub = new QCheckBox(
         QStringLiteral("Check here to print payroll check\nstub and enter the print positions."),
         this);

@@ -1,5 +1,6 @@
 #include "gui/controls/FieldColors.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,10 +27,26 @@ QColor FieldColor(const QWidget* field) {
     return field->palette().color(QPalette::Base);
 }
 
+namespace {
+
+// A drop-down list takes its box's palette; the field's colour marks the
+// box, not the choices it offers.
+void KeepListPlain(QWidget* field) {
+    if (auto* combo = qobject_cast<QComboBox*>(field)) {
+        QAbstractItemView* list = combo->view();
+        QPalette plain = QApplication::palette(list);
+        plain.setResolveMask(~QPalette::ResolveMask(0)); // not inherited from the box
+        list->setPalette(plain);
+    }
+}
+
+} // namespace
+
 void SetFieldColor(QWidget* field, const QColor& color) {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, color);
     field->setPalette(palette);
+    KeepListPlain(field);
 }
 
 void ResetFieldColor(QWidget* field) {
@@ -48,6 +65,7 @@ void PaintField(QWidget* field, bool invalid) {
                              invalid ? InvalidFieldColor() : normal.color(group, QPalette::Button));
     }
     field->setPalette(palette);
+    KeepListPlain(field);
 }
 
 void SetReadOnlyLook(QLineEdit* field, bool readOnly) {

@@ -76,6 +76,9 @@ TCompanyStatePanel::TCompanyStatePanel(TCompanyRec& rec, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    // Captions above their fields keep the panel narrow enough to show
+    // beside the company's other data.
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
 
     FCurrentState = new QLineEdit(this);
     FCurrentState->setObjectName(QStringLiteral("CurrentState"));

@@ -62,6 +62,17 @@ struct TFieldDef {
 using S = TEmployeeSections;
 using K = TKind;
 
+// Hints of the fields whose meaning the caption alone leaves open.
+const struct {
+    const char* Name;
+    const char* Hint;
+} kHints[] = {
+    {"StdRegTime", "Regular hours or days worked in a usual week. The automatic run pays them "
+                   "x 1 weekly, x 2 biweekly, x 52/24 semimonthly and x 52/12 monthly."},
+    {"StdOverTime", "Over-time hours or days worked in a usual week, converted to the pay "
+                    "period as the standard regular hours are."},
+};
+
 constexpr const char* kLetters = "[A..Z,a..z]";
 constexpr const char* kLettersSpace = "[A..Z,a..z, ]";
 constexpr const char* kDigits = "[0..9]";
@@ -118,8 +129,8 @@ const TFieldDef kFields[] = {
     {S::scProcessing, "OverTimeRate", "Over-Time Rate", K::Money, 4, 6},
     {S::scProcessing, "OtherRateDesc", "Other Rate Description", K::Text, 20},
     {S::scProcessing, "OtherRate", "Other Rate", K::Money, 4, 6},
-    {S::scProcessing, "StdRegTime", "Standard Regular Hours/Days", K::Money, 4, 6},
-    {S::scProcessing, "StdOverTime", "Standard Over-Time Hours/Days", K::Money, 4, 6},
+    {S::scProcessing, "StdRegTime", "Standard Regular Hours/Days per Week", K::Money, 4, 6},
+    {S::scProcessing, "StdOverTime", "Standard Over-Time Hours/Days per Week", K::Money, 4, 6},
     {S::scProcessing, "VactAccrued", "Vacation Hours/Days Accrued", K::Money, 4, 6},
     {S::scProcessing, "SickAccrued", "Sick Hours/Days Accrued", K::Money, 4, 6},
     {S::scProcessing, "FedWithAllow", "Federal Allowances", K::Allowances},
@@ -210,6 +221,11 @@ TEmployeeSections::TEmployeeSections(TWindow window, QWidget* page, QVBoxLayout*
         const int row = at / kPairsPerRow, column = 2 * (at % kPairsPerRow);
         auto* label = new QLabel(QLatin1String(def.Label), FSections[def.Section]);
         label->setBuddy(control);
+        for (const auto& hint : kHints)
+            if (qstrcmp(hint.Name, def.Name) == 0) {
+                label->setToolTip(QLatin1String(hint.Hint));
+                control->setToolTip(QLatin1String(hint.Hint));
+            }
         grid->addWidget(label, row, column);
         if (def.Flags & fWide) {
             grid->addWidget(control, row, column + 1, 1, 2 * kPairsPerRow - 1);
@@ -255,6 +271,8 @@ QWidget* TEmployeeSections::NewControl(int defIndex, QWidget* parent) {
         if (def.Flags & fUpper) edit->SetCharCase(TFilterEdit::ecUpperCase);
         if (!(def.Flags & fWide))
             edit->setFixedWidth(FieldWidthForChars(edit, std::min(def.Length, 24)));
+        else // a whole line of text shows whole
+            edit->setMinimumWidth(FieldWidthForChars(edit, def.Length));
         control = edit;
         break;
     }

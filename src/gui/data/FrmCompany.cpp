@@ -88,13 +88,15 @@ TFrmCompany::TFrmCompany(TDataModule& dm, TProgramSession& session, bool urlSetu
     auto* columns = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
     left->addWidget(BuildCompany());
-    left->addStretch();
     auto* middle = new QVBoxLayout;
     middle->addWidget(BuildOptions());
     middle->addStretch();
     auto* right = new QVBoxLayout;
     FPanel = new TCompanyStatePanel(FDm.CompanyRec, page);
     right->addWidget(FPanel);
+    right->addStretch();
+    // The addresses go under the company's data, where the window has room:
+    // beside three columns they would push the state data out of sight.
     auto* urls = new QGroupBox(page);
     auto* urlLayout = new QVBoxLayout(urls);
     urlLayout->addWidget(Caption("Enter the URL for the Electronic Federal Tax Payment System "
@@ -111,18 +113,21 @@ TFrmCompany::TFrmCompany(TDataModule& dm, TProgramSession& session, bool urlSetu
     urlForm->addRow(QStringLiteral("Federal"), FUrlFederal);
     urlForm->addRow(QStringLiteral("State"), FUrlState);
     urlLayout->addLayout(urlForm);
-    right->addWidget(urls);
-    right->addStretch();
+    left->addWidget(urls);
+    left->addStretch();
     columns->addLayout(left);
     columns->addLayout(middle);
     columns->addLayout(right, 1);
     FScroll->setWidget(page);
     layout->addWidget(FScroll);
 
-    const QList<QPushButton*> buttons =
-        AddFormButtonRow(layout, this, {{"BtnClose", "&Close"}, {"BtnHelp", "&Help"}});
+    const QList<QPushButton*> buttons = AddFormButtonRow(
+        layout, this, {{"BtnClose", "&Close"}, {"BtnCancel", "Ca&ncel"}, {"BtnHelp", "&Help"}});
     FBtnClose = buttons[0];
-    FBtnHelp = buttons[1];
+    FBtnCancel = buttons[1];
+    FBtnHelp = buttons[2];
+    FBtnCancel->setToolTip(QStringLiteral("Leave the new client unfinished"));
+    FBtnCancel->hide();
     FBtnHelp->setToolTip(QStringLiteral("Form Help"));
 
     FPopup = new QMenu(this);
@@ -157,6 +162,7 @@ TFrmCompany::TFrmCompany(TDataModule& dm, TProgramSession& session, bool urlSetu
     connect(FNJReport, &QAction::triggered, this, [this] { RunNJReport(); });
     connect(FBtnCountryCodes, &QPushButton::clicked, this, [this] { ViewCountryCodes(); });
     connect(FBtnClose, &QPushButton::clicked, this, [this] { CloseClick(); });
+    connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(FBtnHelp, &QPushButton::clicked, this, [this] { Q_EMIT HelpRequested(HelpContext); });
     resize(1240, 720);
     ApplyWindowScaling(this, scalingPct);
@@ -288,6 +294,22 @@ void TFrmCompany::Execute(TDataModule& dm, TProgramSession& session, bool urlSet
     window.exec();
 }
 
+std::optional<ClientFileCommands::TUnfinishedClient>
+TFrmCompany::ExecuteForNewClient(TDataModule& dm, TProgramSession& session, int scalingPct,
+                                 QWidget* parent,
+                                 const std::function<void(int context)>& showHelp) {
+    TFrmCompany window(dm, session, false, scalingPct, parent);
+    window.SetNewClient(true);
+    if (showHelp) connect(&window, &TFrmCompany::HelpRequested, &window, showHelp);
+    window.exec();
+    return window.Unfinished();
+}
+
+void TFrmCompany::SetNewClient(bool newClient) {
+    FNewClient = newClient;
+    FBtnCancel->setVisible(newClient);
+}
+
 QWidget* TFrmCompany::Field(const QString& name) const {
     return findChild<QWidget*>(name);
 }
@@ -407,7 +429,7 @@ void TFrmCompany::StoreCompany() {
 
 void TFrmCompany::ViewCountryCodes() {
     if (!QFileInfo::exists(FCountryCodesPath)) {
-        MsgBox(QStringLiteral("The Country Codes file cannot no be found"), {},
+        MsgBox(QStringLiteral("The Country Codes file cannot be found"), {},
                mb::OK | mb::IconError);
         return;
     }
@@ -429,6 +451,27 @@ void TFrmCompany::CloseClick() {
     if (StoreOrShowError([this] { StoreCompany(); })) accept();
 }
 
+bool TFrmCompany::LeaveUnfinished() {
+    const ClientFileCommands::TUnfinishedClient choice =
+        ClientFileCommands::AskUnfinishedNewClient(FDm.CompanyRec.Name.Str());
+    if (choice == ClientFileCommands::TUnfinishedClient::Back) return false;
+    if (choice == ClientFileCommands::TUnfinishedClient::Keep && !FDm.RSEmployee.BrowseOnly()) {
+        // What was typed stays for the next open, which asks for the rest.
+        const TCompanyRec before = FDm.CompanyRec;
+        FDm.CompanyRec = *StoredControls();
+        if (!StoreOrShowError([this] { FDm.RSCompany.PostRec(); })) {
+            FDm.CompanyRec = before;
+            return false;
+        }
+    }
+    FUnfinished = choice;
+    return true;
+}
+
 void TFrmCompany::reject() {
+    if (FNewClient && !CompanyRules::InvalidFields(*StoredControls()).isEmpty()) {
+        if (LeaveUnfinished()) QDialog::reject();
+        return;
+    }
     CloseClick();
 }

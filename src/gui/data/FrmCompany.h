@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/shell/ClientFileCommands.h"
 #include "gui/data/RecordBinding.h"
 
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -39,6 +41,16 @@ public:
     static void Execute(TDataModule& dm, TProgramSession& session, bool urlSetupMode = false,
                         int scalingPct = 100, QWidget* parent = nullptr,
                         const std::function<void(int context)>& showHelp = {});
+
+    // The window on a client just created: leaving it with the data
+    // incomplete (Cancel, Esc, the title bar) asks whether to remove the new
+    // client or keep it unfinished. Empty when the data was completed.
+    static std::optional<ClientFileCommands::TUnfinishedClient>
+    ExecuteForNewClient(TDataModule& dm, TProgramSession& session, int scalingPct, QWidget* parent,
+                        const std::function<void(int context)>& showHelp);
+    void SetNewClient(bool newClient);
+    std::optional<ClientFileCommands::TUnfinishedClient> Unfinished() const { return FUnfinished; }
+    QPushButton* BtnCancel() const { return FBtnCancel; }
 
     // A control by its name ("Name", "State", "StateID", "URL_EFTPS").
     QWidget* Field(const QString& name) const;
@@ -80,6 +92,8 @@ private:
     void ViewCountryCodes();
     void RunNJReport();
     void CloseClick();
+    // Leaving a new client's window unfinished; false goes back to it.
+    bool LeaveUnfinished();
 
     TDataModule& FDm;
     TProgramSession& FSession;
@@ -96,6 +110,9 @@ private:
     QPushButton* FBtnCountryCodes = nullptr;
     QPushButton* FBtnClose;
     QPushButton* FBtnHelp;
+    QPushButton* FBtnCancel;
+    bool FNewClient = false;
+    std::optional<ClientFileCommands::TUnfinishedClient> FUnfinished;
     QString FCountryCodesPath;
     bool FOpened = false;
 };

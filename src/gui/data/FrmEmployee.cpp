@@ -1,6 +1,7 @@
 #include "gui/data/FrmEmployee.h"
 
 #include "core/storage/DataModule.h"
+#include "core/storage/EmployeeDelete.h"
 #include "core/storage/EmployeeImport.h"
 #include "core/util/Dates.h"
 #include "core/util/Exceptions.h"
@@ -182,7 +183,9 @@ void TFrmEmployee::UpdateCaption() {
         const QString part = FieldTextOf(Field(QLatin1String(name)));
         if (!part.isEmpty()) parts << part;
     }
-    setWindowTitle(QLatin1String(kCaption) + parts.join(u' '));
+    // A new employee without a name yet is not left with a dangling dash.
+    setWindowTitle(parts.isEmpty() ? QStringLiteral("Employee File Maintenance - New Employee")
+                                   : QLatin1String(kCaption) + parts.join(u' '));
 }
 
 std::unique_ptr<TEmployeeRec> TFrmEmployee::Entries() {
@@ -222,7 +225,7 @@ void TFrmEmployee::StoreRecord() {
         const int before = rs.RecordCount();
         rs.NewRec(); // a full file raises with its own message
         if (rs.RecordCount() == before) return;
-        FPendingNew = false;
+        SetPendingNew(false);
     }
     FDm.EmployeeRec = *rec;
     rs.PostRec();
@@ -249,7 +252,16 @@ void TFrmEmployee::BeforeAction() {
             if (dropped) LoadRecord();
             return;
         }
+        if (action == baPrior) {
+            // The new employee came after the last one.
+            FNavigator->Cancel();
+            FDm.RSEmployee.LastRec();
+            AfterAction();
+            FNavigator->InitNavigator();
+            return;
+        }
     } else if (action == baDelete) {
+        CheckEmployeeDeletable(FDm.EmployeeRec); // says why not before asking
         return;
     } else {
         StoreRecord();
@@ -267,7 +279,7 @@ void TFrmEmployee::AfterAction() {
 }
 
 void TFrmEmployee::StartNewEmployee() {
-    FPendingNew = true;
+    SetPendingNew(true);
     TEmployeeRec::InitNew(FDm.EmployeeRec);
     LoadRecord();
     FScroll->verticalScrollBar()->setValue(0);
@@ -275,6 +287,11 @@ void TFrmEmployee::StartNewEmployee() {
     Field(QStringLiteral("FirstName"))->setFocus();
     Highlight();
     FBlankNew = Entries();
+}
+
+void TFrmEmployee::SetPendingNew(bool pending) {
+    FPendingNew = pending;
+    FNavigator->SetAppending(pending);
 }
 
 bool TFrmEmployee::NewEmployeeUntouched() {
@@ -290,7 +307,7 @@ bool TFrmEmployee::DiscardNewEmployee(const QString& why) {
         if (why.isEmpty() || NewEmployeeUntouched()) Field(QStringLiteral("FirstName"))->setFocus();
         return false;
     }
-    FPendingNew = false;
+    SetPendingNew(false);
     FBlankNew.reset();
     TRecordSet& rs = FDm.RSEmployee;
     if (rs.RecordCount() > 0)
@@ -322,19 +339,19 @@ void TFrmEmployee::CalculateClick() {
     FSections->Store(FDm.EmployeeRec);
     const auto before = std::make_unique<TEmployeeRec>(FDm.EmployeeRec);
     EmployeeRules::RecalcToDateTotals(FDm.EmployeeRec, iMtd, FDm.CompanyRec.IncludeTips);
-    int changed = 0;
-    for (int item = 0; item < tdItemCount; ++item)
-        for (int element = iMtd; element <= iYtd; ++element)
-            if (before->ToDate(item, element) != FDm.EmployeeRec.ToDate(item, element)) ++changed;
+    const int changed = EmployeeRules::ChangedToDateTotals(*before, FDm.EmployeeRec);
     FSections->Load(FDm.EmployeeRec);
     Highlight();
     // The button changes figures the user may not be looking at: say what it did.
     FCalculateNote->setText(
-        changed == 0 ? QStringLiteral("Gross wages, deductions, net pay and liabilities to date "
-                                      "recalculated: all were right.")
-                     : QStringLiteral("Gross wages, deductions, net pay and liabilities to date "
-                                      "recalculated: %1 totals changed.")
-                           .arg(changed));
+        changed == 0   ? QStringLiteral("Gross wages, deductions, net pay and liabilities to date "
+                                          "recalculated: all were right.")
+        : changed == 1 ? QStringLiteral("Gross wages, deductions, net pay and "
+                                        "liabilities to date recalculated: 1 total "
+                                        "changed.")
+                       : QStringLiteral("Gross wages, deductions, net pay and liabilities "
+                                        "to date recalculated: %1 totals changed.")
+                             .arg(changed));
 }
 
 bool TFrmEmployee::UntouchedEmptyFile() {

@@ -90,6 +90,7 @@ private:
     // "+" shows a blank employee that reaches the file only with its first
     // valid store, so one the user leaves unfilled leaves no trace.
     void StartNewEmployee();
+    void SetPendingNew(bool pending);
     bool NewEmployeeUntouched();
     // Asks whether to drop the unsaved new employee; true when dropped (the
     // file's current employee is current again).

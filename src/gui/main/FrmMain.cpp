@@ -12,6 +12,7 @@
 #include "core/shell/Captions.h"
 #include "core/shell/ClientFileCommands.h"
 #include "core/shell/Commands.h"
+#include "core/shell/ExpressChain.h"
 #include "core/shell/Program.h"
 #include "core/shell/StartupRules.h"
 #include "core/util/Dates.h"
@@ -36,6 +37,7 @@
 #include "gui/forms/FrmScheduleB.h"
 #include "gui/main/DuePanel.h"
 #include "gui/main/TaskLink.h"
+#include "gui/main/WindowHelp.h"
 #include "gui/payroll/FrmManual.h"
 #include "gui/payroll/FrmPayPeriod.h"
 #include "gui/payroll/FrmPostPayrollDlg.h"
@@ -57,6 +59,7 @@
 #include "gui/yearend/FrmRestore.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -109,19 +112,22 @@ TCommandId CommandOf(TDueAction action) {
 }
 
 // The tool bar's pictures, by the names the command table gives them.
-QStyle::StandardPixmap ToolGlyph(const char* glyph) {
-    static const struct {
-        const char* Name;
-        QStyle::StandardPixmap Pixmap;
-    } glyphs[] = {
+struct TToolGlyph {
+    const char* Name;
+    QStyle::StandardPixmap Pixmap;
+    bool Dark = false; // drawn in black: painted in the style's text colour
+};
+
+TToolGlyph ToolGlyph(const char* glyph) {
+    static const TToolGlyph glyphs[] = {
         {"open", QStyle::SP_DialogOpenButton},
         {"new", QStyle::SP_FileIcon},
         {"save", QStyle::SP_DialogSaveButton},
         {"drive", QStyle::SP_DriveHDIcon},
         {"reload", QStyle::SP_BrowserReload},
-        {"forward", QStyle::SP_MediaSeekForward},
+        {"forward", QStyle::SP_MediaSeekForward, true},
         {"details", QStyle::SP_FileDialogDetailedView},
-        {"play", QStyle::SP_MediaPlay},
+        {"play", QStyle::SP_MediaPlay, true},
         {"contents", QStyle::SP_FileDialogContentsView},
         {"list", QStyle::SP_FileDialogListView},
         {"yes", QStyle::SP_DialogYesButton},
@@ -129,16 +135,21 @@ QStyle::StandardPixmap ToolGlyph(const char* glyph) {
         {"help", QStyle::SP_DialogHelpButton},
     };
     for (const auto& g : glyphs)
-        if (qstrcmp(g.Name, glyph) == 0) return g.Pixmap;
-    return QStyle::SP_FileIcon;
+        if (qstrcmp(g.Name, glyph) == 0) return g;
+    return {glyph, QStyle::SP_FileIcon};
 }
 
 // The style's own disabled glyphs of its dark icons look as enabled as the
 // others; a faded copy shows at a glance which tool buttons are off.
-QIcon ToolIcon(const QIcon& glyph, QSize size) {
+QIcon ToolIcon(const QIcon& glyph, QSize size, const QColor& tint) {
     QIcon icon;
     for (const qreal scale : {1.0, 2.0}) {
-        const QPixmap normal = glyph.pixmap(size, scale);
+        QPixmap normal = glyph.pixmap(size, scale);
+        if (tint.isValid()) {
+            QPainter tinter(&normal);
+            tinter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tinter.fillRect(normal.rect(), tint);
+        }
         QPixmap faded(normal.size());
         faded.setDevicePixelRatio(normal.devicePixelRatio());
         faded.fill(Qt::transparent);
@@ -150,6 +161,18 @@ QIcon ToolIcon(const QIcon& glyph, QSize size) {
         icon.addPixmap(faded, QIcon::Disabled);
     }
     return icon;
+}
+
+// The tool buttons' glyphs in the window's style; black glyphs would vanish
+// on a dark one.
+template <typename TActions> void PaintToolIcons(const QWidget* window, const TActions& actions) {
+    const QSize iconSize(22, 22);
+    for (const TCommandInfo* c : ToolBarCommands()) {
+        const TToolGlyph glyph = ToolGlyph(c->Tool.Glyph);
+        const QColor tint = glyph.Dark ? window->palette().color(QPalette::ButtonText) : QColor();
+        if (QAction* action = actions.value(QString::fromLatin1(c->Tool.Name)))
+            action->setIcon(ToolIcon(window->style()->standardIcon(glyph.Pixmap), iconSize, tint));
+    }
 }
 
 const QString kFileFilter = QStringLiteral("Salvora Files (*.P25)");
@@ -203,6 +226,8 @@ TFrmMain::TFrmMain(TProgram& program, QWidget* parent) : QMainWindow(parent), FP
     BuildStylesMenu();
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { ShowHelp(1); });
+    qApp->installEventFilter(
+        new TWindowHelpKeys([this](const QString& page) { ShowHelpPage(page); }, this));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         resize(qMin(1180, area.width()), qMin(760, area.height()));
@@ -260,7 +285,12 @@ void TFrmMain::RegisterCommands() {
         {Id::Exit, [this] { close(); }},
         {Id::Express, [this] { MnuExpressClick(); }},
         {Id::PayPeriod, [this] { CmdPayPeriod(); }},
-        {Id::Automatic, [this] { RunAutomatic(FProgram.Data()); }},
+        {Id::Automatic,
+         [this] {
+             const TAutoRunResult run = RunAutomatic(FProgram.Data());
+             if (run.Ran && run.Processed > 0)
+                 MsgBox(AutoRunReport(run), {}, mb::OK | mb::IconInformation);
+         }},
         {Id::Cancel, [this] { CancelPayroll(FProgram.Data()); }},
         {Id::ManualEntry, [this] { CmdManualEntry(); }},
         {Id::Checks, [this] { TFrmCheck::Execute(CheckContext(), this); }},
@@ -370,15 +400,14 @@ void TFrmMain::BuildToolBar() {
         const TToolButtonInfo& b = c->Tool;
         const QString name = QString::fromLatin1(b.Name);
         if (b.GroupStart) bar->addSeparator();
-        QAction* action =
-            bar->addAction(ToolIcon(style()->standardIcon(ToolGlyph(b.Glyph)), iconSize),
-                           QString::fromLatin1(b.Label));
+        QAction* action = bar->addAction(QString::fromLatin1(b.Label));
         action->setObjectName(name);
         action->setToolTip(QString::fromLatin1(b.Hint));
         bar->widgetForAction(action)->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, id = c->Id] { RunCommand(id); });
         FActions.insert(name, action);
     }
+    PaintToolIcons(this, FActions);
 }
 
 void TFrmMain::BuildClientArea() {
@@ -614,7 +643,15 @@ void TFrmMain::CmdNew() {
     // its cities, then the employees.
     RefreshWindow();
     const auto help = [this](int topic) { ShowHelp(topic); };
-    CmdCompany(false);
+    TDataModule& dm = FProgram.Data();
+    const auto unfinished = TFrmCompany::ExecuteForNewClient(
+        dm, FProgram.Session(), FProgram.Session().ScalingPct, this, help);
+    if (unfinished == ClientFileCommands::TUnfinishedClient::Remove)
+        ClientFileCommands::RemoveClientFileSet(dm);
+    if (unfinished) {
+        RefreshWindow();
+        return;
+    }
     TFrmState::ExecuteOnCompanyState(FProgram.Data(), this, help);
     TFrmCity::Execute(FProgram.Data(), this, help);
     CmdEmployees();
@@ -716,15 +753,14 @@ void TFrmMain::MnuExpressClick() {
     const bool stored = CmdPayPeriod();
     RefreshWindow();
     if (!stored || !IsValidDate(dm.CompanyRec.PayDate)) return;
-    step(TCommandId::Automatic);
-    step(TCommandId::ManualEntry);
-    if (CountProcessedEmployees(dm) == 0) {
-        MsgBox(ExpressNothingProcessed, {}, mb::OK | mb::IconError);
-        return;
-    }
-    for (TCommandId id : {TCommandId::ReportStandard, TCommandId::ReportJournal,
-                          TCommandId::ReportDepartmental, TCommandId::Checks, TCommandId::Posting})
+    for (TCommandId id : ExpressChain()) {
+        if (id == TCommandId::PayPeriod) continue;
+        if (id == TCommandId::ReportStandard && CountProcessedEmployees(dm) == 0) {
+            MsgBox(ExpressNothingProcessed, {}, mb::OK | mb::IconError);
+            return;
+        }
         step(id);
+    }
 }
 
 void TFrmMain::CmdManualEntry() {
@@ -755,7 +791,10 @@ void TFrmMain::CmdPosting() {
         RefreshWindow();
         ShowReminder(month, day);
     };
-    Posting::PostPayroll(FProgram.Data(), options);
+    const Posting::TResult posted = Posting::PostPayroll(FProgram.Data(), options);
+    if (posted.Posted)
+        MsgBox(Posting::PostingReport(posted, FProgram.Data().CompanyRec), {},
+               mb::OK | mb::IconInformation);
 }
 
 void TFrmMain::CheckCompanyData(bool checkWageBase) {
@@ -810,6 +849,7 @@ void TFrmMain::ChangeStyle(const QString& name) {
         RefreshWindow();
     }
     Styles::Apply(name);
+    PaintToolIcons(this, FActions);
     session.StyleName = Styles::Active();
     for (QAction* action : FStyleGroup->actions())
         action->setChecked(action->text().compare(session.StyleName, Qt::CaseInsensitive) == 0);
@@ -835,6 +875,7 @@ void TFrmMain::ReopenPendingFile() {
 
 void TFrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    PaintToolIcons(this, FActions); // in the style the program started with
     ReopenPendingFile();
 }
 

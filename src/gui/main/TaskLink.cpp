@@ -1,11 +1,13 @@
 #include "gui/main/TaskLink.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 TTaskLink::TTaskLink(int tag, const QString& caption, QWidget* parent)
     : QLabel(caption, parent), FTag(tag) {
     setObjectName(QStringLiteral("Link%1").arg(tag));
     setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::TabFocus);
     Paint(false);
 }
 
@@ -13,7 +15,7 @@ void TTaskLink::SetAvailable(bool available, const QString& hint) {
     FAvailable = available;
     setToolTip(hint);
     if (!available) unsetCursor();
-    Paint(false);
+    Paint(hasFocus() && available);
 }
 
 void TTaskLink::SetAlert(bool alert) {
@@ -50,9 +52,35 @@ void TTaskLink::leaveEvent(QEvent* event) {
 void TTaskLink::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    Activate();
+}
+
+void TTaskLink::Activate() {
     if (!MayAct()) return;
     // The command may close the file and hide this panel; repaint first.
     Paint(false);
     unsetCursor();
     if (OnClick) OnClick();
+}
+
+void TTaskLink::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    if (MayAct()) Paint(true);
+}
+
+void TTaskLink::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    Paint(false);
+}
+
+void TTaskLink::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        Activate();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
 }

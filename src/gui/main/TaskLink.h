@@ -6,7 +6,8 @@
 // One task of the main window's link panel: white text on black that turns
 // yellow, bold and underlined under the mouse while its command is
 // available, and runs the command when clicked. An unavailable link is grey,
-// keeps the arrow cursor and says why in its tooltip.
+// keeps the arrow cursor and says why in its tooltip. Tab reaches every link;
+// the one with the focus shows as under the mouse, and Enter or Space runs it.
 class TTaskLink : public QLabel {
     Q_OBJECT
 
@@ -28,9 +29,13 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Paint(bool highlighted);
+    void Activate();
 
     int FTag;
     bool FAvailable = true;

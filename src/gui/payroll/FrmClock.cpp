@@ -2,6 +2,7 @@
 
 #include "gui/controls/FilterEdit.h"
 #include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/WindowScaling.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@ TFrmClock::TFrmClock(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addStrut(TitleWidth(windowTitle())); // the title shows whole
     layout->addWidget(new QLabel(QStringLiteral("Enter the hours and minutes to be paid"), this));
     auto* fields = new QFormLayout;
     const auto edit = [this, fields](const char* name, const char* caption) {

@@ -150,6 +150,10 @@ void TFrmPayPeriod::Load(const TPayPeriodEntry& entry) {
                            ? entry.PayFrequencyFilter
                            : 0;
     FFrequency[filter]->setChecked(true);
+    // Tab into the group lands on the chosen frequency, as the arrow keys
+    // keep it once the group had the focus.
+    for (QRadioButton* button : FFrequency)
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TFrmPayPeriod::FollowClosings() {

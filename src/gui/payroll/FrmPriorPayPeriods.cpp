@@ -247,8 +247,8 @@ void TFrmPriorPayPeriods::ShowStatement() {
     FGroups->Show(OfStatement(FDm.CompanyRec, FDm.EmployeeRec, FPeriod));
 }
 
-bool TFrmPriorPayPeriods::PrintClick(QPagedPaintDevice* device) {
-    return PrintHistoryPage(FPage, device);
+void TFrmPriorPayPeriods::PrintClick() {
+    PrintHistoryPage(FPage, {FDm.CurrentFileName, FDm.CompanyFileName});
 }
 
 void TFrmPriorPayPeriods::SummaryClick() {

@@ -5,7 +5,6 @@
 
 class QComboBox;
 class QLabel;
-class QPagedPaintDevice;
 class QPushButton;
 class QToolButton;
 class TDataModule;
@@ -35,7 +34,8 @@ public:
     QLabel* Value(const QString& name) const { return FValues.value(name); }
     QWidget* Page() const { return FPage; }
 
-    bool PrintClick(QPagedPaintDevice* device = nullptr);
+    // The page in the report preview.
+    void PrintClick();
     void SummaryClick();
     void OtherClick();
 

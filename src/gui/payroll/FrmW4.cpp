@@ -218,7 +218,7 @@ QWidget* TFrmW4::BuildSteps() {
     }
     // The total is always the sum of the two amounts above it.
     FBox3 = static_cast<TDollarEdit*>(Field(QStringLiteral("FW4Box3")));
-    FBox3->setReadOnly(true);
+    SetReadOnlyLook(FBox3, true); // plainly not for typing into
     FBox3->setFocusPolicy(Qt::NoFocus);
     grid->setColumnStretch(0, 1);
     column->addWidget(steps);

@@ -15,6 +15,7 @@
 int TFrmCustomPayRpt::KeptFrom = 0;
 int TFrmCustomPayRpt::KeptTo = 0;
 QString TFrmCustomPayRpt::KeptReportName;
+QString TFrmCustomPayRpt::KeptPeriodName;
 
 TFrmCustomPayRpt::TFrmCustomPayRpt(const TCompanyRec& company, TRun run, QWidget* parent)
     : QDialog(parent), FCompany(company), FRun(std::move(run)) {
@@ -30,8 +31,7 @@ TFrmCustomPayRpt::TFrmCustomPayRpt(const TCompanyRec& company, TRun run, QWidget
         const char* Name;
         QString Text;
     } texts[] = {
-        {&FPeriodName, "Payroll Period Name (optional)", "PeriodName",
-         TFrmReports::KeptDescription},
+        {&FPeriodName, "Payroll Period Name (optional)", "PeriodName", KeptPeriodName},
         {&FReportName, "Report Name (Optional)", "ReportName", KeptReportName},
     };
     for (const auto& t : texts) {
@@ -56,7 +56,7 @@ TFrmCustomPayRpt::TFrmCustomPayRpt(const TCompanyRec& company, TRun run, QWidget
 }
 
 TFrmCustomPayRpt::~TFrmCustomPayRpt() {
-    TFrmReports::KeptDescription = FPeriodName->text();
+    KeptPeriodName = FPeriodName->text();
     KeptReportName = FReportName->text();
 }
 

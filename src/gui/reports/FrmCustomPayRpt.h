@@ -23,6 +23,7 @@ public:
     // Kept while the program runs; 0 before the first use.
     static int KeptFrom, KeptTo;
     static QString KeptReportName;
+    static QString KeptPeriodName;
 
     TPayDateRange* Range() const { return FRange; }
     QLineEdit* PeriodName() const { return FPeriodName; }

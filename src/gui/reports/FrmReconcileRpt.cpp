@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+QString TFrmReconcileRpt::KeptDescription;
+
 TFrmReconcileRpt::TFrmReconcileRpt(const TCompanyRec& company, TRun run, QWidget* parent)
     : QDialog(parent), FCompany(company), FRun(std::move(run)) {
     setObjectName(QStringLiteral("FrmReconcileRpt"));
@@ -19,7 +21,7 @@ TFrmReconcileRpt::TFrmReconcileRpt(const TCompanyRec& company, TRun run, QWidget
     layout->addWidget(FRange);
     auto* group = new QGroupBox(QStringLiteral("Payroll Period Description (optional)"), this);
     auto* gl = new QVBoxLayout(group);
-    FDescription = new QLineEdit(TFrmReports::KeptDescription, group);
+    FDescription = new QLineEdit(KeptDescription, group);
     FDescription->setObjectName(QStringLiteral("Description"));
     FDescription->setMaxLength(ReportKinds::MaxDescription);
     FDescription->setMinimumWidth(420);
@@ -33,8 +35,7 @@ TFrmReconcileRpt::TFrmReconcileRpt(const TCompanyRec& company, TRun run, QWidget
 }
 
 TFrmReconcileRpt::~TFrmReconcileRpt() {
-    // The same kept text as the report date dialog's description.
-    TFrmReports::KeptDescription = FDescription->text();
+    KeptDescription = FDescription->text();
 }
 
 void TFrmReconcileRpt::Ok() {

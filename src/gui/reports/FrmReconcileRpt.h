@@ -19,6 +19,9 @@ public:
     TFrmReconcileRpt(const TCompanyRec& company, TRun run, QWidget* parent = nullptr);
     ~TFrmReconcileRpt() override;
 
+    // The register's own description, kept while the program runs.
+    static QString KeptDescription;
+
     TPayDateRange* Range() const { return FRange; }
     QLineEdit* Description() const { return FDescription; }
     QPushButton* BtnOk() const { return FBtnOk; }

@@ -1,5 +1,7 @@
 #include "gui/reports/FrmReportPreview.h"
 
+#include "core/util/Files.h"
+
 #include "core/reports/PrinterSetup.h"
 #include "core/reports/ReportCanvas.h"
 #include "core/reports/ReportRenderer.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
@@ -336,9 +339,31 @@ void TFrmReportPreview::contextMenuEvent(QContextMenuEvent* event) {
 
 // ---- files ----
 
+QString TFrmReportPreview::ClientFile() const {
+    for (const QString& input : FOptions.Inputs)
+        if (QFileInfo(input).suffix().compare(QLatin1String("P25"), Qt::CaseInsensitive) == 0)
+            return input;
+    return {};
+}
+
+QString TFrmReportPreview::ClientFolder() const {
+    // Outputs go beside the client's files.
+    const QString client = ClientFile();
+    return client.isEmpty() ? QString() : QFileInfo(client).absolutePath();
+}
+
 bool TFrmReportPreview::AskFile(const QString& title, const QString& filter, const QString& ext,
                                 bool save, QString& fileName) {
-    TFileDialog dialog{title, {}, {}, filter, save};
+    const QString report = FDoc.Title.isEmpty() ? windowTitle() : FDoc.Title;
+    const QString client = QFileInfo(ClientFile()).completeBaseName();
+    TFileDialog dialog{
+        title, ClientFolder(),
+        save ? SuggestedFileName({client,
+                                  report == QLatin1String("Report Preview") ? QString() : report,
+                                  QDate::currentDate().toString(Qt::ISODate)},
+                                 ext)
+             : QString(),
+        filter, save};
     if (!Prompt().SelectFile(dialog, fileName)) return false;
     if (QFileInfo(fileName).suffix().isEmpty()) fileName += u'.' + ext;
     if (save && QFileInfo::exists(fileName) &&
@@ -387,7 +412,7 @@ void TFrmReportPreview::ExportHtmlTo(const QString& fileName) {
 
 void TFrmReportPreview::CmdOpen() {
     QString name;
-    TFileDialog dialog{{}, {}, {}, QStringLiteral("Snapshot Files (*.ndr)"), false};
+    TFileDialog dialog{{}, ClientFolder(), {}, QStringLiteral("Snapshot Files (*.ndr)"), false};
     if (Prompt().SelectFile(dialog, name)) OpenFile(name);
 }
 

@@ -76,6 +76,9 @@ private:
     void Refresh();
     void ScrollLines(int direction);
     void ScrollPage(int direction);
+    // The open client's employee file among the inputs, and its folder.
+    QString ClientFile() const;
+    QString ClientFolder() const;
     bool AskFile(const QString& title, const QString& filter, const QString& ext, bool save,
                  QString& fileName);
     void CmdOpen();

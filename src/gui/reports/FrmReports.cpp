@@ -1,5 +1,6 @@
 #include "gui/reports/FrmReports.h"
 
+#include "core/data/CompanyRec.h"
 #include "core/util/Dates.h"
 #include "core/util/MsgBox.h"
 #include "gui/controls/DateEdit.h"
@@ -14,8 +15,9 @@
 
 QString TFrmReports::KeptDate;
 QString TFrmReports::KeptDescription;
+int TFrmReports::KeptKind = -1;
 
-TFrmReports::TFrmReports(int kind, const QString& payDate, TRun run, QWidget* parent)
+TFrmReports::TFrmReports(int kind, const TCompanyRec& company, TRun run, QWidget* parent)
     : QDialog(parent), FKind(kind), FRun(std::move(run)) {
     setObjectName(QStringLiteral("FrmReports"));
     setWindowTitle(QStringLiteral("Payroll Report Date/Period Description"));
@@ -48,22 +50,32 @@ TFrmReports::TFrmReports(int kind, const QString& payDate, TRun run, QWidget* pa
     connect(FBtnOk, &QPushButton::clicked, this, &TFrmReports::Ok);
     connect(FBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    if (KeptDate.isEmpty()) KeptDate = FormatMDY(QDate::currentDate());
     if (ReportKinds::IsCurrentPayroll(kind)) {
         // The processed period prints under its own pay date.
-        FDate->SetText(payDate);
+        FDate->SetText(company.PayDate.Str());
         FDescription->clear();
         FDate->setEnabled(false);
         FDescription->setEnabled(false);
-    } else {
+    } else if (KeptKind >= 0 && ReportKinds::SharesEntries(kind, KeptKind)) {
         FDate->SetText(KeptDate);
         FDescription->setText(KeptDescription);
+    } else {
+        // Another report: its own period's date, and no description of another's.
+        const QString date = ReportKinds::DefaultReportDate(kind, company);
+        FDate->SetText(date.isEmpty() ? FormatMDY(QDate::currentDate()) : date);
     }
 }
 
 TFrmReports::~TFrmReports() {
+    if (ReportKinds::IsCurrentPayroll(FKind)) {
+        KeptDate.clear();
+        KeptDescription.clear();
+        KeptKind = -1;
+        return;
+    }
     KeptDescription = FDescription->text();
-    if (ReportKinds::IsCurrentPayroll(FKind)) KeptDate.clear();
+    KeptDate = FDate->Text().trimmed();
+    KeptKind = FKind;
 }
 
 void TFrmReports::Ok() {
@@ -77,7 +89,6 @@ void TFrmReports::Ok() {
         FDate->setFocus();
         return;
     }
-    if (!ReportKinds::IsCurrentPayroll(FKind)) KeptDate = request.ReportDate;
     if (FRun && !FRun(request)) return;
     accept();
 }

@@ -19,12 +19,16 @@ public:
     // Runs the report of the request; returns false to keep the dialog open.
     using TRun = std::function<bool(const TReportRequest&)>;
 
-    TFrmReports(int kind, const QString& payDate, TRun run, QWidget* parent = nullptr);
+    // company: the pay date of the current payroll reports and the posted
+    // periods the other reports' dates start from.
+    TFrmReports(int kind, const TCompanyRec& company, TRun run, QWidget* parent = nullptr);
     ~TFrmReports() override;
 
-    // Kept while the program runs.
+    // Kept while the program runs, for the reports that share them with
+    // the one they were typed for.
     static QString KeptDate;
     static QString KeptDescription;
+    static int KeptKind;
 
     TDateEdit* ReportDate() const { return FDate; }
     QLineEdit* Description() const { return FDescription; }

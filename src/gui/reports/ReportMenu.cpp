@@ -61,7 +61,7 @@ void RunKind(int kind, TProgram& program, QWidget* parent, const std::function<v
     if (!dm.CompanyRec.PayrollPosted && !warning.isEmpty())
         MsgBox(warning, {}, mb::OK | mb::IconWarning);
     TFrmReports dialog(
-        kind, TrimText(dm.CompanyRec.PayDate),
+        kind, dm.CompanyRec,
         [&](const TReportRequest& asked) {
             TReportRequest request = asked;
             if (kind == rkState) {

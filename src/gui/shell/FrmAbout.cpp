@@ -88,8 +88,8 @@ TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const qint64 memory = PhysicalMemoryKB();
     const int load = MemoryLoadPct();
-    layout->addWidget(new QLabel(QStringLiteral("Physical Memory Available to Windows:"), this), 3,
-                      1);
+    layout->addWidget(new QLabel(QStringLiteral("Physical Memory Available to the System:"), this),
+                      3, 1);
     layout->addWidget(new QLabel(memory < 0 ? QStringLiteral("unknown")
                                             : english.toString(memory) + QStringLiteral(" KB"),
                                  this),

@@ -3,6 +3,7 @@
 #include "core/shell/ClientFileCommands.h"
 #include "core/util/MsgBox.h"
 #include "core/util/Text.h"
+#include "gui/widgets/WindowScaling.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -24,7 +25,7 @@ TFrmNewFileDlg::TFrmNewFileDlg(QWidget* parent) : QDialog(parent), FName(new QLi
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    setMinimumWidth(420);
+    setMinimumWidth(qMax(420, TitleWidth(windowTitle())));
 }
 
 void TFrmNewFileDlg::accept() {

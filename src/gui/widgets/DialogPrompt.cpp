@@ -1,5 +1,7 @@
 #include "gui/widgets/DialogPrompt.h"
+
 #include "gui/widgets/FrmMsgWin.h"
+#include "gui/widgets/WindowScaling.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -91,9 +93,8 @@ bool TDialogPrompt::AskText(const QString& caption, const QString& prompt, QStri
     dialog.setLabelText(prompt);
     dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setTextValue(value);
-    // Wide enough for the whole caption (it names the client) and the title bar's buttons.
-    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
-    dialog.setMinimumWidth(qMin(title.horizontalAdvance(caption) + 160, 900));
+    // Wide enough for the whole caption: it names the client.
+    dialog.setMinimumWidth(TitleWidth(caption));
     if (dialog.exec() != QDialog::Accepted) return false;
     value = dialog.textValue();
     return true;

@@ -1,5 +1,7 @@
 #include "gui/widgets/FrmMsgWin.h"
 
+#include "gui/widgets/WindowScaling.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +19,7 @@ TFrmMsgWin::TFrmMsgWin(QWidget* parent)
 
 void TFrmMsgWin::Show(const QString& caption, const QString& text) {
     setWindowTitle(caption);
+    setMinimumWidth(qMax(360, TitleWidth(caption)));
     FText->setText(text);
     adjustSize();
     if (QWidget* owner = QApplication::activeWindow(); owner && owner != this)

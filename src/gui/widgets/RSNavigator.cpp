@@ -164,6 +164,10 @@ void TRSNavigator::UpdateButtons() {
         on[nbNext] = on[nbLast] = !rs->IsLastRecord();
         if (FWrapAround) on[nbNext] = on[nbPrior] = count > 1;
         on[nbList] = count > 1;
+        if (FAppending) {
+            on[nbFirst] = on[nbPrior] = on[nbLast] = on[nbList] = count >= 1;
+            on[nbNext] = false;
+        }
         on[nbNew] = count < rs->MaxRec() && !rs->BrowseOnly();
         // Delete stays clickable on the only record, so that the record set
         // can say why it keeps it.
@@ -171,6 +175,11 @@ void TRSNavigator::UpdateButtons() {
     }
     for (int i = 0; i < ButtonCount; ++i)
         FButtons[i]->setEnabled(on[i]);
+}
+
+void TRSNavigator::SetAppending(bool on) {
+    FAppending = on;
+    UpdateButtons();
 }
 
 void TRSNavigator::SetWrapAround(bool on) {

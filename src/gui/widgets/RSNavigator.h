@@ -56,6 +56,9 @@ public:
     // around (a walk that skips records cannot tell the last one it shows).
     bool WrapAround() const { return FWrapAround; }
     void SetWrapAround(bool on);
+    // A new record is being entered that is not in the set yet: it comes
+    // after every record, so First, Prior, Last and List lead back to them.
+    void SetAppending(bool on);
     bool AutoPerform() const { return FPerform; }
     void SetAutoPerform(bool on);
 
@@ -124,6 +127,7 @@ private:
     TButtonAction FAction = baFirst;
     bool FPerform = true;
     bool FWrapAround = false;
+    bool FAppending = false;
     bool FCancel = false;
     QPointer<QWidget> FKeyWindow;
 };

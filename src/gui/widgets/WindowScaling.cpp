@@ -2,7 +2,9 @@
 
 #include "core/shell/StartupRules.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
 
 void ApplyWindowScaling(QWidget* window, int scalingPct) {
@@ -15,4 +17,11 @@ void ApplyWindowScaling(QWidget* window, int scalingPct) {
         font.setPixelSize(qMax(1, qRound(font.pixelSize() * factor)));
     window->setFont(font);
     window->resize(window->size() * factor);
+}
+
+int TitleWidth(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    return qMin(QFontMetrics(font).horizontalAdvance(title) + 220, 1000);
 }

@@ -105,6 +105,6 @@ void TFrmPPPOther::RangeChange() {
     ShowRange();
 }
 
-bool TFrmPPPOther::PrintClick(QPagedPaintDevice* device) {
-    return PrintHistoryPage(FPage, device);
+void TFrmPPPOther::PrintClick() {
+    PrintHistoryPage(FPage, {FDm.CurrentFileName, FDm.CompanyFileName});
 }

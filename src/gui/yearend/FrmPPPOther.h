@@ -4,7 +4,6 @@
 
 class QComboBox;
 class QLabel;
-class QPagedPaintDevice;
 class QPushButton;
 class TDataModule;
 class THistoryGroups;
@@ -33,7 +32,8 @@ public:
     // with a message, the From list going back and the To list to the last
     // period.
     void RangeChange();
-    bool PrintClick(QPagedPaintDevice* device = nullptr);
+    // The page in the report preview.
+    void PrintClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

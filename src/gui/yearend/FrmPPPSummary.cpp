@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 TFrmPPPSummary::TFrmPPPSummary(const TDataModule& dm, int period, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), FClientFiles{dm.CurrentFileName, dm.CompanyFileName} {
     setObjectName(QStringLiteral("FrmPPPSummary"));
     setWindowTitle(QStringLiteral("Prior Payroll Periods Summary"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -51,6 +51,6 @@ QLabel* TFrmPPPSummary::Label(const QString& name) const {
     return findChild<QLabel*>(name);
 }
 
-bool TFrmPPPSummary::PrintClick(QPagedPaintDevice* device) {
-    return PrintHistoryPage(FPage, device);
+void TFrmPPPSummary::PrintClick() {
+    PrintHistoryPage(FPage, FClientFiles);
 }

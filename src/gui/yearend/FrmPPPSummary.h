@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
-class QPagedPaintDevice;
 class QPushButton;
 class TDataModule;
 class THistoryGroups;
@@ -22,10 +22,12 @@ public:
     QPushButton* BtnPrint() const { return FBtnPrint; }
     QWidget* Page() const { return FPage; }
 
-    bool PrintClick(QPagedPaintDevice* device = nullptr);
+    // The page in the report preview.
+    void PrintClick();
 
 private:
     QWidget* FPage;
+    QStringList FClientFiles;
     THistoryGroups* FGroups;
     QPushButton* FBtnPrint;
 };

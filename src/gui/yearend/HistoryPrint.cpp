@@ -1,11 +1,7 @@
 #include "gui/yearend/HistoryPrint.h"
 
-#include "core/util/MsgBox.h"
-#include "gui/widgets/WindowPrint.h"
+#include "gui/reports/WindowPage.h"
 
-bool PrintHistoryPage(QWidget* page, QPagedPaintDevice* device) {
-    if (MsgBox(QStringLiteral("Make sure your printer is on line and loaded with paper."), {},
-               mb::OKCancel | mb::IconInformation) != id::OK)
-        return false;
-    return PrintWindowImage(page, device);
+void PrintHistoryPage(QWidget* page, const QStringList& inputs) {
+    PreviewWindowPage(page, inputs);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-class QPagedPaintDevice;
+#include <QStringList>
+
 class QWidget;
 
-// The Print button of the history windows: asks for a ready printer, then
-// prints the window's statement (page) scaled to fit the paper. Without a
-// device the default printer is used. False when nothing was printed.
-bool PrintHistoryPage(QWidget* page, QPagedPaintDevice* device = nullptr);
+// The Print button of the history windows: the window's statement (page)
+// in the report preview, which prints it and saves it as PDF, HTML or a
+// snapshot. inputs are the client's files, which a saved copy may not replace.
+void PrintHistoryPage(QWidget* page, const QStringList& inputs);

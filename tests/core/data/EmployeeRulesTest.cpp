@@ -100,7 +100,9 @@ const std::vector<TBreak>& EditBreaks() {
          "Employee's telephone number is invalid", "PhoneNumber"},
         {[](TSetup& s) { s.Rec.Gender = u' '; }, "Employee's gender is missing", "Gender"},
         {[](TSetup& s) { s.Rec.SocSecNum = "666-12-3456"; },
-         "Employee's social security number is invalid. Enter it as 123-45-6789.", "SocSecNum"},
+         "Employee's social security number is invalid. Enter it as nine digits in the form "
+         "212-56-7890.",
+         "SocSecNum"},
         {[](TSetup& s) { s.Rec.SocSecNum = "301-22-4444"; }, DuplicateMessage, "SocSecNum"},
         {[](TSetup& s) { s.Rec.Department = ""; }, "Employee's department name is missing",
          "Department"},
@@ -130,7 +132,7 @@ const std::vector<TBreak>& EditBreaks() {
         {[](TSetup& s) { s.Rec.DateSuspend = "02/29/2025"; },
          "Employee's date suspended is invalid", "DateSuspend"},
         {[](TSetup& s) { s.Rec.DateSuspEnds = "05/32/2025"; },
-         "Employee's date supension ends is invalid", "DateSuspEnds"},
+         "Employee's date suspension ends is invalid", "DateSuspEnds"},
         {[](TSetup& s) {
              s.Rec.DateSuspend = "";
              s.Rec.DateSuspEnds = "05/01/2025";
@@ -185,6 +187,19 @@ TEST(EmployeeRules, EachRuleReportsItsMessageAndField) {
         auto s = ValidSetup();
         b.Apply(*s);
         EXPECT_EQ(Validate(*s), (TFailure{b.Message, b.Field})) << b.Message;
+    }
+}
+
+// A number a message offers as the example must be one the rule takes.
+TEST(EmployeeRules, TheSocialSecurityExampleIsAcceptable) {
+    for (const TBreak& b : EditBreaks()) {
+        if (b.Field != "SocSecNum") continue;
+        const QString message = QString::fromStdString(b.Message);
+        const qsizetype at = message.indexOf(QStringLiteral("form "));
+        if (at < 0) continue;
+        auto s = ValidSetup();
+        s->Rec.SocSecNum = message.mid(at + 5, 11);
+        EXPECT_EQ(Validate(*s), TFailure()) << message.toStdString();
     }
 }
 
@@ -463,6 +478,16 @@ TEST(EmployeeRules, RecalcToDateTotals) {
         EXPECT_DOUBLE_EQ(r->ToDate(tdGrossWages, e), 121 * k) << e;
         EXPECT_DOUBLE_EQ(r->ToDate(tdNetPay, e), 94 * k) << e;
     }
+
+    // Posting's sums may differ from the recalculated ones by a fraction of a
+    // cent: only what shows to the cent counts as changed.
+    auto before = std::make_unique<TEmployeeRec>(*r);
+    before->ToDate(tdNetPay, iYtd) += 1e-9;
+    before->ToDate(tdGrossWages, iQtd) += 0.004;
+    EXPECT_EQ(EmployeeRules::ChangedToDateTotals(*before, *r), 0);
+    before->ToDate(tdTotalLib, iMtd) += 0.01;
+    before->ToDate(tdNetPay, iCur) += 5; // the current period is not a to-date total
+    EXPECT_EQ(EmployeeRules::ChangedToDateTotals(*before, *r), 1);
 
     EXPECT_THROW(EmployeeRules::RecalcToDateTotals(*r, -1, true), std::out_of_range);
     EXPECT_THROW(EmployeeRules::RecalcToDateTotals(*r, 4, true), std::out_of_range);

@@ -49,9 +49,9 @@ protected:
             },
             [](TEmployeeRec& e) { e.Frequency = 3; }, // no hours: a number, no pay
             [](TEmployeeRec& e) { e.DateResigned = "02/28/2025"; },
-            [](TEmployeeRec& e) {
+            [](TEmployeeRec& e) { // 156 hours: fits the week's 168
                 e.Frequency = 4;
-                e.StdRegTime = 40;
+                e.StdRegTime = 36;
             },
         });
         Dm().RSEmployee.SetCurrentRecord(5);
@@ -99,8 +99,8 @@ TEST_F(AutoRunFile, ComputesEligibleEmployeesInFileOrderWithNumberedChecks) {
     EXPECT_EQ(e[3].Gross, 0);
     EXPECT_EQ(e[4].CheckNumber, 0);
     EXPECT_EQ(e[5].CheckNumber, 1004);
-    EXPECT_NEAR(e[5].RegularTime, 173.333333, 5e-7);
-    EXPECT_GT(e[5].Gross, 3466);
+    EXPECT_NEAR(e[5].RegularTime, 156, 5e-7);
+    EXPECT_GT(e[5].Gross, 3119);
     const TCompanyRec& c = Dm().CompanyRec;
     EXPECT_EQ(c.LastChkNum, 1004);
     EXPECT_FALSE(c.PayrollPosted);
@@ -112,6 +112,43 @@ TEST_F(AutoRunFile, ComputesEligibleEmployeesInFileOrderWithNumberedChecks) {
     EXPECT_EQ(Dm().CompanyRec.LastChkNum, 1004);
     EXPECT_EQ(Employees()[5].CheckNumber, 1004);
     EXPECT_DOUBLE_EQ(Employees()[0].Gross, 800);
+}
+
+// Standard hours entered per pay period, or monthly staff paid in a one-week
+// period, would pay more hours than the period holds: the run names them and
+// computes nothing unless told to go on.
+TEST_F(AutoRunFile, HoursBeyondThePeriodAreNamedBeforeComputing) {
+    const auto employee = [](const char* name, int frequency, double standard, double entered) {
+        return [=](TEmployeeRec& e) {
+            e.FullName = name;
+            e.Frequency = frequency;
+            e.StdRegTime = standard;
+            e.RegularTime = entered;
+        };
+    };
+    SetEmployees({employee("Week Full", 1, 168, 0),        // 168: exactly the 7 days
+                  employee("Monthly Standard", 4, 40, 0),  // 173.33 in a week
+                  employee("Typed Per Period", 2, 0, 169), // entered hours count too
+                  employee("Biweekly Fits", 2, 80, 0),     // 160
+                  employee("Semimonthly", 3, 40, 0),       // 86.67
+                  employee("Weekly", 1, 40, 0)});
+    prompt.Answers = {id::OK};
+    EXPECT_FALSE(RunAutomatic(Dm()).Ran);
+    ASSERT_EQ(prompt.Shown.size(), 2);
+    const auto& warning = prompt.Shown[1];
+    EXPECT_EQ(warning.Flags, mb::YesNo | mb::IconWarning | mb::DefButton2);
+    EXPECT_TRUE(warning.Text.startsWith(
+        TildeToLineBreak("These employees would be paid more hours than the 7-day pay period "
+                         "holds (168 hours):~Monthly Standard: 173.33 hours~Typed Per Period: "
+                         "169.00 hours~~Standard hours or days are per week")))
+        << warning.Text.toStdString();
+    Reopen();
+    EXPECT_EQ(CountProcessedEmployees(Dm()), 0) << "No computes nothing";
+
+    prompt.Answers = {id::OK, id::Yes};
+    const TAutoRunResult r = RunAutomatic(Dm());
+    EXPECT_TRUE(r.Ran);
+    EXPECT_EQ(r.Processed, 6);
 }
 
 // A state that taxes wages but whose record holds no rates withholds nothing:

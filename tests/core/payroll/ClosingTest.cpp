@@ -146,17 +146,31 @@ TEST_F(ClosingFile, CloseMonthClearsOnlyTheMonthAndEndsTheNewMonthQuestion) {
 TEST_F(ClosingFile, CloseQuarterCopiesTheFilesThenClearsTheQuarter) {
     const QByteArray employeesBefore = Bytes(File());
     const QByteArray companyBefore = Bytes(Dm().CompanyFileName);
+    // The last pay period was paid in May: the quarter has a month to go.
     EXPECT_FALSE(CloseQuarter(Dm(), Quarterly()));
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].Text.startsWith(
+        "The last pay period posted was paid in May, before June, the last month of quarter 2"))
+        << prompt.Shown[0].Text.toStdString();
+    EXPECT_EQ(prompt.Shown[0].Flags, mb::YesNo | mb::IconWarning | mb::DefButton2);
     EXPECT_FALSE(QFile::exists(Quarterly() + "Acme_2Q.P25"));
     ExpectColumns({}, 11);
 
+    // Paid in the quarter's last month, only the usual question is asked.
+    Dm().CompanyRec.LastPostedMonth = 6;
     prompt.Shown.clear();
-    prompt.Answers = {id::OK};
-    EXPECT_TRUE(CloseQuarter(Dm(), Quarterly()));
-    ASSERT_EQ(prompt.Shown.size(), 2);
+    EXPECT_FALSE(CloseQuarter(Dm(), Quarterly()));
+    ASSERT_EQ(prompt.Shown.size(), 1);
     EXPECT_EQ(prompt.Shown[0].Text, TildeToLineBreak(kCloseQuarterQuestion));
-    EXPECT_EQ(prompt.Shown[0].Flags, mb::OKCancel | mb::IconQuestion | mb::DefButton2);
-    EXPECT_EQ(prompt.Shown[1].Text, TildeToLineBreak(kQuarterClosed));
+    Dm().CompanyRec.LastPostedMonth = 5;
+
+    prompt.Shown.clear();
+    prompt.Answers = {id::Yes, id::OK};
+    EXPECT_TRUE(CloseQuarter(Dm(), Quarterly()));
+    ASSERT_EQ(prompt.Shown.size(), 3);
+    EXPECT_EQ(prompt.Shown[1].Text, TildeToLineBreak(kCloseQuarterQuestion));
+    EXPECT_EQ(prompt.Shown[1].Flags, mb::OKCancel | mb::IconQuestion | mb::DefButton2);
+    EXPECT_EQ(prompt.Shown[2].Text, TildeToLineBreak(kQuarterClosed));
     EXPECT_EQ(Bytes(Quarterly() + "Acme_2Q.P25"), employeesBefore);
     EXPECT_EQ(Bytes(Quarterly() + "Acme_2Q.C25"), companyBefore);
     // The pair and its manifest.

@@ -210,14 +210,14 @@ TEST_F(CycleFile, CancelClearsThePayrollButKeepsTheStartingCheckNumber) {
     c.PayrollPosted = false;
     Dm().RSCompany.PostRec();
 
-    // Cancel is the default button: an unanswered question changes nothing.
+    // A yes-or-no question whose default is No: unanswered, it changes nothing.
     EXPECT_FALSE(CancelPayroll(Dm()));
     ASSERT_EQ(prompt.Shown.size(), 1);
     EXPECT_EQ(prompt.Shown[0].Text, "Cancel processed payroll?");
-    EXPECT_EQ(prompt.Shown[0].Flags, mb::OKCancel | mb::IconQuestion | mb::DefButton2);
+    EXPECT_EQ(prompt.Shown[0].Flags, mb::YesNo | mb::IconQuestion | mb::DefButton2);
     EXPECT_EQ(CountProcessedEmployees(Dm()), 3);
 
-    prompt.Answers = {id::OK};
+    prompt.Answers = {id::Yes};
     EXPECT_TRUE(CancelPayroll(Dm()));
     Reopen();
     EXPECT_EQ(CountProcessedEmployees(Dm()), 0);

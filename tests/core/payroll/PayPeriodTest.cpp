@@ -212,4 +212,44 @@ TEST_F(PayPeriodFile, CancellingTheEntryKeepsWhatWasTypedButBlanksThePayDate) {
     EXPECT_EQ(PayPeriodEntryOf(c).PayFrequencyFilter, 2);
 }
 
+// "All" pays every frequency a whole period of its own, whatever the dates:
+// a period of another length pays those employees for time not worked.
+TEST_F(PayPeriodFile, AllAsksBeforePayingFrequenciesThePeriodDoesNotFit) {
+    const auto paid = [](int frequency, double rate = 20) {
+        return [=](TEmployeeRec& e) {
+            e.Frequency = frequency;
+            e.RegularRate = rate;
+        };
+    };
+    SetEmployees({paid(1), paid(2), paid(4), paid(3, 0)}); // no rate: not paid
+    const struct {
+        const char* from;
+        const char* to;
+        int filter;
+        QStringList misfits;
+    } cases[] = {
+        {"07/07/2025", "07/13/2025", 0, {"biweekly", "monthly"}},
+        {"07/07/2025", "07/20/2025", 0, {"weekly", "monthly"}},
+        {"07/01/2025", "07/31/2025", 0, {"weekly", "biweekly"}},
+        {"07/07/2025", "07/13/2025", 1, {}}, // one frequency: nothing else is paid
+    };
+    for (const auto& c : cases) {
+        const TPayPeriodEntry period{c.from, c.to, "08/01/2025", "2001", c.filter};
+        EXPECT_EQ(FrequenciesNotFitting(Dm(), period), c.misfits) << c.from << "-" << c.to;
+    }
+
+    const TPayPeriodEntry week{"07/07/2025", "07/13/2025", "07/18/2025", "2001", 0};
+    prompt.Answers = {id::No};
+    EXPECT_FALSE(ProcessPayPeriod(Dm(), week, false, false, {}));
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].Text.startsWith(
+        "The pay period from 07/07/2025 to 07/13/2025 lasts 7 days, but the frequency \"All\" "
+        "also pays the biweekly and monthly employees"))
+        << prompt.Shown[0].Text.toStdString();
+    EXPECT_EQ(prompt.Shown[0].Flags, mb::YesNo | mb::IconWarning | mb::DefButton1);
+    ExpectStoredPeriodUnchanged();
+    // A warning: unanswered, the period goes on.
+    EXPECT_TRUE(ProcessPayPeriod(Dm(), week, false, false, {}));
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -180,6 +181,33 @@ TEST(ReportRequest, DateAndDescriptionAreChecked) {
         r.Description = QString(c.DescriptionLength, u'x');
         EXPECT_EQ(ReportKinds::Validate(r).toStdString(), c.Message) << c.Date;
     }
+}
+
+// A date or description typed for one report is offered again only to a
+// report of the same period; any other starts at its own period's end.
+TEST(ReportRequest, EntriesCarryOverOnlyToReportsOfTheSamePeriod) {
+    EXPECT_TRUE(ReportKinds::SharesEntries(rkQtdDetail, rkQtdJournal));
+    EXPECT_TRUE(ReportKinds::SharesEntries(rkQtdDetail, rkDeptQtd));
+    EXPECT_TRUE(ReportKinds::SharesEntries(rkState, rkState));
+    EXPECT_FALSE(ReportKinds::SharesEntries(rkQtdDetail, rkState));
+    EXPECT_FALSE(ReportKinds::SharesEntries(rkMtdDetail, rkYtdDetail));
+    EXPECT_FALSE(ReportKinds::SharesEntries(rkRoster, rkJournal));
+    EXPECT_FALSE(ReportKinds::SharesEntries(rkJournal, rkDeptCurrent));
+
+    auto company = std::make_unique<TCompanyRec>();
+    ZeroRecord(*company);
+    EXPECT_EQ(ReportKinds::DefaultReportDate(rkYtdDetail, *company), "") << "nothing posted";
+    company->PayPeriodCount = 2;
+    company->PPPDateTo[2] = "05/11/2025";
+    company->PPPPayDate[2] = "05/16/2025";
+    const struct {
+        int Kind;
+        const char* Date;
+    } cases[] = {{rkMtdDetail, "05/31/2025"},  {rkDeptMtd, "05/31/2025"},
+                 {rkQtdJournal, "06/30/2025"}, {rkState, "06/30/2025"},
+                 {rkYtdDetail, "05/11/2025"},  {rkRoster, "05/11/2025"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportKinds::DefaultReportDate(c.Kind, *company), c.Date) << c.Kind;
 }
 
 TEST(StateReport, TotalsCountEveryoneWithWagesAndLinesNeedNetPay) {

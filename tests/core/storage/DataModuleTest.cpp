@@ -1,4 +1,5 @@
 #include "core/storage/DataModule.h"
+#include "core/storage/EmployeeDelete.h"
 #include "core/storage/FilePassword.h"
 #include "core/storage/JournalFaults.h"
 #include "core/util/Exceptions.h"
@@ -155,10 +156,14 @@ TEST_F(DataModuleTest, EmployeesWithYearToDateNetPayCannotBeDeleted) {
                                "delete an employee with accumulated\ryear-to-date totals.");
     }
     EXPECT_EQ(dm->RSEmployee.RecordCount(), 2);
+    // The check a command makes before its question says the same, so the
+    // user is not asked to confirm a deletion that cannot happen.
+    EXPECT_THROW(CheckEmployeeDeletable(dm->EmployeeRec), ERecordSetException);
 
     dm->EmployeeRec.ToDate(tdNetPay, iYtd) = 0;
     dm->RSEmployee.PostRec();
     dm->EmployeeListDirty = false;
+    CheckEmployeeDeletable(dm->EmployeeRec);
     dm->RSEmployee.DeleteRec(); // the command asked before
     EXPECT_TRUE(prompt.Shown.isEmpty());
     EXPECT_EQ(dm->RSEmployee.RecordCount(), 1);

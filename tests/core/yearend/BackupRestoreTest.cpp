@@ -62,7 +62,9 @@ TEST_F(BackupRestoreTest, BackupThenRestoreBringsBackBothFiles) {
     dm->EmployeeRec.LastName = "Renamed";
     dm->RSEmployee.PostRec();
     ASSERT_TRUE(BackupRestore::Restore(*dm, folder + "/"));
-    EXPECT_EQ(prompt.Shown.last().Text, "File restore completed successfully");
+    EXPECT_EQ(prompt.Shown[1].Flags, unsigned(mb::OKCancel | mb::IconQuestion))
+        << "a backup as recent as the client is restored after a plain question";
+    EXPECT_TRUE(prompt.Shown.last().Text.startsWith("File restore completed successfully"));
     EXPECT_EQ(SetBytes(), saved);
     EXPECT_TRUE(dm->ClientFileOpen);
     EXPECT_EQ(dm->CompanyRec.Name.Str(), "Acme Tools") << "the records are read again";
@@ -276,6 +278,45 @@ TEST_F(BackupRestoreTest, ARestoreRefusedForAClientHeldElsewhereSaysSo) {
     }
     EXPECT_EQ(SetBytes(), before);
     EXPECT_TRUE(browsing->ClientFileOpen);
+}
+
+// Restoring a backup made before the last posting would lose that posting:
+// the question names both sides, No is the default, and a restore that goes
+// on first keeps the replaced files where a later restore finds them.
+TEST_F(BackupRestoreTest, AnOlderBackupIsRestoredOnlyWhenConfirmedAndKeepsASafetyCopy) {
+    ASSERT_TRUE(BackupRestore::Backup(*dm, folder));
+    dm->CompanyRec.PayPeriodCount = 1;
+    dm->CompanyRec.PPPPayDate[1] = "01/17/2025";
+    dm->RSCompany.PostRec();
+    const QByteArray posted = SetBytes();
+
+    prompt.Shown.clear();
+    EXPECT_FALSE(BackupRestore::Restore(*dm, folder));
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    const auto& question = prompt.Shown[0];
+    EXPECT_EQ(question.Flags, unsigned(mb::YesNo | mb::IconWarning | mb::DefButton2));
+    EXPECT_TRUE(question.Text.contains("open client (1 posted pay period, the last paid "
+                                       "01/17/2025) with the backup in " +
+                                       folder + " (no posted pay periods)"))
+        << question.Text.toStdString();
+    EXPECT_TRUE(question.Text.contains("The backup is older than the open client"));
+    EXPECT_EQ(SetBytes(), posted) << "No restores nothing";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 0);
+
+    prompt.Answers = {id::Yes};
+    ASSERT_TRUE(BackupRestore::Restore(*dm, folder));
+    EXPECT_EQ(dm->CompanyRec.PayPeriodCount, 0);
+    const QStringList kept = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(kept[0].startsWith("Acme before restore ")) << kept[0].toStdString();
+    const QString safety = folder + "/" + kept[0];
+    EXPECT_TRUE(prompt.Shown.last().Text.contains(safety)) << "the message names the copy";
+    EXPECT_TRUE(prompt.Shown[1].Text.contains(safety)) << "and so does the question";
+    EXPECT_EQ(Bytes(safety + "/Acme.P25") + Bytes(safety + "/Acme.C25"), posted);
+
+    // The safety copy is itself a backup: restoring it undoes the restore.
+    ASSERT_TRUE(BackupRestore::Restore(*dm, safety));
+    EXPECT_EQ(SetBytes(), posted);
 }
 
 TEST(BackupRestorePaths, DialogsShareTheLastConfirmedFolder) {
