@@ -172,8 +172,11 @@ struct TTaxFormFixture {
 
     TCompanyRec& Company() { return Shell.Dm().CompanyRec; }
 
-    template <class TWindow> std::unique_ptr<TWindow> Open() {
-        auto w = std::make_unique<TWindow>(*Shell.Program, Project);
+    template <class TWindow> std::unique_ptr<TWindow> Open() { return Open<TWindow>(Project); }
+
+    // The window over another report project (the shipped form artwork).
+    template <class TWindow> std::unique_ptr<TWindow> Open(TReportProject& project) {
+        auto w = std::make_unique<TWindow>(*Shell.Program, project);
         w->SetPreview([this](TReportSystem& rs) {
             ++Printed;
             PreviewTitle = rs.TitlePreview;

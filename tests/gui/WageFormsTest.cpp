@@ -44,20 +44,6 @@ struct TWageFormFixture : TTaxFormFixture {
         GiveEveryoneAYear(Shell.Dm());
         Shell.Dm().RSEmployee.FirstRec();
     }
-
-    template <class TWindow> std::unique_ptr<TWindow> OpenWage() {
-        auto w = std::make_unique<TWindow>(*Shell.Program, Shipped);
-        w->SetPreview([this](TReportSystem& rs) {
-            ++Printed;
-            PreviewTitle = rs.TitlePreview;
-            PreviewOnly = !rs.AllowPrintFromPreview && !rs.AllowSaveFromPreview;
-            Document = rs.Generate();
-        });
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get())) return nullptr;
-        return w;
-    }
 };
 
 QString Text(const TFrmTaxForm& w, const QString& name) {
@@ -78,7 +64,7 @@ private Q_SLOTS:
 
 void WageFormsTest::W2EntriesAreCheckedBeforeTheEmployeeChanges() {
     TWageFormFixture f;
-    auto w = f.OpenWage<TFrmW2>();
+    auto w = f.Open<TFrmW2>(f.Shipped);
     QVERIFY(w);
     TDataModule& dm = f.Shell.Dm();
     const int first = dm.RSEmployee.CurrentRecord();
@@ -129,7 +115,7 @@ void WageFormsTest::PrintAllWaitsUntilEveryFormWasSeenThenPrintsTheChosenCopy() 
     TDataModule& dm = f.Shell.Dm();
     const int employees = dm.RSEmployee.RecordCount();
     QVERIFY(employees >= 2);
-    auto w = f.OpenWage<TFrmW2>();
+    auto w = f.Open<TFrmW2>(f.Shipped);
     QVERIFY(w);
     auto* printAll = w->findChild<QPushButton*>(QStringLiteral("BtnPrintAll"));
     QVERIFY(w->findChild<QPushButton*>(QStringLiteral("BtnPrintOne"))->isEnabled());
@@ -175,13 +161,13 @@ void WageFormsTest::TheReviewIsCompleteAfterTheW2sAndTheW3() {
     dm.RSCompany.PostRec();
     {
         // Closed before every W-2 was seen: no review.
-        auto w = f.OpenWage<TFrmW2>();
+        auto w = f.Open<TFrmW2>(f.Shipped);
         QVERIFY(w);
         w->Button("BtnClose")->click();
     }
     QCOMPARE(dm.YearEndReview, 0);
     {
-        auto w = f.OpenWage<TFrmW2>();
+        auto w = f.Open<TFrmW2>(f.Shipped);
         QVERIFY(w);
         for (int n = 1; n < dm.RSEmployee.RecordCount(); ++n)
             w->Navigator()->Click(nbNext);
@@ -189,7 +175,7 @@ void WageFormsTest::TheReviewIsCompleteAfterTheW2sAndTheW3() {
     }
     QCOMPARE(dm.YearEndReview, 1);
     {
-        auto w = f.OpenWage<TFrmW3>();
+        auto w = f.Open<TFrmW3>(f.Shipped);
         QVERIFY(w);
         w->Button("BtnClose")->click();
     }
@@ -206,7 +192,7 @@ void WageFormsTest::W3BoxGroupsContactAndTotals() {
     dm.CompanyRec.SignerName = "Dana Roe";
     dm.CompanyRec.FW3Box18 = 5; // recomputed from the employees on opening
     dm.RSCompany.PostRec();
-    auto w = f.OpenWage<TFrmW3>();
+    auto w = f.Open<TFrmW3>(f.Shipped);
     QVERIFY(w);
     QCOMPARE(Text(*w, "FW3Contact"), QStringLiteral("Dana Roe"));
     const int forms = int(FormW2::Forms(dm).size());

@@ -134,18 +134,6 @@ const struct {
     {"CurrentStateNum", 1, kStateCount},
 };
 
-double ElementOf(const TCompanyRec& rec, const TFieldInfo& f, int i) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&rec) + f.Offset + i * f.Size;
-    if (f.Kind == TFieldKind::Int) {
-        std::int32_t v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    }
-    double v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
 } // namespace
 
 namespace CompanyRules {
@@ -166,7 +154,7 @@ void CheckEntries(const TCompanyRec& rec) {
     for (const auto& r : EntryRanges) {
         const TFieldInfo& f = *FindField(CompanyFieldTable(), QString::fromLatin1(r.Field));
         for (int i = 0; i < f.Count(); ++i) {
-            const double v = ElementOf(rec, f, i);
+            const double v = FieldNumber(&rec, f, i);
             if (v >= r.Lo && v <= r.Hi) continue;
             const QString name =
                 f.IsArray() ? QStringLiteral("%1[%2]").arg(QLatin1String(f.Name)).arg(f.Lo + i)

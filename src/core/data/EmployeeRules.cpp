@@ -233,19 +233,6 @@ const TRange Ranges[] = {
     {"RNonQualPlan", "recurring non-qualified plan", 0, 999999999.99},
 };
 
-// Element i (from 0) of a number field.
-double NumberOf(const TEmployeeRec& rec, const TFieldInfo& f, int i = 0) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&rec) + f.Offset + i * f.Size;
-    if (f.Kind == TFieldKind::Int) {
-        std::int32_t v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    }
-    double v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
 // Every employee read is checked, so the range fields are looked up by name
 // once rather than on each read.
 const TFieldInfo& FieldOf(const TRange& r) {
@@ -262,7 +249,7 @@ const TFieldInfo& FieldOf(const TRange& r) {
 int ElementOutOf(const TEmployeeRec& rec, const TRange& r) {
     const TFieldInfo& f = FieldOf(r);
     for (int i = 0; i < f.Count(); ++i) {
-        const double v = NumberOf(rec, f, i);
+        const double v = FieldNumber(&rec, f, i);
         if (!(v >= r.Lo && v <= r.Hi)) return i;
     }
     return -1;
@@ -363,7 +350,7 @@ void CheckPlausible(const TEmployeeRec& rec) {
             QStringLiteral("Employee's %1 must be from %2 to %3, not %4")
                 .arg(QLatin1String(r->What), QString::number(r->Lo, 'g', 12),
                      QString::number(r->Hi, 'g', 12),
-                     QString::number(NumberOf(rec, f, i), 'g', 12)),
+                     QString::number(FieldNumber(&rec, f, i), 'g', 12)),
             f.IsArray() ? QStringLiteral("%1[%2]").arg(QLatin1String(f.Name)).arg(f.Lo + i)
                         : QString::fromLatin1(f.Name));
     }

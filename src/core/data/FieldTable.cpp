@@ -216,3 +216,15 @@ bool SetFieldText(void* rec, const TFieldInfo& f, int index, const QString& valu
     }
     return Fail(error, QString("%1: unknown field kind").arg(f.Name));
 }
+
+double FieldNumber(const void* rec, const TFieldInfo& f, int index) {
+    const auto* p = static_cast<const unsigned char*>(rec) + f.Offset + index * f.Size;
+    if (f.Kind == TFieldKind::Int) {
+        std::int32_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    double v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}

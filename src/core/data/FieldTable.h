@@ -54,6 +54,8 @@ const TFieldInfo* ResolveField(TFieldTable table, const QString& ref, int* index
 // digits as read back to the same double, booleans "1" or "0", a character
 // field empty when 0. Throws std::out_of_range for an index outside the field.
 QString FieldText(const void* rec, const TFieldInfo& field, int index);
+// Element index (from 0) of an integer or double field, as a number.
+double FieldNumber(const void* rec, const TFieldInfo& field, int index);
 
 // Stores text into a field. Numbers are read with "." as the decimal point
 // regardless of locale; blank means 0 (or false). Booleans take 0, 1, true
